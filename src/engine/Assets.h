@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QByteArray>
+#include <QStringList>
+
+#include "engine/Json.h"
+
+namespace nelka {
+
+/// The files shipped with the game, by their path in the repository: "content/levels/001.txt", "art/ui/close.svg".
+namespace Assets {
+
+bool Exists(const QString& path);
+/// Throws a Failure when there is no such file.
+QByteArray Read(const QString& path);
+/// The paths of all files in and below a folder, sorted.
+QStringList List(const QString& folder);
+/// A name for the file that QFile and its kin can open.
+QString FileName(const QString& path);
+
+/// Files under `folder` stand in for the packed ones of the same path; an empty name ends that.
+void SetOverrideFolder(const QString& folder);
+/// Finds nelka.pack beside the program or one folder up.
+void OpenPack();
+
+}  // namespace Assets
+
+/// Reads content/`name` as a T. The Failure for a bad file names the file, the field and the reason.
+/// A T that has `void Check() const` is checked with it; see Require.
+template <class T>
+T LoadContent(const QString& name) {
+    const QString path = "content/" + name;
+    const QByteArray text = Assets::Read(path);
+    try {
+        T value = ReadJson<T>(ParseJsonOrThrow(text));
+        if constexpr (requires { value.Check(); }) value.Check();
+        return value;
+    } catch (const Failure& failure) {
+        throw Failure(path + ": " + failure.Reason());
+    }
+}
+
+/// For a record's Check: `Require(price > 0, "price", "must be above 0")`.
+inline void Require(bool holds, const QString& field, const QString& reason) {
+    if (!holds) throw Failure(field + ": " + reason);
+}
+
+}  // namespace nelka

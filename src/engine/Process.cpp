@@ -1,0 +1,42 @@
+#include "engine/Process.h"
+
+#include <QDir>
+#include <QGuiApplication>
+
+#include "engine/Assets.h"
+#include "engine/Log.h"
+
+namespace nelka {
+namespace {
+
+void SetDefault(const char* variable, const char* value) {
+    if (!qEnvironmentVariableIsSet(variable)) qputenv(variable, value);
+}
+
+/// Emulated OpenGL is ten times slower than Qt's own software renderer.
+bool HasGraphicsCard() {
+    return !QDir("/dev/dri").entryList({"renderD*"}, QDir::System).isEmpty();
+}
+
+void ChooseBackends(Process::Kind kind) {
+    if (kind != Process::Windowed) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (kind != Process::Windowed || !HasGraphicsCard()) SetDefault("QT_QUICK_BACKEND", "software");
+    // The game steps its own animations, which needs drawing to stay on the main thread.
+    qputenv("QSG_RENDER_LOOP", "basic");
+    // The default media backend crashes where GStreamer's plugins are missing.
+    SetDefault("QT_MEDIA_BACKEND", "ffmpeg");
+}
+
+}  // namespace
+
+Process::Process(int& argc, char** argv, Kind kind) {
+    ChooseBackends(kind);
+    Log::CaptureQtMessages();
+    QCoreApplication::setApplicationName("nelka");
+    application = std::make_unique<QGuiApplication>(argc, argv);
+    Assets::OpenPack();
+}
+
+Process::~Process() = default;
+
+}  // namespace nelka

@@ -1,0 +1,69 @@
+"""Packs content, art, QML, the typeface and the stock pictures in use into BUILD_DIR/nelka.pack.
+
+usage: make_pack.py RCC BUILD_DIR
+"""
+import subprocess
+import sys
+from pathlib import Path
+from xml.sax.saxutils import escape, quoteattr
+
+ROOT = Path(__file__).resolve().parent.parent
+STOCK = ROOT / "node_modules/@lobehub/fluent-emoji-3d/assets"
+FONTS = ROOT / "node_modules/vazirmatn/fonts/ttf"
+FONT_WEIGHTS = ("Medium", "Bold", "ExtraBold", "Black")
+
+
+def own_files():
+    for folder in ("content", "art"):
+        for path in (ROOT / folder).rglob("*"):
+            if path.is_file() and path.parent != ROOT / "art/stock":
+                yield path.relative_to(ROOT).as_posix(), path
+
+
+def stock_pictures():
+    """Each line of art/stock/*.txt gives a stock picture our own name: `faces/apple 1f34e`."""
+    for listing in sorted((ROOT / "art/stock").glob("*.txt")):
+        for number, line in enumerate(listing.read_text().splitlines(), 1):
+            words = line.partition("#")[0].split()
+            if not words:
+                continue
+            if len(words) != 2 or not (STOCK / f"{words[1]}.webp").exists():
+                sys.exit(f"{listing}:{number}: expected a name and the code point of a stock picture")
+            yield f"art/{words[0]}.webp", STOCK / f"{words[1]}.webp"
+
+
+def fonts():
+    for weight in FONT_WEIGHTS:
+        yield f"fonts/{weight}.ttf", FONTS / f"Vazirmatn-{weight}.ttf"
+
+
+def qml(build):
+    """The kit is the module Kit. All other templates share one folder, so each can use the others by name."""
+    listing = ["module Kit"]
+    for path in sorted((ROOT / "src").rglob("*.qml")):
+        if ROOT / "src/kit" in path.parents:
+            singleton = "singleton " if "pragma Singleton" in path.read_text() else ""
+            listing.append(f"{singleton}{path.stem} 1.0 {path.name}")
+            yield f"qml/Kit/{path.name}", path
+        else:
+            yield f"qml/templates/{path.name}", path
+    qmldir = build / "kit.qmldir"
+    qmldir.write_text("\n".join(listing) + "\n")
+    yield "qml/Kit/qmldir", qmldir
+
+
+def main(rcc, build):
+    files = {}
+    for name, path in (*own_files(), *stock_pictures(), *fonts(), *qml(build)):
+        if files.setdefault(name, path) != path:
+            sys.exit(f"{name} is both {files[name]} and {path}")
+    rows = (f"<file alias={quoteattr(name)}>{escape(str(path))}</file>\n" for name, path in sorted(files.items()))
+    index = build / "nelka.qrc"
+    index.write_text(f"<RCC><qresource>\n{''.join(rows)}</qresource></RCC>\n")
+    # A running game maps the pack into memory, so the new one replaces it by a rename.
+    subprocess.run([rcc, "--binary", "--no-compress", index, "-o", build / "nelka.pack.new"], check=True)
+    (build / "nelka.pack.new").replace(build / "nelka.pack")
+
+
+if __name__ == "__main__":
+    main(sys.argv[1], Path(sys.argv[2]))
