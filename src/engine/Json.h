@@ -26,9 +26,14 @@ const Json& Member(const Json& object, const char* name);
 
 namespace json_detail {
 
+struct NoVisitor {
+    template <class Field>
+    void operator()(const char*, Field&) const {}
+};
+
 template <class T>
 concept IsRecord = requires(T& value) {
-    VisitFields(value, [](const char*, auto&) {});
+    VisitFields(value, NoVisitor{});
 };
 template <class T>
 concept IsOptional = std::same_as<T, std::optional<typename T::value_type>>;

@@ -3,6 +3,7 @@
 #include <concepts>
 #include <coroutine>
 #include <functional>
+#include <utility>
 
 #include "engine/Job.h"
 
