@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QPainterPath>
+#include <QQuickPaintedItem>
+
+namespace nelka {
+
+/// Heavy lettering with a thick, rounded outline, which Qt's own Text can draw only one pixel wide.
+/// It is painted once for each change and shrinks to fit the size that it is given.
+class StrokedText : public QQuickPaintedItem {
+    Q_OBJECT
+    Q_PROPERTY(QString shown MEMBER shown NOTIFY letteringChanged)
+    Q_PROPERTY(QString family MEMBER family NOTIFY letteringChanged)
+    Q_PROPERTY(qreal size MEMBER fontSize NOTIFY letteringChanged)
+    Q_PROPERTY(bool wrap MEMBER wrap NOTIFY letteringChanged)
+    Q_PROPERTY(int horizontalAlignment MEMBER horizontalAlignment NOTIFY letteringChanged)
+    Q_PROPERTY(QColor color MEMBER color NOTIFY coloursChanged)
+    /// If set, the letters fade to this colour towards their feet.
+    Q_PROPERTY(QColor lowerColor MEMBER lowerColor NOTIFY coloursChanged)
+    Q_PROPERTY(QColor outline MEMBER outline NOTIFY coloursChanged)
+
+public:
+    explicit StrokedText(QQuickItem* parent = nullptr);
+
+    void paint(QPainter* painter) override;
+
+signals:
+    void letteringChanged();
+    void coloursChanged();
+
+protected:
+    void componentComplete() override;
+    void geometryChange(const QRectF& now, const QRectF& before) override;
+
+private:
+    void LayOut();
+    QBrush Fill() const;
+
+    QString shown;
+    QString family;
+    qreal fontSize = 48;
+    bool wrap = false;
+    int horizontalAlignment = Qt::AlignHCenter;
+    QColor color = Qt::white;
+    QColor lowerColor;
+    QColor outline = Qt::black;
+
+    QPainterPath letters;
+    QSizeF naturalSize;
+};
+
+}  // namespace nelka

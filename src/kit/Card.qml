@@ -1,0 +1,24 @@
+import QtQuick
+import Kit
+
+/// A raised light sheet: a row of a list, an offer, a section. A tone other than cream marks it out.
+Rectangle {
+    id: root
+
+    property Tone tone: Theme.cream
+
+    implicitWidth: 980
+    implicitHeight: 170
+    radius: Theme.radius
+    color: tone.dark
+
+    Rectangle {
+        anchors { fill: parent; margins: 4; bottomMargin: 14 }
+        radius: root.radius - 4
+        border { width: 3; color: root.tone.light }
+        gradient: Gradient {
+            GradientStop { position: 0; color: Qt.tint(root.tone.pale, "#80ffffff") }
+            GradientStop { position: 1; color: root.tone === Theme.cream ? root.tone.main : root.tone.pale }
+        }
+    }
+}

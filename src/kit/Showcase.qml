@@ -1,0 +1,40 @@
+import QtQuick
+import Engine
+import Kit
+
+/// A tiled niche inside a popup or card, with a picture in light. Children lie over it.
+Rectangle {
+    id: root
+
+    property Tone tone: Theme.turquoise
+    property alias name: hero.name
+    property alias pictureName: hero.pictureName
+
+    implicitWidth: 780
+    implicitHeight: 360
+    radius: Theme.radius
+    border { width: 5; color: tone.deep }
+    gradient: Gradient {
+        GradientStop { position: 0; color: root.tone.dark }
+        GradientStop { position: 1; color: root.tone.main }
+    }
+
+    Item {
+        anchors { fill: parent; margins: 14 }
+        clip: true
+
+        Picture { anchors.fill: parent; name: "ui/tilework"; fit: Picture.Crop; opacity: 0.12 }
+        Hero {
+            id: hero
+            visible: name !== ""
+            anchors { centerIn: parent; verticalCenterOffset: 6 }
+            size: root.height * 0.78
+        }
+    }
+    Rectangle {
+        anchors { fill: parent; margins: 10 }
+        radius: root.radius - 10
+        color: "transparent"
+        border { width: 5; color: Theme.gold }
+    }
+}
