@@ -24,7 +24,7 @@ public:
 
     void paint(QPainter* painter) override;
 
-signals:
+Q_SIGNALS:
     void letteringChanged();
     void coloursChanged();
 
