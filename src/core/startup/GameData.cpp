@@ -1,0 +1,23 @@
+#include "core/startup/GameData.h"
+
+#include "engine/Assets.h"
+
+namespace nelka {
+
+NELKA_RECORD(GameData, market, clientVersion, clientVersionCode, sandbox, inIran, serverKey, probeUrl, contentUrl,
+             supportEmail, storePages, lastRoomIndex, lastLevelIndex, coinAdReward, normalLevelRewardCoin,
+             hardLevelRewardCoin, superHardLevelRewardCoin, WinLevelRewardGem, DailyPuzzleWinRewardCoin)
+
+GameData GameData::Load() {
+    return LoadContent<GameData>("game.json");
+}
+
+void GameData::Check() const {
+    Require(EnumFromName<Market>(EnumName(market)).has_value(), "market", "is no known market");
+    VisitFields(*this, []<class Field>(const char* name, const Field& field) {
+        if constexpr (std::same_as<Field, QString>) Require(!field.isEmpty(), name, "must not be empty");
+        if constexpr (std::same_as<Field, int>) Require(field > 0, name, "must be above 0");
+    });
+}
+
+}  // namespace nelka

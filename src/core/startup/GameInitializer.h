@@ -1,0 +1,67 @@
+#pragma once
+
+#include <vector>
+
+#include "core/startup/GameData.h"
+#include "core/startup/StoredCounter.h"
+#include "engine/Owner.h"
+
+namespace nelka {
+
+enum class GameStates { Start, Menu, InGame };
+
+/// The start-up object. It outlives every scene, so it carries what features hand to one another across scene loads:
+/// the root configuration, the game state, the tutorial's place and the rewards that wait for the main menu.
+class GameInitializer : public Owner {
+public:
+    /// Writing records the step that was shown. Reading gives the current step: the menu's tutorial relies on that.
+    class LastPlayedTutorial {
+    public:
+        int Get() const { return Instance().tutorialToPlay.Get(); }
+        void Set(int step) { shown.Set(step); }
+
+    private:
+        StoredCounter shown{StoredCounter::Synced, "_lastPlayedTutorial", -1};
+    };
+
+    explicit GameInitializer(GameData configuration);
+    ~GameInitializer() override;
+    static GameInitializer& Instance();
+
+    void ChangeGameState(GameStates newGameState) { currentGameState = newGameState; }
+
+    const GameData gameData;
+    const int lastRoomIndex = gameData.lastRoomIndex;
+    const int lastLevelIndex = gameData.lastLevelIndex;
+    const int levelCount = lastLevelIndex + 1;
+
+    GameStates currentGameState = GameStates::Menu;
+    /// Whether purchases are offered on this device.
+    bool hasPurchase = true;
+
+    StoredCounter tutorialToPlay{StoredCounter::Synced, "_tutorialToPlay", -1};
+    LastPlayedTutorial lastPlayedTutorial;
+
+    // What the main menu may show once in this run.
+    bool showRoom1Intro = false;
+    bool showGoldReserve = false;
+    bool showSpecialOffer = false;
+
+    // Rewards are parked here until the main menu credits them, so an interrupted run loses none.
+    StoredCounter rewardedCoinLevel{StoredCounter::Synced, "_rewardedCoin"};
+    StoredCounter rewardedCoinLevelDailyPuzzle{StoredCounter::Synced, "_rewardedCoinDailyPuzzle"};
+    StoredCounter rewardedCoinLevelChest{StoredCounter::Synced, "_rewardedCoinLevelChest"};
+    StoredCounter rewardedChallenge{StoredCounter::Synced, "_rewardedCoinChallenge"};
+    StoredCounter rewardedCoinLeaderboard{StoredCounter::Synced, "_rewardedCoinLeaderboard"};
+    StoredCounter rewardedDCurrency{StoredCounter::Synced, "_rewardedDCurrency"};
+    StoredCounter earnedGoldenTiles{StoredCounter::Device, "_earnedGoldenTiles"};
+    StoredCounter earnedWinStreakCoins{StoredCounter::Device, "_earnedWinStreakCoins"};
+    StoredCounter earnedKoiFishCoins{StoredCounter::Device, "_earnedKoiFishCoins"};
+    StoredCounter earnedTavoPassCoins{StoredCounter::Device, "_earnedTavoPassCoins"};
+
+    /// The pictures of what the last journey chest unlocked, until the main menu has shown them.
+    std::vector<QString> NewUnlockedTiles;
+    std::vector<QString> NewUnlockedBackgrounds;
+};
+
+}  // namespace nelka

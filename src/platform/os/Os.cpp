@@ -1,0 +1,56 @@
+#include "platform/os/Os.h"
+
+#include "engine/Log.h"
+#include "platform/store/DeviceStore.h"
+#include "platform/store/ProfileFolder.h"
+
+#include <QUrl>
+#include <QUuid>
+
+namespace nelka {
+namespace {
+
+Os* instance = nullptr;
+
+/// Each profile counts as a device of its own, so that several players can share a computer.
+QString ProfileDeviceId() {
+    const QString key = "DEVICE-ID";
+    if (!Preferences::KeyExists(key)) {
+        Preferences::Save(key, QUuid::createUuid().toString(QUuid::Id128));
+        // The server account hangs on this id: it must be on disk before the login uses it.
+        ProfileFolder::Instance().preferences.SyncToDisk();
+    }
+    return Preferences::Load<QString>(key);
+}
+
+}  // namespace
+
+Os::Os(QString deviceId, Facts facts)
+    : deviceId(deviceId.isEmpty() ? ProfileDeviceId() : std::move(deviceId)), facts(std::move(facts)) {
+    instance = this;
+}
+
+Os::~Os() {
+    if (instance == this) {
+        instance = nullptr;
+    }
+}
+
+Os& Os::Instance() {
+    if (!instance) {
+        throw Failure("there is no form of the operating system");
+    }
+    return *instance;
+}
+
+bool Os::OpenUrl(const QString& url) {
+    static const QStringList allowedSchemes{"http", "https", "mailto", "bazaar", "myket", "market"};
+    const QUrl link(url);
+    if (!link.isValid() || !allowedSchemes.contains(link.scheme())) {
+        Log::Warning("Refused to open the link " + url);
+        return false;
+    }
+    return Instance().Launch(link);
+}
+
+}  // namespace nelka

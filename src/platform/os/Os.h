@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QString>
+
+class QUrl;
+
+namespace nelka {
+
+/// The operating system under the game. The static operations go to the form that exists at the moment: DesktopOs in
+/// the game, HeadlessOs in tools and tests.
+class Os {
+public:
+    enum class Permission { Pending, Granted, Denied };
+
+    /// What the system says about itself.
+    struct Facts {
+        QString model;
+        QString name;     ///< with its version, for support reports
+        QString release;  ///< the bare release number, such as "13"
+    };
+
+    virtual ~Os();
+    Os(const Os&) = delete;
+    Os& operator=(const Os&) = delete;
+
+    /// Opens a web page, a mail or a store's page. A link of any other scheme is refused.
+    static bool OpenUrl(const QString& url);
+    static void Share(const QString& text) { Instance().ShareText(text); }
+    static void CopyToClipboard(const QString& text) { Instance().CopyText(text); }
+
+    static QString DeviceId() { return Instance().deviceId; }
+    static QString DeviceModel() { return Instance().facts.model; }
+    static QString OperatingSystem() { return Instance().facts.name; }
+    static QString Release() { return Instance().facts.release; }
+
+    /// Whether the device has a network that could lead to the game's server.
+    static bool IsInternetReachable() { return Instance().HasNetwork(); }
+
+    /// Asks the player, if that has not happened yet, and tells how the question stands.
+    static Permission RequestNotificationPermission() { return Instance().AskForNotifications(); }
+
+protected:
+    /// An empty `deviceId` stands for the one that the open profile was given on its first run.
+    Os(QString deviceId, Facts facts);
+
+private:
+    static Os& Instance();
+
+    virtual bool Launch(const QUrl& url) = 0;
+    virtual void ShareText(const QString& text) = 0;
+    virtual void CopyText(const QString& text) = 0;
+    virtual bool HasNetwork() const = 0;
+    virtual Permission AskForNotifications() = 0;
+
+    const QString deviceId;
+    const Facts facts;
+};
+
+}  // namespace nelka

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/Json.h"
+
+#include <QString>
+
+#include <map>
+#include <memory>
+#include <set>
+
+namespace nelka {
+
+class Sqlite;
+
+/// A map of typed values, held in memory and mirrored to one SQLite file. Changes reach the file only through
+/// Commit(), all together or not at all, so the file always holds a state that the map really had.
+class KeyValueFile {
+public:
+    /// A damaged file is set aside and the map starts empty. Throws when the file cannot be opened at all.
+    explicit KeyValueFile(QString path);
+    ~KeyValueFile();
+
+    /// Null when the key is absent.
+    const Json* Find(const QString& key) const;
+    void Set(const QString& key, Json value);
+    void Remove(const QString& key);
+
+    /// Writes what has changed. On failure the changes stay pending, and the next call tries again.
+    bool Commit();
+    /// Commits and waits until the disk has it.
+    bool SyncToDisk();
+
+private:
+    void Open();
+    void SetAside();
+    void WriteChanges();
+
+    QString path;
+    std::unique_ptr<Sqlite> database;
+    std::map<QString, Json> values;
+    std::set<QString> changedKeys;
+    bool failing = false;
+};
+
+}  // namespace nelka

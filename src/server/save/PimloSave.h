@@ -1,0 +1,53 @@
+#pragma once
+
+#include <map>
+#include <set>
+
+#include "engine/Task.h"
+#include "platform/store/DeviceStore.h"
+
+namespace nelka {
+
+/// The store of the values that follow the player to another device: whole numbers, flags, texts, dates and
+/// enumerations (a record is kept as JSON text). Each goes to the device store under its own key and into the cache,
+/// which is what the server gets as the player's progress copy. While no save layer exists, there is no cache.
+class PimloSave : public Owner, public TypedAccess<PimloSave>, public SingleInstance<PimloSave> {
+public:
+    using Values = std::map<QString, Json>;
+    static inline const QString cachedDataKey = "PIMLO-SAVE-CACHED-DATA-KEY";
+
+    /// Reads the cache of the last run, before any other service can touch a synced value.
+    PimloSave();
+
+    using TypedAccess::Load;
+    /// The fallback for an absent key joins the cache, and so the progress copy, but not the device store.
+    template <class T>
+    static T Load(const QString& key, const T& fallback) {
+        if (!KeyExists(key)) CacheData(key, ToJson(fallback));
+        return TypedAccess::Load(key, fallback);
+    }
+    static QString Load(const QString& key, const char* fallback) { return Load(key, QString(fallback)); }
+
+    static void DeleteKey(const QString& key);
+    /// Sets the key in the cache only.
+    static void CacheData(const QString& key, Json value);
+    static void Put(const QString& key, Json value);
+    static const Json* Find(const QString& key);
+
+    /// The player's opt-in to an upload after each won level.
+    static bool AutoSave();
+    static void SetAutoSave(bool on);
+
+    const Values& CachedData() const { return cachedData; }
+    /// Writes the whole cache to the device store as one record.
+    void saveCachedData();
+
+private:
+    void LoadCachedData();
+    Task AutoSaveCachedData();
+
+    Values cachedData;
+    std::set<QString> recordedKeys;
+};
+
+}  // namespace nelka
