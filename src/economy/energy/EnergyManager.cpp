@@ -1,0 +1,98 @@
+#include "economy/energy/EnergyManager.h"
+
+#include "core/EventBroker.h"
+#include "core/ServiceLocator.h"
+#include "engine/Time.h"
+#include "platform/store/DeviceStore.h"
+#include "social/profile/ProfileManager.h"
+
+namespace nelka {
+namespace {
+
+const QString countKey = "ENERGY-COUNT-KEY";
+const QString refillStartKey = "ENERGY-LOSE-TIME";
+
+TavoPassType PassKind() {
+    return ServiceLocator::Find<ProfileManager>().AccountType();
+}
+
+qint64 RefillSeconds() {
+    return (PassKind() == TavoPassType::PremimumPass ? 20 : 30) * 60;
+}
+
+QDateTime RefillStart() {
+    return DeviceStore::Load(refillStartKey, DeviceClock::Now());
+}
+
+QDateTime AfterRefills(int hearts) {
+    return RefillStart().addSecs(hearts * RefillSeconds());
+}
+
+}  // namespace
+
+EnergyManager::EnergyManager() {
+    Evaluate();
+    WatchFinishTime();
+}
+
+bool EnergyManager::LoseEnergy() {
+    if (currentState == EnergyState::Infinite) return true;
+    const int count = GetEnergyAmount();
+    if (count <= 0) return false;
+    if (count == GetMaxEnergyAmount()) DeviceStore::Save(refillStartKey, DeviceClock::Now());
+    DeviceStore::Save(countKey, count - 1);
+    Evaluate();
+    return true;
+}
+
+void EnergyManager::AddEnergy(int amount) {
+    DeviceStore::Save(countKey, std::min(GetEnergyAmount() + amount, GetMaxEnergyAmount()));
+    DeviceStore::Save(refillStartKey, AfterRefills(amount));
+    Evaluate();
+}
+
+void EnergyManager::SetInifinite(double inifiniteMinutes) {
+    infinitePeriod.Extend(inifiniteMinutes);
+    Evaluate();
+}
+
+void EnergyManager::PromoteMaxEnergy() {
+    DeviceStore::Save(refillStartKey, DeviceClock::Now());
+    Evaluate();
+}
+
+int EnergyManager::GetEnergyAmount() const {
+    return DeviceStore::Load(countKey, GetMaxEnergyAmount());
+}
+
+int EnergyManager::GetMaxEnergyAmount() const {
+    return PassKind() == TavoPassType::Normal ? 5 : 8;
+}
+
+void EnergyManager::Evaluate() {
+    const QDateTime now = DeviceClock::Now();
+    if (const int refills = int(RefillStart().secsTo(now) / RefillSeconds()); refills >= 1) return AddEnergy(refills);
+
+    if (infinitePeriod.End() >= now) {
+        currentState = EnergyState::Infinite;
+        stateFinishTime = infinitePeriod.End();
+    } else if (GetEnergyAmount() == GetMaxEnergyAmount()) {
+        currentState = EnergyState::Full;
+    } else {
+        currentState = EnergyState::NotFull;
+        stateFinishTime = AfterRefills(1);
+    }
+    if (currentState != EnergyState::Infinite) UpdateReminder();
+    EventBroker::CallOnUpdateEnergyUI();
+}
+
+void EnergyManager::UpdateReminder() const {}
+
+Task EnergyManager::WatchFinishTime() {
+    while (true) {
+        co_await RealSeconds(1);
+        if (currentState != EnergyState::Full && stateFinishTime < DeviceClock::Now()) Evaluate();
+    }
+}
+
+}  // namespace nelka
