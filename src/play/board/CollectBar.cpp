@@ -1,0 +1,115 @@
+#include "play/board/CollectBar.h"
+
+#include <QLineF>
+
+#include "play/board/Board.h"
+
+namespace nelka {
+namespace {
+
+double FlightSeconds(QPointF from, QPointF to) {
+    return std::min(QLineF(from, to).length() / 5, 2.0) * 0.25;
+}
+
+Task DestroyTilesWithAnimation(Tile& tile, Board& board) {
+    co_await Seconds(0.05);
+    co_await GamePlayAnimations::Vanish(tile);
+    board.burst.Raise(Burst::Match, tile.pose.position);
+    tile.Destroy();
+}
+
+}  // namespace
+
+void CollectBar::InitializeState(bool bubbleGrant, bool boosterGrant) {
+    using enum AnimationStates;
+    barBoosterCount = bubbleGrant + boosterGrant;
+    stateChanged.Raise(bubbleGrant ? (boosterGrant ? DoubleUseIn : SingleUseInBubble)
+                                   : (boosterGrant ? SingleUseIn : Default));
+    if (barBoosterCount > 0) board.sound.Raise("EXTRA-SLOT-INTRO");
+}
+
+void CollectBar::UseBooster() {
+    if (barBoosterCount == 0) return;
+    --barBoosterCount;
+    stateChanged.Raise(barBoosterCount == 0 ? AnimationStates::SingleUseOut : AnimationStates::DoubleToSingle);
+    board.sound.Raise("EXTRA-SLOT-USE");
+}
+
+void CollectBar::SetTileToCollectBar(Tile& tile) {
+    Tiles& bar = Bar();
+    const auto lastOfFace = std::ranges::find(bar.rbegin(), bar.rend(), tile.type, &Tile::type);
+    bar.insert(lastOfFace == bar.rend() ? bar.end() : lastOfFace.base(), &tile);
+    if (CheckIfGoingToLose()) board.inputBlockers.Add(Blocker::lose);
+    ReorderTheTiles();
+}
+
+void CollectBar::ReorderTheTiles() {
+    int slot = 0;
+    for (Tile* tile : Bar()) {
+        // While a triple is pending the bar may hold more tiles than slots; those wait over the last one.
+        const QPointF place = board.Anchors().collecterHolderPos + QPointF(std::min(slot++, CurrentBarSize() - 1), 0);
+        if (tile->isCollected) {
+            tile->MoveTo(place, 0.2);
+        } else {
+            tile->MoveTo(place, FlightSeconds(tile->pose.position, place)).OnComplete([this, tile] { Arrive(*tile); });
+        }
+    }
+}
+
+void CollectBar::Arrive(Tile& tile) {
+    std::erase(board.tileManager.tiles, &tile);
+    tile.pose.inFront = false;
+    tile.isCollected = true;
+    if (CheckMatch(tile.type)) {
+        MatchList(tile.type);
+    } else if (CheckLose()) {
+        board.barFilled.Raise();
+    }
+}
+
+Task CollectBar::MatchList(int type) {
+    const auto ofThisFace = std::ranges::count(Bar(), type, &Tile::type);
+    if (Bar().size() == MaxbarSize) After(0.25, [this] { UseBooster(); });
+    for (Tile* tile : LandedTiles(type)) {
+        std::erase(Bar(), tile);
+        DestroyTilesWithAnimation(*tile, board);
+    }
+    board.tilesVanished.Raise(type, 3);
+    board.sound.Raise("POP");
+    board.powerupSystems.ClearUndo();
+
+    co_await Seconds(double(ofThisFace - 1) * 0.25);
+    ReorderTheTiles();
+    board.TestForWin();
+    if (CheckLose()) board.barFilled.Raise();
+}
+
+bool CollectBar::CheckIfGoingToLose() const {
+    std::map<int, int> counts;
+    int staying = 0;
+    for (const Tile* tile : Bar()) staying += ++counts[tile->type] % 3 == 0 ? -2 : 1;
+    return staying >= CurrentBarSize();
+}
+
+bool CollectBar::CheckLose() const {
+    // A near tile can overtake the third of a triple, so a bar that looks full is not always lost.
+    return int(LandedTiles().size()) >= CurrentBarSize() && CheckIfGoingToLose();
+}
+
+Tiles& CollectBar::Bar() const {
+    return board.tileManager.currentCollectedTiles;
+}
+
+Tiles CollectBar::LandedTiles() const {
+    Tiles landed = Bar();
+    std::erase_if(landed, [](const Tile* tile) { return !tile->isCollected; });
+    return landed;
+}
+
+Tiles CollectBar::LandedTiles(int type) const {
+    Tiles landed = LandedTiles();
+    std::erase_if(landed, [type](const Tile* tile) { return tile->type != type; });
+    return landed;
+}
+
+}  // namespace nelka
