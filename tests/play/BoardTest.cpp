@@ -133,7 +133,7 @@ TEST_F(BoardTest, TheStashParksLandedTilesOnlyAndStacksThem) {
 }
 
 TEST_F(BoardTest, DealingUsesWholeTriplesOfAllButTheNewestFace) {
-    for (const auto [asked, dealt] : {std::pair{4, 4}, {-2, 1}, {40, 14}}) {
+    for (const auto& [asked, dealt] : {std::pair{4, 4}, {-2, 1}, {40, 14}}) {
         LayRow(std::string(48, 'A'));
         BoardBuilder::Deal(board, 15, asked, 2);
         std::map<int, int> counts;

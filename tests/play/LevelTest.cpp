@@ -8,8 +8,9 @@ namespace nelka {
 namespace {
 
 TEST(LevelText, WritesWhatItReadAndDerivesTheOpenTiles) {
-    const QString text = "difficulty HARD\ngolden 1 2\ncamera 8 3.5 4\n\nstage faces 1\nlayer 0\nAAAA..AA........\n\n"
-                         "stage faces 2\nlayer 2\n[][][]..........\nlayer 3\n.[].............\npack 2 1 E 2\n";
+    const QString text =
+        "difficulty HARD\ngolden 1 2\ncamera 8 3.5 4\n\nstage faces 1\nlayer 0\nAAAA..AA........\n\n"
+        "stage faces 2\nlayer 2\n[][][]..........\nlayer 3\n.[].............\npack 2 1 E 2\n";
     const LevelSO level = LevelText::Parse("; a remark\n" + text, "x");
     EXPECT_EQ(LevelText::Write(level), text);
     EXPECT_THAT(level.stageTwo.TilesToOn(), testing::ElementsAre(GridPoint{1, 3}, GridPoint{4, 2}));

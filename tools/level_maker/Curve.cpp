@@ -36,7 +36,8 @@ int MaxFacesOf(int number) {
 
 QString Dot(int index, const Measure& level) {
     const char* colours[] = {"#2eaa6a", "#f08a24", "#c2309a"};
-    return QString(R"(<rect x="%1" y="%2" width="2" height="%3" fill="#d9d2c5"/><circle cx="%4" cy="%5" r="3" fill="%6"/>)")
+    return QString(
+               R"(<rect x="%1" y="%2" width="2" height="%3" fill="#d9d2c5"/><circle cx="%4" cy="%5" r="3" fill="%6"/>)")
         .arg(59 + 3 * index)
         .arg(340 - level.tiles / 3)
         .arg(level.tiles / 3)
@@ -66,14 +67,17 @@ Band PromisedBand(int number, Difficulty difficulty) {
 
 QString DrawCurve(const std::vector<Measure>& levels) {
     const QString text = R"(<text x="%1" y="%2" text-anchor="middle">%3</text>)";
-    QString svg = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 980 380" font-family="sans-serif" font-size="13">)"
-                  "\n<rect width=\"980\" height=\"380\" fill=\"#fffaf0\"/>\n";
-    svg += text.arg(500).arg(22).arg("The bot's win rate by level: EASY green, HARD orange, VERYHARD purple. Grey: tiles.");
+    QString svg =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 980 380" font-family="sans-serif" font-size="13">)"
+        "\n<rect width=\"980\" height=\"380\" fill=\"#fffaf0\"/>\n";
+    svg += text.arg(500).arg(22).arg(
+        "The bot's win rate by level: EASY green, HARD orange, VERYHARD purple. Grey: tiles.");
     for (int percent = 0; percent <= 100; percent += 20) {
         svg += QString(R"(<path d="M55 %1H965" stroke="#e6dfd0"/>)").arg(340 - 3 * percent);
         svg += text.arg(30).arg(344 - 3 * percent).arg(QString::number(percent) + " %") + '\n';
     }
-    for (int number = 25; number <= int(levels.size()); number += 25) svg += text.arg(57 + 3 * number).arg(362).arg(number);
+    for (int number = 25; number <= int(levels.size()); number += 25)
+        svg += text.arg(57 + 3 * number).arg(362).arg(number);
     for (int i = 0; i < int(levels.size()); ++i) svg += '\n' + Dot(i, levels[i]);
     return svg + "\n</svg>\n";
 }

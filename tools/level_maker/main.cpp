@@ -46,8 +46,9 @@ int Check() {
         const double rate = bot::WinRate(level, checkedDeals, dice);
         const bool kept = PromisedBand(number, level.difficulty).Holds(rate);
         curve.push_back({level.difficulty, rate, level.stageOne.TileCount() + level.stageTwo.TileCount()});
-        std::cout << "level " << number << ": " << curve.back().tiles << " tiles, " << level.LastStage().typeNumbersToShow
-                  << " faces, wins " << 100 * rate << " %" << (kept ? "\n" : "  OUTSIDE ITS BAND\n");
+        std::cout << "level " << number << ": " << curve.back().tiles << " tiles, "
+                  << level.LastStage().typeNumbersToShow << " faces, wins " << 100 * rate << " %"
+                  << (kept ? "\n" : "  OUTSIDE ITS BAND\n");
         misses += !kept;
     }
     if (curve.empty()) throw std::runtime_error("there is no " + LevelPath(1).toStdString());

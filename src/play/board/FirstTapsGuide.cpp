@@ -15,9 +15,10 @@ FirstTapsGuide::FirstTapsGuide(Board& board) : board(board) {
     board.tileTapped.Add(*this, [this](Tile&) { ProgressTutorial(); });
     board.resetting.Add(*this, &FirstTapsGuide::End);
     board.animations.boardLanded.Add(*this, [this] {
-        if (pointer) Tween::Value(*pointer, 1.15, 1.4, 0.45, [this](double scale) { pointer->pose.scale = scale; })
-            .SetLoops(Tween::endless, true)
-            .SetEase(Ease::InOutSine);
+        if (pointer)
+            Tween::Value(*pointer, 1.15, 1.4, 0.45, [this](double scale) { pointer->pose.scale = scale; })
+                .SetLoops(Tween::endless, true)
+                .SetEase(Ease::InOutSine);
     });
 }
 

@@ -61,7 +61,7 @@ Task GamePlayAnimations::TilePackEnterance(Tile& tile) {
 }
 
 Task GamePlayAnimations::GoldenTileAnimation(QPointF tilePosstion) {
-    Prop& icon = CreateProp("tiles/golden", tilePosstion);
+    Prop& icon = CreateProp("rewards/golden_tile", tilePosstion);
     icon.pose.scale = 0.5;
     icon.ScaleTo(1.5, 0.25).OnComplete([&icon] { icon.ScaleTo(0.7, 0.25); });
     Tween::Value(icon, 0, 180, 0.25, [&icon](double angle) { icon.pose.rotation = angle; }).SetLoops(2, true);

@@ -14,8 +14,8 @@ public:
     struct Pose {
         QPointF position;
         double scale = 1;
-        double rotation = 0;  ///< Degrees, clockwise.
-        double order = 0;     ///< Higher is drawn over lower.
+        double rotation = 0;   ///< Degrees, clockwise.
+        double order = 0;      ///< Higher is drawn over lower.
         bool inFront = false;  ///< Drawn over everything that is not.
 
         double Depth() const { return order + (inFront ? 10000 : 0); }

@@ -50,7 +50,8 @@ void TileManager::PlaceOnBoard(Tile& tile) {
     tile.position = Tile::WorldPoint(tile.cell);
     tile.pose.order = tile.cell.y + 10 * tile.layerOrder;
     for (int neighbour = 0; neighbour < 9; ++neighbour) {
-        const auto found = tilesWithPositionDic.find({tile.cell.x + neighbour % 3 - 1, tile.cell.y + neighbour / 3 - 1});
+        const auto found =
+            tilesWithPositionDic.find({tile.cell.x + neighbour % 3 - 1, tile.cell.y + neighbour / 3 - 1});
         if (found == tilesWithPositionDic.end()) continue;
         for (Tile* other : found->second) {
             if (other->layerOrder > tile.layerOrder) Link(*other, tile);

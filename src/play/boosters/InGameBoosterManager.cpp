@@ -43,7 +43,8 @@ Task Launch(Sprite& sprite) {
 
 Tiles InGameBoosterManager::HostCandidates() const {
     Tiles candidates = board.tileManager.OrdinaryTiles();
-    std::erase_if(candidates, [&](Tile* tile) { return tile->hostToSpecialTile || board.tileManager.IsInStash(*tile); });
+    std::erase_if(candidates,
+                  [&](Tile* tile) { return tile->hostToSpecialTile || board.tileManager.IsInStash(*tile); });
     return candidates;
 }
 

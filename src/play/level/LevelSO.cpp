@@ -21,7 +21,8 @@ int LevelStage::TileCount() const {
 GridPoint LevelStage::Size() const {
     GridPoint size;
     for (const CustomGrid& layer : grid) {
-        for (GridPoint place : layer.tilesPosition) size = {std::max(size.x, place.x + 2), std::max(size.y, place.y + 2)};
+        for (GridPoint place : layer.tilesPosition)
+            size = {std::max(size.x, place.x + 2), std::max(size.y, place.y + 2)};
     }
     return size;
 }
@@ -31,7 +32,8 @@ std::vector<GridPoint> LevelStage::TilesToOn() const {
     std::vector<GridPoint> above;
     for (auto layer = grid.rbegin(); layer != grid.rend(); ++layer) {
         for (GridPoint place : layer->tilesPosition) {
-            if (std::ranges::none_of(above, [&](GridPoint other) { return Overlap(place, other); })) open.push_back(place);
+            if (std::ranges::none_of(above, [&](GridPoint other) { return Overlap(place, other); }))
+                open.push_back(place);
         }
         above.insert(above.end(), layer->tilesPosition.begin(), layer->tilesPosition.end());
     }

@@ -54,7 +54,9 @@ public:
 
 private:
     void ReadKeyword(const QStringList& words) {
-        const auto is = [&](const char* keyword, int values) { return words[0] == keyword && words.size() == values + 1; };
+        const auto is = [&](const char* keyword, int values) {
+            return words[0] == keyword && words.size() == values + 1;
+        };
         if (is("difficulty", 1)) {
             level.difficulty = Choice<Difficulty>(words[1], difficultyNames);
         } else if (is("golden", 1)) {

@@ -91,7 +91,8 @@ void PowerupSystems::Stash() {
 }
 
 void PowerupSystems::Undo() {
-    const auto newest = std::ranges::find_if(collectedTilesToUndo.rbegin(), collectedTilesToUndo.rend(), &Tile::isCollected);
+    const auto newest =
+        std::ranges::find_if(collectedTilesToUndo.rbegin(), collectedTilesToUndo.rend(), &Tile::isCollected);
     if (newest == collectedTilesToUndo.rend()) return;
     Tile& tile = **newest;
     BlockFor("UndoAnimation", 0.5);
