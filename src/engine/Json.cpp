@@ -8,15 +8,28 @@ namespace {
 /// Copying and printing a tree recurse, so hostile text must not be able to make a deep one.
 constexpr int deepestNesting = 64;
 
+/// A scan of its own, because with a depth callback the parser takes quadratic time over a long list of objects.
+bool IsTooDeep(const QByteArray& text) {
+    int depth = 0;
+    bool inString = false;
+    for (const char *c = text.begin(), *end = text.end(); c < end && depth <= deepestNesting; ++c) {
+        if (*c == '"') {
+            inString = !inString;
+        } else if (!inString) {
+            depth += (*c == '[' || *c == '{') - (*c == ']' || *c == '}');
+        } else if (*c == '\\') {
+            ++c;
+        }
+    }
+    return depth > deepestNesting;
+}
+
 }  // namespace
 
 Json ParseJsonOrThrow(const QByteArray& text) {
-    const auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
-        if (depth > deepestNesting) throw Failure("nested too deeply");
-        return true;
-    };
+    if (IsTooDeep(text)) throw Failure("nested too deeply");
     try {
-        return Json::parse(text.begin(), text.end(), limitDepth);
+        return Json::parse(text.begin(), text.end());
     } catch (const Json::exception& error) {
         throw Failure(QString::fromUtf8(error.what()).section("] ", 1));
     }

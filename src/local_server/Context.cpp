@@ -1,0 +1,83 @@
+#include "local_server/Context.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace nelka::local {
+namespace {
+
+constexpr const char* Schema = R"(
+CREATE TABLE IF NOT EXISTS settings (name TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID;
+
+-- A sample player has no device, so nobody can log in as one.
+CREATE TABLE IF NOT EXISTS users (
+    id TEXT PRIMARY KEY, device TEXT UNIQUE, username TEXT NOT NULL, display_name TEXT NOT NULL DEFAULT '',
+    avatar_url TEXT NOT NULL DEFAULT '', lang_tag TEXT NOT NULL DEFAULT 'en', location TEXT NOT NULL DEFAULT '',
+    timezone TEXT NOT NULL DEFAULT '', metadata TEXT NOT NULL DEFAULT '{}', wallet TEXT NOT NULL DEFAULT '{}',
+    created INTEGER NOT NULL, updated INTEGER NOT NULL);
+
+CREATE TABLE IF NOT EXISTS objects (
+    owner TEXT NOT NULL, collection TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL,
+    readable INTEGER NOT NULL, writable INTEGER NOT NULL, created INTEGER NOT NULL, updated INTEGER NOT NULL,
+    PRIMARY KEY (owner, collection, key));
+
+-- period_end is 0 on a board that never resets.
+CREATE TABLE IF NOT EXISTS scores (
+    board TEXT NOT NULL, period_end INTEGER NOT NULL, owner TEXT NOT NULL REFERENCES users ON DELETE CASCADE,
+    score INTEGER NOT NULL, submissions INTEGER NOT NULL, paid INTEGER NOT NULL DEFAULT 0,
+    created INTEGER NOT NULL, updated INTEGER NOT NULL, PRIMARY KEY (board, period_end, owner)) WITHOUT ROWID;
+
+CREATE TABLE IF NOT EXISTS groups (
+    id TEXT PRIMARY KEY, creator TEXT NOT NULL, name TEXT NOT NULL, folded_name TEXT NOT NULL UNIQUE,
+    description TEXT NOT NULL, icon TEXT NOT NULL, city TEXT NOT NULL, open INTEGER NOT NULL,
+    required_level INTEGER NOT NULL, capacity INTEGER NOT NULL, created INTEGER NOT NULL, updated INTEGER NOT NULL);
+
+CREATE TABLE IF NOT EXISTS members (
+    group_id TEXT NOT NULL REFERENCES groups ON DELETE CASCADE, user_id TEXT NOT NULL REFERENCES users ON DELETE CASCADE,
+    role INTEGER NOT NULL, UNIQUE (group_id, user_id));
+CREATE INDEX IF NOT EXISTS members_by_user ON members (user_id);
+
+CREATE TABLE IF NOT EXISTS messages (
+    position INTEGER PRIMARY KEY AUTOINCREMENT, id TEXT NOT NULL UNIQUE,
+    group_id TEXT NOT NULL REFERENCES groups ON DELETE CASCADE, code INTEGER NOT NULL, kind INTEGER NOT NULL,
+    sender TEXT NOT NULL, username TEXT NOT NULL, content TEXT NOT NULL,
+    created INTEGER NOT NULL, updated INTEGER NOT NULL);
+CREATE INDEX IF NOT EXISTS messages_by_group ON messages (group_id, position);
+
+CREATE TABLE IF NOT EXISTS gift_uses (
+    code TEXT NOT NULL, user_id TEXT NOT NULL, PRIMARY KEY (code, user_id)) WITHOUT ROWID;
+
+CREATE TABLE IF NOT EXISTS referral_codes (
+    code TEXT PRIMARY KEY, user_id TEXT NOT NULL UNIQUE REFERENCES users ON DELETE CASCADE) WITHOUT ROWID;
+CREATE TABLE IF NOT EXISTS referrals (
+    user_id TEXT PRIMARY KEY REFERENCES users ON DELETE CASCADE, inviter TEXT NOT NULL) WITHOUT ROWID;
+
+CREATE TABLE IF NOT EXISTS reports (
+    reporter TEXT NOT NULL REFERENCES users ON DELETE CASCADE, target TEXT NOT NULL, reason TEXT NOT NULL,
+    explanation TEXT NOT NULL, created INTEGER NOT NULL, PRIMARY KEY (reporter, target)) WITHOUT ROWID;
+
+-- What the sample players are going to do.
+CREATE TABLE IF NOT EXISTS agenda (
+    errand INTEGER NOT NULL, group_id TEXT NOT NULL REFERENCES groups ON DELETE CASCADE,
+    user_id TEXT NOT NULL REFERENCES users ON DELETE CASCADE, due INTEGER NOT NULL,
+    PRIMARY KEY (errand, group_id, user_id)) WITHOUT ROWID;
+)";
+
+/// The file is its owner's alone: it holds the secret that signs tokens, and the players' device ids.
+QString PrepareFile(const QString& folder) {
+    QDir().mkpath(folder);
+    QFile file(QDir(folder).filePath("server.db"));
+    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    }
+    return file.fileName();
+}
+
+}  // namespace
+
+Context::Context(const QString& dataFolder) : db(dataFolder.isEmpty() ? ":memory:" : PrepareFile(dataFolder)) {
+    db.Script("PRAGMA foreign_keys = ON");
+    db.Transaction([this] { db.Script(Schema); });
+}
+
+}  // namespace nelka::local

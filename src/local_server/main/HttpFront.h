@@ -1,0 +1,25 @@
+#pragma once
+
+#include "local_server/LocalServer.h"
+
+#include <QAbstractHttpServer>
+#include <QHostAddress>
+
+namespace nelka::local {
+
+/// Puts the server's core behind a TCP port.
+class HttpFront : public QAbstractHttpServer {
+public:
+    explicit HttpFront(LocalServer& server);
+
+    /// Returns the port, which the system picks when 0 is asked for. Throws a Failure when it cannot be had.
+    quint16 Listen(const QHostAddress& address, quint16 port);
+
+private:
+    bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;
+    void missingHandler(const QHttpServerRequest&, QTcpSocket*) override {}
+
+    LocalServer& server;
+};
+
+}  // namespace nelka::local

@@ -1,0 +1,82 @@
+#include "engine/Failure.h"
+#include "engine/Process.h"
+#include "local_server/main/HttpFront.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace nelka::local {
+namespace {
+
+void ParseArguments(QCommandLineParser& arguments) {
+    const Options defaults;
+    const auto seconds = [](std::chrono::seconds span) { return QString::number(span.count()); };
+    arguments.setApplicationDescription("Nelka's stand-in game server, for several players: nelka --server URL");
+    arguments.addHelpOption();
+    arguments.addOptions({
+        {"port", "The port to listen on; 0 takes a free one.", "N", "7350"},
+        {"data", "The folder of the server's database.", "DIR"},
+        {"key", "The server key that a login must present.", "K", defaults.serverKey},
+        {"listen", "The address to listen on (default: loopback).", "ADDRESS", "127.0.0.1"},
+        {"token-seconds", "How long a session token lasts.", "N", seconds(defaults.tokenLife)},
+        {"refresh-seconds", "How long a refresh token lasts.", "N", seconds(defaults.refreshTokenLife)},
+    });
+    arguments.process(*QCoreApplication::instance());
+}
+
+int Number(const QCommandLineParser& arguments, const QString& name, int lowest, int highest) {
+    bool isNumber = false;
+    const int number = arguments.value(name).toInt(&isNumber);
+    if (!isNumber || number < lowest || number > highest) {
+        throw Failure(QString("--%1 takes a number from %2 to %3").arg(name).arg(lowest).arg(highest));
+    }
+    return number;
+}
+
+Options ReadOptions(const QCommandLineParser& arguments) {
+    constexpr int Year = 365 * 24 * 3600;
+    if (arguments.value("data").isEmpty()) throw Failure("--data DIR is required");
+    if (arguments.value("key").isEmpty()) throw Failure("--key must not be empty");
+    Options options;
+    options.dataFolder = arguments.value("data");
+    options.serverKey = arguments.value("key");
+    options.tokenLife = std::chrono::seconds(Number(arguments, "token-seconds", 1, Year));
+    options.refreshTokenLife = std::chrono::seconds(Number(arguments, "refresh-seconds", 1, Year));
+    return options;
+}
+
+int Serve() {
+    QCommandLineParser arguments;
+    ParseArguments(arguments);
+    const QHostAddress address(arguments.value("listen"));
+    if (address.isNull()) throw Failure("--listen takes an IP address");
+    const int wantedPort = Number(arguments, "port", 0, 65535);
+
+    LocalServer server(ReadOptions(arguments));
+    server.Open();
+    HttpFront front(server);
+    const quint16 port = front.Listen(address, quint16(wantedPort));
+    std::printf("listening on http://%s:%d\n", qPrintable(address.toString()), port);
+    std::fflush(stdout);
+
+    QTimer ticks;
+    ticks.callOnTimeout([&server] { server.Update(); });
+    ticks.start(std::chrono::seconds(1));
+    return QCoreApplication::exec();
+}
+
+}  // namespace
+}  // namespace nelka::local
+
+int main(int argc, char** argv) {
+    try {
+        const nelka::Process process(argc, argv, nelka::Process::Console);
+        return nelka::local::Serve();
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "nelka-server: %s\n", failure.what());
+        return 1;
+    }
+}

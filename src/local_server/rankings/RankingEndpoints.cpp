@@ -1,0 +1,98 @@
+#include "local_server/Backend.h"
+#include "local_server/api/ApiRequest.h"
+#include "local_server/api/Endpoints.h"
+#include "local_server/api/Refusal.h"
+#include "local_server/api/Wire.h"
+
+namespace nelka::local {
+namespace {
+
+constexpr std::int64_t MaxScorePerCall = 1'000'000;
+constexpr std::int64_t MaxSubmissions = 1'000'000;
+
+/// A row shows the player's present name and look, not those of the day of the score.
+std::string RowMetadata(const Account& account) {
+    const Json profile = Json::parse(account.metadata);
+    return Json{{"profile_name", profile.value("profile_name", Json(account.displayName))},
+                {"avatarIndex", profile.value("avatarIndex", Json(0))},
+                {"avatarFrame", profile.value("avatarFrame", Json(0))}}
+        .dump();
+}
+
+Json Record(Backend& backend, Board board, Period period, const Standing& standing, std::int64_t rank) {
+    const Account account = backend.accounts.Get(standing.owner);
+    Json record;
+    record["leaderboard_id"] = IdOf(board);
+    record["owner_id"] = account.id;
+    record["username"] = account.username;
+    record["score"] = standing.score ? std::to_string(standing.score) : "";
+    record["rank"] = std::to_string(rank);
+    record["num_score"] = standing.submissions;
+    record["max_num_score"] = MaxSubmissions;
+    record["metadata"] = RowMetadata(account);
+    record["create_time"] = TimeText(standing.created);
+    record["update_time"] = TimeText(standing.updated);
+    record["expiry_time"] = period.end ? TimeText(period.end) : QString();
+    return WithoutEmpty(std::move(record));
+}
+
+Json RecordList(Backend& backend, Board board, Period period, const ApiRequest& request, int maxLimit) {
+    const QStringList owners = request.Ids("owner_ids", "One or more owner IDs are invalid.");
+    const int limit = request.Limit(maxLimit);
+    const std::int64_t first = FromCursor(IdOf(board), request.Parameter("cursor")).value_or(0);
+    const std::vector<Standing> standings = backend.rankings.Standings(board, period);
+    const auto count = std::int64_t(standings.size());
+
+    Json list;
+    for (std::int64_t i = 0; i < count; ++i) {
+        if (first <= i && i < first + limit) {
+            list["records"].push_back(Record(backend, board, period, standings[i], i + 1));
+        }
+        if (owners.contains(standings[i].owner)) {
+            list["owner_records"].push_back(Record(backend, board, period, standings[i], i + 1));
+        }
+    }
+    list["next_cursor"] = first + limit < count ? ToCursor(IdOf(board), first + limit) : QString();
+    list["prev_cursor"] = first > 0 ? ToCursor(IdOf(board), std::max<std::int64_t>(first - limit, 0)) : QString();
+    list["rank_count"] = count ? std::to_string(count) : "";
+    return WithoutEmpty(std::move(list));
+}
+
+/// The current period, or the one whose end the parameter "expiry" gives in Unix seconds.
+Period RequestedPeriod(Backend& backend, Board board, const ApiRequest& request) {
+    const Millis expiry = request.Parameter("expiry").toUInt() * Second;
+    return backend.rankings.PeriodAt(board, expiry ? expiry - 1 : backend.context.now);
+}
+
+Json Leaderboard(Backend& backend, const Account&, const ApiRequest& request) {
+    const std::optional<Board> board = FindBoard(request.subject);
+    RefuseUnless(board && board != Board::Tournament, ErrorCode::NotFound, "Leaderboard not found.");
+    return RecordList(backend, *board, RequestedPeriod(backend, *board, request), request, 1000);
+}
+
+Json Tournament(Backend& backend, const Account&, const ApiRequest& request) {
+    RefuseUnless(FindBoard(request.subject) == Board::Tournament, ErrorCode::NotFound, "Tournament not found.");
+    const Period period = RequestedPeriod(backend, Board::Tournament, request);
+    RefuseUnless(backend.context.now < period.end, ErrorCode::NotFound, "Tournament has ended.");
+    return RecordList(backend, Board::Tournament, period, request, 100);
+}
+
+template <Board... Boards>
+Json AddScore(Backend& backend, const Account& caller, const Fields& payload) {
+    RequireInput(payload.Has("score"), "A score is required.");
+    const std::int64_t score = payload.Integer("score", 0, MaxScorePerCall);
+    (backend.rankings.AddScore(Boards, caller.id, score), ...);
+    return Json::object();
+}
+
+}  // namespace
+
+void AddRankingEndpoints(Endpoints& endpoints) {
+    endpoints.Add(Route{"GET", "/v2/leaderboard/*", "leaderboard:*", Leaderboard});
+    endpoints.Add(Route{"GET", "/v2/tournament/*", "tournament:*", Tournament});
+    endpoints.Add(Function{"update_leaderboard_score", AddScore<Board::Weekly, Board::Monthly, Board::AllTime>});
+    endpoints.Add(Function{"update_global_leaderboard_score", AddScore<Board::AllTime>});
+    endpoints.Add(Function{"update_cash_reward_tournament_score", AddScore<Board::Tournament>});
+}
+
+}  // namespace nelka::local
