@@ -1,5 +1,6 @@
 #include "support/ProfileTest.h"
 
+#include "core/audio/AudioManager.h"
 #include "engine/Time.h"
 
 namespace nelka {
@@ -29,11 +30,12 @@ void ProfileTest::Open() {
     profile.emplace(folder.path());
     os.emplace("test-device-0001");
     game.emplace(GameData::Load());
-    saveLayer.emplace();
+    ServiceLocator::Create<PimloSave>();
+    ServiceLocator::Create<AudioManager>();
 }
 
 void ProfileTest::Close() {
-    saveLayer.reset();
+    ServiceLocator::Reset();
     game.reset();
     os.reset();
     profile.reset();

@@ -4,6 +4,7 @@
 
 #include <QTemporaryDir>
 
+#include "core/ServiceLocator.h"
 #include "core/startup/GameInitializer.h"
 #include "engine/Loop.h"
 #include "platform/audio/AudioOutput.h"
@@ -15,7 +16,8 @@
 namespace nelka {
 
 /// A fresh temporary profile with what every service stands on: the frame loop, both stores, the start-up object and
-/// a device without screen or speaker, whose clock starts at 2026-01-10 12:00 in Tehran.
+/// a device without screen or speaker, whose clock starts at 2026-01-10 12:00 in Tehran. PimloSave and
+/// AudioManager are registered; a test creates the other services that it needs, and again after a restart.
 class ProfileTest : public testing::Test {
 protected:
     ProfileTest();
@@ -36,8 +38,6 @@ protected:
 private:
     void Open();
     void Close();
-
-    std::optional<PimloSave> saveLayer;
 };
 
 }  // namespace nelka

@@ -2,9 +2,10 @@
 
 #include <vector>
 
+#include "core/MonoBehavourHelper.h"
 #include "core/startup/GameData.h"
 #include "core/startup/StoredCounter.h"
-#include "engine/Owner.h"
+#include "economy/rewards/RewardBundle.h"
 
 namespace nelka {
 
@@ -62,6 +63,11 @@ public:
     /// The pictures of what the last journey chest unlocked, until the main menu has shown them.
     std::vector<QString> NewUnlockedTiles;
     std::vector<QString> NewUnlockedBackgrounds;
+    /// What chests have given since the main menu last showed it.
+    RewardBundle levelChestBundlesWon;
+
+private:
+    MonoBehavourHelper taskHost;
 };
 
 }  // namespace nelka

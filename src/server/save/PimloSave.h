@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "core/IService.h"
 #include "engine/Task.h"
 #include "platform/store/DeviceStore.h"
 
@@ -11,7 +12,7 @@ namespace nelka {
 /// The store of the values that follow the player to another device: whole numbers, flags, texts, dates and
 /// enumerations (a record is kept as JSON text). Each goes to the device store under its own key and into the cache,
 /// which is what the server gets as the player's progress copy. While no save layer exists, there is no cache.
-class PimloSave : public Owner, public TypedAccess<PimloSave>, public SingleInstance<PimloSave> {
+class PimloSave : public IService, public TypedAccess<PimloSave>, public SingleInstance<PimloSave> {
 public:
     using Values = std::map<QString, Json>;
     static inline const QString cachedDataKey = "PIMLO-SAVE-CACHED-DATA-KEY";
