@@ -1,11 +1,10 @@
 #include "platform/store/DataFolder.h"
 
-#include "engine/Log.h"
+#include "platform/store/Files.h"
 #include "platform/store/ProfileFolder.h"
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QSaveFile>
 
 namespace nelka::DataFolder {
 namespace {
@@ -36,18 +35,16 @@ bool Exists(const QString& name) {
     return QFile::exists(PathOf(name));
 }
 
+QString PathBeside(const QString& name) {
+    return ProfileFolder::Instance().PathOf("data") + PlainFileName(name);
+}
+
 std::optional<QByteArray> Read(const QString& name) {
-    QFile file(PathOf(name));
-    return file.open(QIODevice::ReadOnly) ? std::optional(file.readAll()) : std::nullopt;
+    return ReadFile(PathOf(name));
 }
 
 bool Write(const QString& name, const QByteArray& bytes) {
-    QSaveFile file(PathOf(name));
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) {
-        return true;
-    }
-    Log::Warning(QString("Failed to write data %1: %2").arg(name, file.errorString()));
-    return false;
+    return WriteFile(PathOf(name), bytes);
 }
 
 }  // namespace nelka::DataFolder

@@ -11,6 +11,8 @@ namespace nelka::DataFolder {
 
 /// The full path of the file of that name. The folder exists afterwards.
 QString PathOf(const QString& name);
+/// The path of a text file, which lies beside the folder with the folder's name as its prefix.
+QString PathBeside(const QString& name);
 
 bool Exists(const QString& name);
 std::optional<QByteArray> Read(const QString& name);

@@ -1,0 +1,116 @@
+#include "core/content/MediaCache.h"
+
+#include <QBuffer>
+
+#include "core/MonoBehavourHelper.h"
+#include "core/content/AssetLoader.h"
+#include "engine/Log.h"
+#include "platform/net/Transport.h"
+#include "platform/store/DataFolder.h"
+#include "platform/store/DeviceStore.h"
+#include "platform/store/Files.h"
+#include "platform/store/ProfileFolder.h"
+
+namespace nelka::MediaCache {
+namespace {
+
+constexpr double fileTimeoutSeconds = 10 * 60;
+
+/// A file of the data folder, with the preference that says which address it came from.
+struct CachedFile {
+    QString name;
+    QString sourceKey;
+
+    bool CameFrom(const QString& url) const {
+        return Preferences::Load(sourceKey, "") == url && DataFolder::Exists(name);
+    }
+
+    bool Replace(const QByteArray& bytes, const QString& url) const {
+        // Forgotten first: were the game killed in between, the new file would pass for the old address's.
+        Preferences::DeleteKey(sourceKey);
+        if (!ProfileFolder::Instance().preferences.Commit() || !DataFolder::Write(name, bytes)) return false;
+        Preferences::Save(sourceKey, url);
+        return true;
+    }
+};
+
+QByteArray AsPng(const QImage& picture) {
+    QBuffer png;
+    picture.save(&png, "PNG");
+    return png.data();
+}
+
+QImage Cut(const QImage& picture, QSize size) {
+    const QRect part({}, size);
+    return picture.rect().contains(part) ? picture.copy(part) : picture;
+}
+
+void GetFile(const Owner& asker, const CachedFile& file, const QString& url, const QString& kind, FileAnswer onComplete,
+             std::function<void()> onFail) {
+    const std::function<void(bool)> finish = asker.Guard([=](bool stored) {
+        if (stored && onComplete) onComplete(DataFolder::PathOf(file.name));
+        if (!stored && onFail) onFail();
+    });
+    if (file.CameFrom(url)) return finish(true);
+    Log::Debug(QString("Downloading new %1 or URL changed.").arg(kind.toLower()));
+    const auto store = [=](const HttpResponse& response) {
+        if (!response.Ok()) Log::Warning(kind + " download failed: " + response.Problem());
+        finish(response.Ok() && file.Replace(response.body, url));
+    };
+    Transport::Current().Send(*MonoBehavourHelper::Instance(), {.url = url, .timeoutSeconds = fileTimeoutSeconds},
+                              store);
+}
+
+}  // namespace
+
+QImage GetSpriteFromData(const Owner& asker, const QString& keyName, QSize size, const QString& url,
+                         std::function<void(const QImage&)> onComplete) {
+    const CachedFile file{keyName, keyName + "URL"};
+    if (const QImage stored = file.CameFrom(url) ? GetSpriteFromData(keyName, size) : QImage(); !stored.isNull()) {
+        if (onComplete) onComplete(stored);
+        return stored;
+    }
+    Log::Debug("Image url changed so re download from " + url);
+    const auto store = [=, asker = Weak<const Owner>(asker)](const QImage& picture) {
+        file.Replace(AsPng(picture), url);
+        if (asker && onComplete) onComplete(Cut(picture, size));
+    };
+    AssetLoader::DownloadTexture(*MonoBehavourHelper::Instance(), url, store);
+    return {};
+}
+
+QImage GetSpriteFromData(const QString& keyName, QSize size) {
+    return Cut(LoadImage(keyName), size);
+}
+
+void GetAudioFromData(const Owner& asker, const QString& keyName, const QString& url, FileAnswer onComplete,
+                      std::function<void()> onFail) {
+    GetFile(asker, {keyName + ".wav", keyName + "_URL"}, url, "Audio", std::move(onComplete), std::move(onFail));
+}
+
+void GetVideoFromData(const Owner& asker, const QString& keyName, const QString& url, FileAnswer onComplete,
+                      std::function<void()> onFail) {
+    GetFile(asker, {keyName + ".mp4", keyName + "_URL"}, url, "Video", std::move(onComplete), std::move(onFail));
+}
+
+bool SaveImage(const QImage& picture, const QString& keyName) {
+    return DataFolder::Write(keyName, AsPng(picture));
+}
+
+QImage LoadImage(const QString& keyName) {
+    const std::optional<QByteArray> bytes = DataFolder::Read(keyName);
+    Log::Debug((bytes ? "Texture loaded from " : "File not found at ") + DataFolder::PathOf(keyName));
+    return bytes ? QImage::fromData(*bytes) : QImage();
+}
+
+void WriteData(const QString& data, const QString& fileName) {
+    WriteFile(DataFolder::PathBeside(fileName), data.toUtf8());
+}
+
+std::optional<QString> ReadTextData(const QString& fileName) {
+    const std::optional<QByteArray> bytes = ReadFile(DataFolder::PathBeside(fileName));
+    if (!bytes) Log::Debug("File not found. " + fileName);
+    return bytes ? std::optional(QString::fromUtf8(*bytes)) : std::nullopt;
+}
+
+}  // namespace nelka::MediaCache

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QImage>
+#include <functional>
+#include <optional>
+
+#include "engine/Owner.h"
+
+/// Pictures, sounds and videos that the server names by address. Each is downloaded once, kept in the data folder
+/// under a key of the caller's choice, and served from there while its address stays the same. A download is stored
+/// even when its asker is gone; only the callbacks end with the asker.
+namespace nelka::MediaCache {
+
+/// Gives the picture at once if it is stored, else a null image. `onComplete` gets it either way, at once or when it
+/// has arrived; a failed download is silent. A picture larger than `size` is cut to it, any other is used whole.
+QImage GetSpriteFromData(const Owner& asker, const QString& keyName, QSize size, const QString& url,
+                         std::function<void(const QImage&)> onComplete);
+/// The stored picture, wherever it came from; a null image when there is none.
+QImage GetSpriteFromData(const QString& keyName, QSize size);
+
+using FileAnswer = std::function<void(const QString& path)>;
+/// `onComplete` gets the path of a WAV file, which an AudioOutput can play.
+void GetAudioFromData(const Owner& asker, const QString& keyName, const QString& url, FileAnswer onComplete,
+                      std::function<void()> onFail = {});
+/// `onComplete` gets the path of the video's file.
+void GetVideoFromData(const Owner& asker, const QString& keyName, const QString& url, FileAnswer onComplete,
+                      std::function<void()> onFail = {});
+
+/// Stores a picture as PNG under that file name.
+bool SaveImage(const QImage& picture, const QString& keyName);
+/// A null image when the file is missing or is no picture.
+QImage LoadImage(const QString& keyName);
+
+void WriteData(const QString& data, const QString& fileName);
+std::optional<QString> ReadTextData(const QString& fileName);
+
+}  // namespace nelka::MediaCache

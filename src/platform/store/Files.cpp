@@ -1,0 +1,23 @@
+#include "platform/store/Files.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+#include "engine/Log.h"
+
+namespace nelka {
+
+std::optional<QByteArray> ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? std::optional(file.readAll()) : std::nullopt;
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).path());
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) return true;
+    Log::Warning(QString("Failed to write data %1: %2").arg(path, file.errorString()));
+    return false;
+}
+
+}  // namespace nelka
