@@ -1,0 +1,14 @@
+#include "server/records/ServerTime.h"
+
+namespace nelka {
+
+void from_json(const Json& json, ServerTime& time) {
+    const std::optional<quint32> unixSeconds = FromJson<quint32>(json);
+    time = unixSeconds ? QDateTime::fromSecsSinceEpoch(*unixSeconds) : ReadJson<QDateTime>(json).toLocalTime();
+}
+
+void to_json(Json& json, const ServerTime& time) {
+    json = ToJson<QDateTime>(time);
+}
+
+}  // namespace nelka

@@ -1,0 +1,83 @@
+#include "server/storage/ServerStorage.h"
+
+#include "engine/Log.h"
+#include "server/connection/NakamaConnection.h"
+
+namespace nelka {
+namespace {
+
+constexpr int ownerOnly = 1;
+
+HttpRequest StorageRequest(const char* method, const char* listName, const Json& object, double timeout) {
+    const Json body{{listName, Json::array({object})}};
+    return {.url = "/v2/storage", .method = method, .body = ToJsonText(body).toUtf8(), .timeoutSeconds = timeout};
+}
+
+}  // namespace
+
+void ServerStorage::Read(const StorageKey& key, const StorageRead& options, bool (*fits)(const Json&),
+                         Reply<Json> reply) {
+    const auto found = retrievedStorageObjects.find(key.CacheKey());
+    if (options.catchData && found != retrievedStorageObjects.end()) {
+        const Entry entry = found->second;
+        return entry->value ? reply.Succeed(*entry->value) : entry->readers.push_back({reply, options.onMissing});
+    }
+
+    const Entry entry = std::make_shared<RetrievedData>(key, fits);
+    entry->readers.push_back({reply, options.onMissing});
+    retrievedStorageObjects[key.CacheKey()] = entry;
+    Log::Debug(key.CacheKey() + " waiting for initialization task.");
+    connection.CheckInitialization({*this,
+                                    [this, entry, options] { Request(entry, options.isPrivateData, options.timeout); },
+                                    [this, entry] { Drop(entry); }});
+}
+
+void ServerStorage::Request(const Entry& entry, bool isPrivateData, double timeout) {
+    const Json id{{"collection", entry->key.collection},
+                  {"key", entry->key.key},
+                  {"user_id", isPrivateData ? connection.GetSession()->userId : QString()}};
+    connection.Call(
+        StorageRequest("POST", "object_ids", id, timeout),
+        {*this, [this, entry](const Json& answer) { Receive(entry, answer); }, [this, entry] { Drop(entry); }});
+}
+
+// Values stay out of the log: a private one may hold a phone number.
+void ServerStorage::Receive(const Entry& entry, const Json& answer) {
+    const QString name = entry->key.collection + ':' + entry->key.key;
+    const Json& objects = Member(answer, "objects");
+    if (objects.empty()) {
+        Log::Warning(name + " does not exist");
+        return Drop(entry, true);
+    }
+    const std::optional<QString> text = FromJson<QString>(Member(objects.front(), "value"));
+    const std::optional<Json> value = ParseJson(text.value_or(QString()));
+    if (!value || !entry->fits(*value)) {
+        Log::Warning(name + " is not the expected record");
+        return Drop(entry);
+    }
+
+    Log::Info(name + " has been successfully retrieved");
+    entry->value = value;
+    for (const Reader& reader : std::exchange(entry->readers, {})) Log::Shield([&] { reader.reply.Succeed(*value); });
+}
+
+void ServerStorage::Drop(const Entry& entry, bool isMissing) {
+    std::erase_if(retrievedStorageObjects, [&](const auto& cached) { return cached.second == entry; });
+    for (const Reader& reader : std::exchange(entry->readers, {})) {
+        Log::Shield([&] { isMissing&& reader.onMissing ? reader.onMissing() : reader.reply.Fail(); });
+    }
+}
+
+void ServerStorage::Write(const StorageKey& key, const QString& json, double timeout, Reply<> reply) {
+    const Json object{
+        {"collection", key.collection},  {"key", key.key}, {"value", json}, {"permission_read", ownerOnly},
+        {"permission_write", ownerOnly}, {"version", ""}};
+    written.insert(key.CacheKey());
+    const auto onSuccess = [key, reply](const Json&) {
+        Log::Info(key.CacheKey() + "Storage object has been successfully written");
+        reply.Succeed();
+    };
+    connection.Call(StorageRequest("PUT", "objects", object, timeout), {*this, onSuccess, [reply] { reply.Fail(); }});
+}
+
+}  // namespace nelka
