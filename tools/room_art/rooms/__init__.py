@@ -1,0 +1,1 @@
+"""One module a room; its `build` returns the `Room`."""

@@ -1,0 +1,1 @@
+"""A small vector drawing library that uses only what Qt's SVG renderer understands."""
