@@ -1,11 +1,15 @@
 // Paints the prologue frame by frame and has ffmpeg encode it as art/prologue/Prologue.mp4.
 // Run it in the repository's top folder. Only this tool needs the Debian package ffmpeg.
 
+#include <QEasingCurve>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QProcess>
 #include <QSvgRenderer>
+#include <algorithm>
+#include <cmath>
+#include <random>
 
 namespace {
 
