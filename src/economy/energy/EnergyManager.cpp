@@ -4,6 +4,7 @@
 #include "core/ServiceLocator.h"
 #include "engine/Time.h"
 #include "platform/store/DeviceStore.h"
+#include "services/notifications/NotificationManager.h"
 #include "social/profile/ProfileManager.h"
 
 namespace nelka {
@@ -86,7 +87,15 @@ void EnergyManager::Evaluate() {
     EventBroker::CallOnUpdateEnergyUI();
 }
 
-void EnergyManager::UpdateReminder() const {}
+void EnergyManager::UpdateReminder() const {
+    NotificationManager& notifications = ServiceLocator::Find<NotificationManager>();
+    const int missing = GetMaxEnergyAmount() - GetEnergyAmount();
+    if (missing > 0) {
+        notifications.RegisterEnergyNotification(AfterRefills(missing));
+    } else {
+        notifications.CancelEnergyNotification();
+    }
+}
 
 Task EnergyManager::WatchFinishTime() {
     while (true) {

@@ -5,6 +5,7 @@
 #include "economy/energy/EnergyManager.h"
 #include "economy/wallet/CurrencyManager.h"
 #include "play/powerups/PowerupManager.h"
+#include "services/analytics/BIManager.h"
 
 namespace nelka {
 namespace {
@@ -28,7 +29,26 @@ void GrantItem(const BundleReward& reward) {
     inventory.AddCount(PowerupOf(type), amount);
 }
 
-void ReportItem(const BundleReward&, const QString&) {}
+void ReportItem(const BundleReward& reward, const QString& channel) {
+    static const std::map<BundleRewardType, ResourceType> resources{
+        {Shuffle, ResourceType::Shuffle},
+        {Stash, ResourceType::Stash},
+        {Undo, ResourceType::Undo},
+        {Magnet, ResourceType::Magnet},
+        {LTShuffle, ResourceType::ShuffleLT},
+        {LTStash, ResourceType::StashLT},
+        {LTUndo, ResourceType::UndoLT},
+        {LTMagnet, ResourceType::MagnetLT},
+        {Kite, ResourceType::Kite},
+        {Spring, ResourceType::Spring},
+        {ExtraSlot, ResourceType::ExtraSlot},
+        {Multiple, ResourceType::Multiple},
+        {InfiniteEnergy, ResourceType::InfiniteEnergy},
+    };
+    BIManager& analytics = ServiceLocator::Find<BIManager>();
+    analytics.GameAnalyticsResource(true, resources.at(reward.type), reward.amount, channel);
+    analytics.FirebaseResource(true, resources.at(reward.type), reward.amount, channel);
+}
 
 }  // namespace
 

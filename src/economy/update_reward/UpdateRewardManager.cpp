@@ -7,6 +7,7 @@
 #include "engine/Assets.h"
 #include "platform/store/DeviceStore.h"
 #include "server/save/SaveAndLoadData.h"
+#include "services/analytics/BIManager.h"
 
 namespace nelka {
 namespace {
@@ -47,6 +48,10 @@ RewardList UpdateRewardManager::GrantReward() {
     return rewards;
 }
 
-void UpdateRewardManager::Report(const QString&) const {}
+void UpdateRewardManager::Report(const QString& step) const {
+    ServiceLocator::Find<BIManager>().GameAnalyticsDesign("Special_Reward", "Update_Reward", step,
+                                                          QString::number(ClaimCount()),
+                                                          QString::number(SaveAndLoadData::LevelIndex() + 1));
+}
 
 }  // namespace nelka

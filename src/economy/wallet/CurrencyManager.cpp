@@ -5,6 +5,7 @@
 #include "economy/wallet/ServerWallet.h"
 #include "platform/store/DeviceStore.h"
 #include "server/save/PimloSave.h"
+#include "services/analytics/BIManager.h"
 
 namespace nelka {
 namespace {
@@ -12,11 +13,12 @@ namespace {
 struct Currency {
     const char* key;
     int startBalance;
+    ResourceType resource;
     const char* overdraftReport;
 };
 
-constexpr Currency coins{"COIN", 0, "Coin coud be negative"};
-constexpr Currency diamonds{"DCURRENCY", 1, "Gem coud be negative"};
+constexpr Currency coins{"COIN", 0, ResourceType::Coin, "Coin coud be negative"};
+constexpr Currency diamonds{"DCURRENCY", 1, ResourceType::DCurrency, "Gem coud be negative"};
 
 const Currency* Describe(CurrencyType type) {
     if (type == CurrencyType::COIN) return &coins;
@@ -34,14 +36,19 @@ int CurrencyManager::GetCurrency(CurrencyType type) const {
     return currency ? DeviceStore::Load(currency->key, currency->startBalance) : 0;
 }
 
-void CurrencyManager::UpdateCurrency(CurrencyType type, int amount, const QString& resourceChannel, const QString&) {
+void CurrencyManager::UpdateCurrency(CurrencyType type, int amount, const QString& resourceChannel,
+                                     const QString& itemID) {
     const Currency* currency = Describe(type);
     if (!currency || amount == 0) return;
 
+    BIManager& analytics = ServiceLocator::Find<BIManager>();
     const int balance = SaturatedSum(GetCurrency(type), amount);
     PimloSave::Save(currency->key, std::max(balance, 0));
+    if (balance < 0) BIManager::GameAnalyticsError(currency->overdraftReport);
     if (type == CurrencyType::COIN && amount > 0) coinsEarned.Raise(amount);
 
+    analytics.GameAnalyticsResource(amount > 0, currency->resource, std::abs(amount), resourceChannel, itemID);
+    analytics.FirebaseResource(amount > 0, currency->resource, std::abs(amount), resourceChannel);
     serverWallet->Record(resourceChannel, type, amount);
     Announce(type);
 }

@@ -4,6 +4,7 @@
 #include "economy/wallet/CurrencyManager.h"
 #include "engine/Log.h"
 #include "platform/store/DeviceStore.h"
+#include "server/NakamaManager.h"
 
 namespace nelka {
 namespace {
@@ -37,15 +38,16 @@ void ServerWallet::Sync() {
     if (request.WalletDatas.empty()) return;
 
     tryingToSync = true;
-    [[maybe_unused]] const auto onSuccess = [this, sent = log] {
+    const auto onSuccess = [this, sent = log] {
         tryingToSync = false;
         log.Settle(sent);
         StoreLog();
     };
-    [[maybe_unused]] const auto onFailure = [this, request] {
+    const auto onFailure = [this, request] {
         tryingToSync = false;
         Log::Warning("--FAILED--" + ToJsonText(request));
     };
+    ServiceLocator::Find<NakamaManager>().UpdateWallet(request, {*this, onSuccess, onFailure});
 }
 
 void ServerWallet::Reset() {
@@ -60,11 +62,12 @@ void ServerWallet::InitializedCurrencyStateInNakama() {
     const ServerWalletData request{
         .Changeset = {{"gem", gems}, {"coin", coins}},
         .MetaData = {{"ResourceChannel", "WalletInitialization"}, {"InitialCoin", coins}, {"InitialGem", gems}}};
-    [[maybe_unused]] const auto onSuccess = [] {
+    const auto onSuccess = [] {
         Log::Info("INITIALIZED IN NAKAMA");
         DeviceStore::Save(needsInitializationKey, false);
     };
-    [[maybe_unused]] const auto onFailure = [] { Log::Warning("WALLET INITIALIZATION FAILED"); };
+    const auto onFailure = [] { Log::Warning("WALLET INITIALIZATION FAILED"); };
+    ServiceLocator::Find<NakamaManager>().InitializeWallet(request, {*this, onSuccess, onFailure});
 }
 
 /// With every change, so that the log commits together with the balance: a kill neither loses nor repeats an entry.

@@ -8,6 +8,7 @@
 #include "platform/store/DeviceStore.h"
 #include "server/save/PimloSave.h"
 #include "server/save/SaveAndLoadData.h"
+#include "services/analytics/BIManager.h"
 
 namespace nelka {
 namespace {
@@ -85,7 +86,8 @@ void PowerupManager::AddCount(Powerups type, int amount) {
 int PowerupManager::GetPrice(Powerups type) const {
     const PowerupRules* rules = RulesOf(type);
     if (!rules) return 0;
-    return rules->price;
+    const bool isRaised = ServiceLocator::Find<BIManager>().GetRemoteConfigsValue("powerup_sink_t1") == "sh30_st50";
+    return isRaised ? rules->raisedPrice : rules->price;
 }
 
 void PowerupManager::SetLimitedPowerUp(Powerups powerUpType, double addTime) {

@@ -5,6 +5,7 @@
 #include "core/StatManager.h"
 #include "engine/Random.h"
 #include "platform/store/DeviceStore.h"
+#include "server/NakamaManager.h"
 #include "server/save/PimloSave.h"
 #include "server/save/SaveAndLoadData.h"
 #include "social/profile/ProfileUploader.h"
@@ -135,7 +136,17 @@ Json ProfileManager::GetProfileData() const {
     return ParseJson(DeviceStore::Load(registeredDataKey, "")).value_or(Json());
 }
 
-void ProfileManager::RefreshProfileData() {}
+void ProfileManager::RefreshProfileData() {
+    const auto onSuccess = [this](const ServerAccountData& account) {
+        AdoptAccount(account);
+        profileGetRegisterDelay = 1;
+    };
+    const auto onFailure = [this] {
+        After(profileGetRegisterDelay, [this] { RefreshProfileData(); });
+        profileGetRegisterDelay *= ProfileUploader::retryGrowth;
+    };
+    ServiceLocator::Find<NakamaManager>().GetPlayerProfile({*this, onSuccess, onFailure});
+}
 
 void ProfileManager::UploadAtNextStart() {
     DeviceStore::Save(restoredKey, true);
@@ -186,7 +197,9 @@ void ProfileManager::QueueWholeProfile() {
     uploader->Queue(values);
 }
 
-void ProfileManager::AdoptAccount(const Json& metadata, const QDateTime& creationDate) {
+void ProfileManager::AdoptAccount(const ServerAccountData& account) {
+    const Json metadata = ToJson(account.metadata);
+    const QDateTime creationDate = QDateTime::fromString(account.accountCreationDate.value_or(""), Qt::ISODate);
     DeviceStore::Save(registeredDataKey, ToJsonText(metadata));
     if (creationDate.isValid()) PimloSave::Save(creationDateKey, creationDate);
 

@@ -11,6 +11,7 @@
 namespace nelka {
 
 class ProfileUploader;
+struct ServerAccountData;
 
 /// The player's own profile. Its values are synced, and mirrored into the account on the game server, where other
 /// players see them.
@@ -66,10 +67,10 @@ private:
     void Start();
     void Patch();
     void QueueWholeProfile();
-    void AdoptAccount(const Json& metadata, const QDateTime& creationDate);
+    void AdoptAccount(const ServerAccountData& account);
 
     std::unique_ptr<ProfileUploader> uploader;
-    [[maybe_unused]] double profileGetRegisterDelay = 1;
+    double profileGetRegisterDelay = 1;
 };
 
 }  // namespace nelka

@@ -1,7 +1,9 @@
 #include "social/profile/ProfileUploader.h"
 
 #include "core/ServiceLocator.h"
+#include "core/switches/ServiceManager.h"
 #include "platform/store/DeviceStore.h"
+#include "server/NakamaManager.h"
 #include "social/profile/ProfileManager.h"
 
 namespace nelka {
@@ -21,7 +23,22 @@ void ProfileUploader::Queue(const Values& changes) {
     RegisterProfile();
 }
 
-void ProfileUploader::RegisterProfile() {}
+void ProfileUploader::RegisterProfile() {
+    const auto& switches = ServiceLocator::Find<ServiceManager>().serviceData;
+    if (!switches) {
+        retry = RetryLater();
+        return;
+    }
+    if (!switches->NakamaProfileActive) return;
+
+    const ServerAccountData account{.displayName = profile.ProfileName(), .metadata = unregisteredData};
+    const auto onSuccess = [this, sent = unregisteredData] { Confirm(sent); };
+    const auto onFailure = [this] {
+        retry = RetryLater();
+        profileRegisterDelay *= retryGrowth;
+    };
+    ServiceLocator::Find<NakamaManager>().UpdatePlayerProfile(account, {*this, onSuccess, onFailure});
+}
 
 /// A value that has changed again since it was sent is still unsent.
 void ProfileUploader::Confirm(const Values& sent) {

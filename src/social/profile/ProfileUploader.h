@@ -26,7 +26,7 @@ private:
     Task RetryLater();
     void SaveUnregisteredData() const;
 
-    [[maybe_unused]] const ProfileManager& profile;
+    const ProfileManager& profile;
     Values unregisteredData;
     double profileRegisterDelay = 1;
     SoleTask retry;
