@@ -4,8 +4,8 @@
 
 namespace nelka {
 
-NELKA_RECORD(GameData, market, clientVersion, clientVersionCode, sandbox, inIran, serverKey, probeUrl, contentUrl,
-             supportEmail, storePages, lastRoomIndex, lastLevelIndex, coinAdReward, normalLevelRewardCoin,
+NELKA_RECORD(GameData, market, clientVersion, clientVersionCode, sandbox, inIran, nakamaConfigData, probeUrl,
+             contentUrl, supportEmail, storePages, lastRoomIndex, lastLevelIndex, coinAdReward, normalLevelRewardCoin,
              hardLevelRewardCoin, superHardLevelRewardCoin, WinLevelRewardGem, DailyPuzzleWinRewardCoin)
 
 GameData GameData::Load() {
@@ -14,6 +14,7 @@ GameData GameData::Load() {
 
 void GameData::Check() const {
     Require(EnumFromName<Market>(EnumName(market)).has_value(), "market", "is no known market");
+    Require(!nakamaConfigData.host().isEmpty(), "nakamaConfigData", "names no host");
     VisitFields(*this, []<class Field>(const char* name, const Field& field) {
         if constexpr (std::same_as<Field, QString>) Require(!field.isEmpty(), name, "must not be empty");
         if constexpr (std::same_as<Field, int>) Require(field > 0, name, "must be above 0");

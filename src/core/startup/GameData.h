@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/startup/Market.h"
+#include "server/NakamaConfigData.h"
 
 namespace nelka {
 
@@ -18,8 +19,9 @@ struct GameData {
     /// Overrides the region test of a GooglePlay build.
     std::optional<bool> inIran;
 
+    /// With the local address set, and no server among the settings, the game embeds its own server.
+    NakamaConfigData nakamaConfigData;
     // An address that starts with "/" is on the game server.
-    QString serverKey;
     QString probeUrl;
     QString contentUrl;
     QString supportEmail;

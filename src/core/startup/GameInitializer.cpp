@@ -1,7 +1,12 @@
 #include "core/startup/GameInitializer.h"
 
-#include "engine/Failure.h"
+#include "core/ServiceLocator.h"
+#include "core/content/AssetLoader.h"
 #include "engine/Time.h"
+#include "platform/store/DeviceStore.h"
+#include "server/NakamaManager.h"
+#include "server/save/SaveAndLoadData.h"
+#include "services/analytics/BIManager.h"
 
 namespace nelka {
 namespace {
@@ -10,6 +15,13 @@ GameInitializer* instance = nullptr;
 
 bool OffersPurchases(const GameData& data) {
     return data.market != Market::GooglePlay || data.inIran.value_or(DeviceClock::ZoneName() == "Asia/Tehran");
+}
+
+void RecordVersionCode(int code) {
+    auto codes = DeviceStore::Load(SaveAndLoadData::playerClientVersionCodes, std::vector<int>());
+    if (std::ranges::count(codes, code) > 0) return;
+    codes.push_back(code);
+    DeviceStore::Save(SaveAndLoadData::playerClientVersionCodes, codes);
 }
 
 }  // namespace
@@ -26,6 +38,13 @@ GameInitializer::~GameInitializer() {
 GameInitializer& GameInitializer::Instance() {
     if (!instance) throw Failure("the game has not been started");
     return *instance;
+}
+
+void GameInitializer::OnServicesRegistered() {
+    currentGameState = GameStates::Start;
+    ServiceLocator::Find<BIManager>().Setup(ServiceLocator::Find<NakamaManager>());
+    ServiceLocator::Find<AssetLoader>().TryDownloadRemoteLevels();
+    RecordVersionCode(gameData.clientVersionCode);
 }
 
 }  // namespace nelka

@@ -29,6 +29,9 @@ public:
     ~GameInitializer() override;
     static GameInitializer& Instance();
 
+    /// What follows the registration of the services.
+    void OnServicesRegistered();
+
     void ChangeGameState(GameStates newGameState) { currentGameState = newGameState; }
 
     const GameData gameData;
@@ -65,6 +68,9 @@ public:
     std::vector<QString> NewUnlockedBackgrounds;
     /// What chests have given since the main menu last showed it.
     RewardBundle levelChestBundlesWon;
+
+    /// Raised to have the game start over from its first scene, with every service new, as after an account restore.
+    Event<> restartRequested;
 
 private:
     MonoBehavourHelper taskHost;

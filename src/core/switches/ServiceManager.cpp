@@ -4,6 +4,8 @@
 #include "core/startup/GameInitializer.h"
 #include "engine/Log.h"
 #include "platform/store/DeviceStore.h"
+#include "server/NakamaManager.h"
+#include "services/analytics/BIManager.h"
 
 namespace nelka {
 namespace {
@@ -28,7 +30,25 @@ std::optional<ServiceState> AudienceIn(const QString& mapText, HomeScreenLiveOps
     return entry == audiences->end() ? std::nullopt : std::optional(entry->second);
 }
 
+std::optional<ServiceState> AudienceInTestGroup(HomeScreenLiveOps liveOps) {
+    BIManager* analytics = ServiceLocator::TryFind<BIManager>();
+    if (!analytics) return std::nullopt;
+    const auto state = AudienceIn(analytics->TryGetAbTestGroup(ABTestIDS::LiveOps).value_or(""), liveOps);
+    if (state) analytics->SetCustomDimension(2, EnumName(liveOps) + (state == ServiceState::None ? "_Off" : "_On"));
+    return state;
+}
+
 }  // namespace
+
+void ServiceManager::GetServiceData() {
+    const auto tryAgain = [this] {
+        After(getCooldown, [this] { GetServiceData(); });
+        getCooldown *= 2;
+    };
+    ServiceLocator::Find<NakamaManager>().GetStorageObjects<ServiceData>(
+        Collections::Services::active_services,
+        {*this, [this](const ServiceData& record) { Apply(record); }, tryAgain});
+}
 
 void ServiceManager::Apply(const ServiceData& record) {
     serviceData = record;
@@ -74,7 +94,7 @@ QString ServiceManager::SupportUrl() {
 
 bool ServiceManager::IsLiveOpsActive(HomeScreenLiveOps liveOps, int levelIndex) {
     const ServiceState switched = AudienceIn(DeviceStore::Load(liveOpsKey, ""), liveOps).value_or(ServiceState::All);
-    switch (switched) {
+    switch (AudienceInTestGroup(liveOps).value_or(switched)) {
         case ServiceState::None: return false;
         case ServiceState::Onboarding: return levelIndex <= OnboardingLevels;
         case ServiceState::PlayerBase: return levelIndex > OnboardingLevels;

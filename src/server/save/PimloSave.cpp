@@ -1,6 +1,8 @@
 #include "server/save/PimloSave.h"
 
 #include "engine/Loop.h"
+#include "server/save/SavePatch.h"
+#include "services/analytics/BIManager.h"
 
 namespace nelka {
 namespace {
@@ -17,6 +19,14 @@ PimloSave::PimloSave() {
         if (!hasFocus) saveCachedData();
     });
     AutoSaveCachedData();
+}
+
+void PimloSave::Patch() {
+    try {
+        PatchSavedValues();
+    } catch (const Failure& failure) {
+        BIManager::GameAnalyticsError("PatchError=" + failure.Reason());
+    }
 }
 
 void PimloSave::LoadCachedData() {

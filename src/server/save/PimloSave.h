@@ -19,6 +19,8 @@ public:
 
     /// Reads the cache of the last run, before any other service can touch a synced value.
     PimloSave();
+    /// Migrates the values of earlier versions. A failure is reported, and the next start tries again.
+    void Patch();
 
     using TypedAccess::Load;
     /// The fallback for an absent key joins the cache, and so the progress copy, but not the device store.

@@ -1,0 +1,48 @@
+#include "app/Services.h"
+
+#include "core/ServiceLocator.h"
+#include "core/StatManager.h"
+#include "core/audio/AudioManager.h"
+#include "core/content/AssetLoader.h"
+#include "core/startup/AndroidVersionManager.h"
+#include "core/startup/GameData.h"
+#include "core/switches/ServiceManager.h"
+#include "core/time/TimeManager.h"
+#include "economy/double_reward/MultiplyingRewardManager.h"
+#include "economy/energy/EnergyManager.h"
+#include "economy/rewards/RewardManager.h"
+#include "economy/update_reward/UpdateRewardManager.h"
+#include "economy/wallet/CurrencyManager.h"
+#include "play/powerups/PowerupManager.h"
+#include "server/NakamaManager.h"
+#include "server/save/PimloSave.h"
+#include "services/analytics/BIManager.h"
+#include "services/notifications/NotificationManager.h"
+#include "social/profile/ProfileManager.h"
+
+namespace nelka {
+
+// The order is fixed: a constructor may look up only the services above its own line.
+void RegisterServices(const GameData& gameData) {
+    auto analytics = std::make_unique<BIManager>(gameData.market, gameData.sandbox);
+
+    ServiceLocator::Create<PimloSave>().Patch();
+    ServiceLocator::Create<NakamaManager>(gameData.nakamaConfigData, *analytics);
+    ServiceLocator::Create<AssetLoader>();
+    ServiceLocator::Create<AudioManager>();
+    ServiceLocator::Create<CurrencyManager>();
+    ServiceLocator::Create<ProfileManager>();
+    ServiceLocator::Create<TimeManager>().GetServerTime();
+    ServiceLocator::Create<StatManager>();
+    ServiceLocator::Register(std::move(analytics));
+    ServiceLocator::Create<AndroidVersionManager>();
+    ServiceLocator::Create<NotificationManager>();
+    ServiceLocator::Create<MultiplyingRewardManager>();
+    ServiceLocator::Create<EnergyManager>();
+    ServiceLocator::Create<RewardManager>();
+    ServiceLocator::Create<UpdateRewardManager>();
+    ServiceLocator::Create<ServiceManager>().GetServiceData();
+    ServiceLocator::Create<PowerupManager>();
+}
+
+}  // namespace nelka
