@@ -5,7 +5,7 @@ from parts.motifs import boteh, flower, leaf, rosette, sprig, tulip
 from parts.patterns import Pattern, kilim, paisley, stripes
 from parts.shell import on_floor
 from vector.art import drawing, group
-from vector.paint import CREAM, LIME, OAK, SAFFRON, SAND, WALNUT, dark, mix
+from vector.paint import CREAM, LIME, OAK, ROSE, SAFFRON, SAND, WALNUT, dark, light, mix
 from vector.reshape import clip
 from vector.shapes import circle, diamond, ring, row, scallop, slab, spaced, star
 
@@ -27,6 +27,7 @@ def carpet(field, border, ornament, centre=None, width=620, length=640):
     yield _bordered(width, length, border, ornament)
     yield field.inside(inner)
     yield centre and clip(centre, inner)
+    yield inner.filled(dark(field.ground, 0.15)).faint(0.25)  # so that furniture stands out against it
     yield inner.outline(CREAM, 6)
 
 
@@ -36,18 +37,19 @@ def _blossoms(ground, petals):
 
 
 def medallion_carpet(ground, border, width=620, length=640):
-    corners = [rosette(width * 0.17, border, CREAM).at(x * (width / 2 - 64), y * (length / 2 - 64))
+    corners = [rosette(width * 0.17, border, light(ground, 0.45)).at(x * (width / 2 - 64), y * (length / 2 - 64))
                for x in (-1, 1) for y in (-1, 1)]
-    centre = group(corners, rosette(min(width, length) * 0.27, border, CREAM))
+    centre = group(corners, rosette(min(width, length) * 0.27, border, light(ground, 0.45)))
     return carpet(_blossoms(ground, CREAM), border, flower(18, CREAM, ground), centre, width, length)
 
 
 def garden_carpet(ground, border, width=620, length=640):
     """Square beds, each with a plant of its own."""
-    beds = ((CREAM, sprig(tulip(40))), (ground, boteh(58, CREAM, border)), (SAFFRON, flower(28, border, CREAM, 8)))
+    beds = ((light(ground, 0.16), sprig(tulip(40, ROSE), LIME)), (ground, boteh(58, SAND, border)),
+            (dark(ground, 0.2), flower(26, SAFFRON, border, 8)))
     cell = group(group(slab(76, -38, 76, colour), plant.at(0, -3, 0.9)).at(82 * (i - 1), 0)
                  for i, (colour, plant) in enumerate(beds))
-    return carpet(Pattern(dark(border), cell, 246, 82, True), border, star(18, SAFFRON), None, width, length)
+    return carpet(Pattern(dark(ground, 0.35), cell, 246, 82, True), border, star(18, SAFFRON), None, width, length)
 
 
 def tribal_carpet(ground, border, width=620, length=640):
@@ -66,7 +68,7 @@ def round_carpet(ground, border, radius=310):
     yield ring(flower(17, CREAM, ground), radius * 0.85, 28)
     yield circle(0, 0, radius * 0.75, ground).edged(SAFFRON, 6)
     yield ring(boteh(54, CREAM, border), radius * 0.6, 16)
-    yield rosette(radius * 0.45, border, CREAM)
+    yield rosette(radius * 0.45, dark(ground, 0.25), light(ground, 0.4))
 
 
 def laid(plan, depth=510):

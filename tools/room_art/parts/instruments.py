@@ -19,7 +19,8 @@ def tripod(height, wood=WALNUT):
 @drawing
 def pedestal(height, wood=WALNUT):
     yield shadow(70)
-    yield lathe([(62, 0), (50, -16), (14, -34), (24, -height * 0.55), (11, -height * 0.85), (26, -height)], turned(wood))
+    yield lathe([(62, 0), (50, -16), (14, -34), (24, -height * 0.55), (11, -height * 0.85), (26, -height)],
+                turned(wood))
 
 
 @drawing

@@ -13,7 +13,8 @@ from vector.shapes import arch, circle, ellipse, fan, pair, rect, ring, slab
 @drawing
 def mirror(outline, frame=GOLD):
     box = outline.box
-    gleams = [slab(width, -400, 800, WHITE).faint(0.55).at(x, box.top / 2, turn=32) for x, width in ((-30, 34), (16, 11))]
+    gleams = [slab(width, -400, 800, WHITE).faint(0.55).at(x, box.top / 2, turn=32)
+              for x, width in ((-30, 34), (16, 11))]
     yield framed(outline, group(outline.filled(fade("#e6f8ff", "#a5d3ec")), gleams), frame, 18)
 
 

@@ -8,7 +8,7 @@ from vector.art import Art, drawing, group
 from vector.paint import (CREAM, FLAME, GOLD, INK, LAPIS, LEAF, RUBY, SAFFRON, TURQUOISE, WALNUT, WHITE, dark, fade,
                           light, mix, veil)
 from vector.reshape import clip
-from vector.shapes import arch, circle, diamond, pair, path, polygon, rect, regular, ring, row, slab, star
+from vector.shapes import arch, circle, diamond, pair, path, polygon, rect, regular, ring, row, scallop, slab, star
 
 
 @dataclass(frozen=True)
@@ -39,7 +39,7 @@ class Pattern:
 def draped(pattern, outline):
     """A patterned shape with the shading and edge of a solid thing."""
     yield pattern.inside(outline)
-    yield outline.filled(veil(INK, 0, 0.24)).edged(dark(pattern.ground, 0.45), 2)
+    yield outline.filled(veil(INK, 0, 0.24)).edged(dark(pattern.ground, 0.55), 3)
 
 
 def star_tiles(ground, colour, heart=SAFFRON):
@@ -106,7 +106,7 @@ def checks(ground, colour):
 
 
 def honeycomb(colour, heart):
-    cell = group(regular(6, 46, colour), star(17, heart, 6, 0.58))
+    cell = group(regular(6, 46, colour), scallop(14, heart, 6))
     return Pattern(light(colour, 0.6), cell, 84, 73, True)
 
 

@@ -35,7 +35,8 @@ def dome(colour=TURQUOISE):
     yield line("M0 -166 L0 -204", GOLD, 5)
     yield circle(0, -186, 8, ball(GOLD))
     yield symmetric(ONION, ball(colour))
-    yield (row(diamond(9, 14, light(colour, 0.75)), span, count, y) for span, count, y in ((150, 6, -46), (112, 5, -86)))
+    yield (row(diamond(9, 14, light(colour, 0.75)), span, count, y)
+           for span, count, y in ((150, 6, -46), (112, 5, -86)))
     yield frieze(172, LAPIS).at(0, 4, 1)
 
 

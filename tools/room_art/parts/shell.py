@@ -32,6 +32,7 @@ def on_floor(plan):
 @drawing
 def floor(pattern):
     yield on_floor(pattern.inside(polygon([(-545, 0), (545, 0), (240, 1245), (-240, 1245)])))
+    yield rect(0, FLOOR_LINE, 1080, 1160, pattern.ground).faint(0.22)
     yield ellipse(MIDDLE, 1420, 540, 340, glow(FLAME, 0.3))
     yield rect(0, FLOOR_LINE, 1080, 130, veil(INK, 0.36, 0))
     yield rect(0, 1560, 1080, 660, veil(INK, 0, 0.45))

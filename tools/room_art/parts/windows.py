@@ -56,7 +56,8 @@ def window(outline, glass, transom, lights=3, wood=WALNUT, view=garden_view):
 @drawing
 def boarded_window(outline):
     width, height = outline.box.width, outline.box.height
-    yield worn(framed(outline, group(slab(width, -height, height, fade(NAVY, SKY)), slab(12, -height, height, OAK)), OAK))
+    yield worn(framed(outline, group(slab(width, -height, height, fade(NAVY, SKY)), slab(12, -height, height, OAK)),
+                      OAK))
     yield crack().at(-width * 0.22, -height * 0.6)
     yield (board(width + 60).at(0, -height * y, turn=tilt) for y, tilt in ((0.52, -11), (0.26, 8)))
 

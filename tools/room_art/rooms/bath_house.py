@@ -24,7 +24,8 @@ from vector.shapes import (arch, circle, ellipse, fan, line, pair, polygon, regu
 def _arcade(opening, facing, shaft, capital):
     """Three arches; `opening` is the right half of one, from its tip to its capital."""
     curve = line(opening, CREAM, 12)
-    strips = [polygon([(x, -690), (u + 1, -690), (u + 1, v), (x, y)]) for (x, y), (u, v) in zip(curve.points, curve.points[1:])]
+    strips = [polygon([(x, -690), (u + 1, -690), (u + 1, v), (x, y)])
+              for (x, y), (u, v) in zip(curve.points, curve.points[1:])]
     tiles = facing.scaled(0.6).over(Box(-180, -690, 180, -440))
     half = group([strip.filled(facing.ground) for strip in strips], [clip(tiles, strip) for strip in strips],
                  curve.outline(dark(capital), 20), curve.outline(capital, 14))
@@ -120,7 +121,8 @@ def build():
         Item("skylight", "نورگیر", 4, 3, (540, 350), [_skylight(panes) for panes in _skylights()],
              worn(circle(0, 0, 130, fade(NAVY, DUST)).edged(STONE, 16).stretched(1, 0.55), crack().at(0, 0, 1, 70)),
              (540, 335, 0.92), (330, 125, 420)),
-        Item("basin", "سنگاب", 5, 6, (200, 1380), [_basin(bowl) for bowl in _basins()], ruined(vessel(PLANTER, STONE), 8),
+        Item("basin", "سنگاب", 5, 6, (200, 1380), [_basin(bowl) for bowl in _basins()],
+             ruined(vessel(PLANTER, STONE), 8),
              (170, 1520)),
         Item("towels", "بقچه و حوله", 5, 7, (880, 1390), _towels(), dust_sheet(170, 80), (910, 1520)),
     ])

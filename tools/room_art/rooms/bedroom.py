@@ -1,12 +1,12 @@
 """The bedroom, by moonlight."""
 
 from parts.carpets import garden_carpet, laid, medallion_carpet, paisley_carpet, round_carpet, threadbare_mat
-from parts.decay import crate, patch, ruined, worn
+from parts.decay import crate, patch, worn
 from parts.lamps import glass_shade, star_lantern
 from parts.mirrors import cracked_mirror, oval_mirror, shuttered_mirror, sun_mirror, tiled_mirror
 from parts.motifs import flower, fruit, halo, pomegranate, rose, shadow, tassel
-from parts.patterns import (Pattern, arcade, basket_weave, draped, fish_scales, flower_tiles, honeycomb, kilim, paisley,
-                            planks, sprigs, star_tiles, stripes, trellis)
+from parts.patterns import (Pattern, arcade, draped, fish_scales, flower_tiles, honeycomb, kilim, paisley, planks,
+                            sprigs, star_tiles, stripes, trellis)
 from parts.scenery import crescent, starry_sky, town
 from parts.seating import arched_back, bolster, camel_back, cushion, shell_back, spindle_rail, square_back, turned_leg
 from parts.shell import WALL_SWATCH, Interior, floor, tiled_ceiling
@@ -15,7 +15,7 @@ from parts.windows import DIAMOND_GLASS, HONEYCOMB_GLASS, curtain_rod, drape, va
 from room import Item, Room
 from vector.art import drawing, group
 from vector.paint import (BLUSH, CREAM, DUST, EMERALD, FLAME, GOLD, INK, JEWELS, LAPIS, MINT, NAVY, OAK, PLUM, ROSE,
-                          RUBY, SAFFRON, SAND, SILVER, SKY, TURQUOISE, WALNUT, WHITE, WINE, ball, dark, light, lit,
+                          RUBY, SAFFRON, SAND, SILVER, SKY, TURQUOISE, WALNUT, WHITE, WINE, ball, light, lit, mix,
                           turned, veil)
 from vector.shapes import arch, lathe, pair, rect, round_arch, row, slab, spaced, star, symmetric
 
@@ -50,7 +50,8 @@ def _night(width, height):
 
 def _curtains():
     rod = curtain_rod(350)
-    blind = group(draped(paisley(SAFFRON, WINE, CREAM).scaled(0.6), slab(290, 0, 130)), bolster(WINE, 300).at(0, 150, 1),
+    blind = group(draped(paisley(SAFFRON, WINE, CREAM).scaled(0.6), slab(290, 0, 130)),
+                  bolster(WINE, 300).at(0, 150, 1),
                   row(tassel(), 240, 5, 148))
     beads = group(group(fruit(8, JEWELS[(i + j) % 5]).at(x, 20 + j * 20) for j in range(4 + abs(i - 6) ** 2 // 2))
                   for i, x in enumerate(spaced(-150, 150, 13)))
@@ -105,10 +106,10 @@ def build():
     carpets = [round_carpet(PLUM, TURQUOISE, 260), medallion_carpet(LAPIS, WINE, 540, 440),
                paisley_carpet(CREAM, RUBY, 540, 440), garden_carpet(ROSE, EMERALD, 540, 440)]
     mirrors = [oval_mirror(), tiled_mirror(star_tiles(LAPIS, TURQUOISE)), sun_mirror(), shuttered_mirror(WINE)]
-    old_bed = group(ruined(_bed(square_back(480, planks(OAK), 260), stripes(SAND, SKY), OAK, DUST), -2),
-                    patch().at(-120, -160))
+    old_bed = group(worn(_bed(square_back(480, planks(OAK), 260), stripes(SAND, SKY), OAK, DUST)).at(0, 0, turn=-2),
+                    patch().at(-120, -160), patch().at(150, -100))
     rag = worn(drape(330, SAND).at(160, 0), curtain_rod(340)).at(0, 10, turn=7)
-    return Room("اتاق خواب", interior.shabby(floor(basket_weave(dark(OAK, 0.12), SAND))), [
+    return Room("اتاق خواب", interior.shabby(floor(planks(mix(WALNUT, OAK, 0.5)))), [
         Item("bed", "تخت‌خواب", 3, 6, (380, 1130), _beds(), old_bed, (380, 1330)),
         Item("wall", "دیوار", 3, 1, (570, 400), walls, swatch=WALL_SWATCH),
         Item("curtain", "پرده", 3, 3, (790, 520), _curtains(), rag, (790, 390)),
@@ -116,5 +117,5 @@ def build():
         Item("mirror", "آینه", 3, 4, (380, 600), mirrors, cracked_mirror(), (380, 750, 1.1)),
         Item("chest", "صندوقچه", 3, 7, (850, 1370), _chests(), crate(), (850, 1470, 1.1)),
         Item("lamp", "چراغ‌خواب", 4, 5, (770, 980), [_nightstand(lamp) for lamp in _lamps()], crate(130, 130),
-             (770, 1190)),
+             (770, 1190), (640, 810, 260)),
     ])

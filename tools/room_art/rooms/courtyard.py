@@ -20,7 +20,8 @@ from vector.shapes import arch, circle, ellipse, line, pair, regular, round_arch
 
 
 def _lamplit(width, height):
-    return group(slab(width, -height, height, fade(SAFFRON, FLAME)), pair(drape(height, ROSE, 60).at(width / 2, -height)))
+    return group(slab(width, -height, height, fade(SAFFRON, FLAME)),
+                 pair(drape(height, ROSE, 60).at(width / 2, -height)))
 
 
 @drawing
@@ -38,7 +39,8 @@ def _facade(masonry, tiles, trim, glass):
     yield row(arch(34, 36, lit(trim)), 460, 12, 264)
     yield frieze(510, trim).at(0, 276)
     yield arch(370, 660, fade(dark(SAND, 0.5), SAND, light(SAND))).edged(CREAM, 14).at(0, 1056)
-    yield (row(arch(48, 54, fade(dark(trim, 0.2), light(trim, 0.5))).edged(CREAM, 3), 52 * tier, tier + 1, 442 + tier * 36)
+    yield (row(arch(48, 54, fade(dark(trim, 0.2), light(trim, 0.5))).edged(CREAM, 3), 52 * tier, tier + 1,
+               442 + tier * 36)
            for tier in (5, 3, 1))
     yield slab(1080, 1046, 18, lit(STONE))
 
@@ -63,7 +65,8 @@ def _doors():
     panel = group(slab(92, -54, 108, lit(TURQUOISE), 8), star(26, CREAM), star(13, LAPIS))
     studded = Pattern(OAK, group(slab(2, -41, 82, WALNUT), circle(22, 0, 7, ball(GOLD))), 44, 80)
     return [_door(arch(260, 420), studded),
-            _door(round_arch(260, 420), Pattern(dark(TURQUOISE, 0.15), pair(panel.at(64, -4)), 280, 136), sunburst(130)),
+            _door(round_arch(260, 420), Pattern(dark(TURQUOISE, 0.15), pair(panel.at(64, -4)), 280, 136),
+                  sunburst(130)),
             _door(slab(250, -390, 390), star_tiles(WALNUT, OAK, GOLD).scaled(0.66)),
             _door(arch(260, 430), trellis(LAPIS, GOLD).scaled(0.66), STAR_GLASS.inside(slab(280, -150, 150)), OAK)]
 

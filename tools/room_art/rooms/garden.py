@@ -1,6 +1,6 @@
 """The garden: a walk that leads past a fountain to a pavilion."""
 
-from parts.decay import board, dead_tree, rubble, ruined, weeds, worn
+from parts.decay import board, dead_tree, rubble, weeds, worn
 from parts.lamps import lantern
 from parts.motifs import bird, fish, flower, fruit, leaf, pomegranate, rose, scatter, shadow, tulip
 from parts.patterns import (basket_weave, bricks, cobbles, draped, fish_scales, flagstones, flower_tiles, honeycomb,
@@ -15,11 +15,11 @@ from parts.windows import sunburst, valance
 from room import Item, Room
 from vector.art import drawing, group
 from vector.paint import (BLUSH, CLAY, CREAM, DUST, EMERALD, FLAME, GOLD, INK, LAPIS, LIME, NAVY, OAK, ORANGE, PLUM,
-                          ROSE, RUBY, SAFFRON, SAND, SKY, STONE, TURQUOISE, WALNUT, WHITE, WINE, ball, dark, fade,
+                          ROSE, RUBY, SAFFRON, SAND, SKY, STONE, TURQUOISE, WALNUT, WHITE, WINE, ball, dark, fade, glow,
                           light, lit, mix, turned, veil)
 from vector.reshape import clip, warp
-from vector.shapes import (arch, circle, ellipse, fan, line, pair, path, regular, round_arch, row, scallop, slab, star,
-                           symmetric)
+from vector.shapes import (arch, circle, ellipse, fan, line, pair, path, polygon, regular, round_arch, row, scallop,
+                           slab, star, symmetric)
 
 
 @drawing
@@ -108,7 +108,8 @@ def _swings():
                    valance(290, RUBY, 5, 26).at(0, -296))
     pointed = pair(line("M0 -370 C50 -320 124 -320 124 -220 L124 0", GOLD, 14))
     nest = group(draped(basket_weave(OAK, OAK).scaled(0.35), ellipse(0, -96, 86, 116)),
-                 ellipse(0, -100, 62, 86, dark(WALNUT)), cushion(ROSE).at(0, -16, 0.9), line("M0 -210 L0 -296", SAND, 6))
+                 ellipse(0, -100, 62, 86, dark(WALNUT)), cushion(ROSE).at(0, -16, 0.9),
+                 line("M0 -210 L0 -296", SAND, 6))
     return [_swing(gallows, group(bolster(RUBY, 120), slab(170, -4, 18, lit(OAK), 6))),
             _swing(bower, group(arched_rail(180, CREAM).stretched(1, 0.7), slab(200, -8, 22, lit(ROSE), 9))),
             _swing(awning, sofa(square_back(400, paisley(LAPIS, CREAM)), 400, LAPIS).at(0, 24, 0.5)),
@@ -150,8 +151,12 @@ def build():
         (honeycomb(SAND, LAPIS), TURQUOISE))]
     groves = [group(cypress(430).at(330, -30), cypress(560).at(450, 20)), tree(pomegranate(16)).at(420, 0, 1.05),
               tree(flower(16, WHITE, RUBY, 5), ROSE, 150, 170).at(420, 0), willow().at(420, 0, 1.1)]
-    ruin = group(ruined(_pavilion(rubble().at(0, -16, 1.5), bricks(SAND, 60, 26), DUST)), board(260).at(-60, -140, turn=-14))
-    overgrown = group(weeds().at(x, y, 1.5) for x, y in ((-340, 20), (-440, 130), (350, 60), (430, 190), (-330, 220)))
+    broken_wall = polygon([(-210, 0), (-210, -290), (60, -270), (150, -240), (210, -130), (210, 0)])
+    ruin = group(shadow(240), worn(draped(bricks(SAND, 60, 26), broken_wall)),
+                 row(arch(96, 180, dark(DUST, 0.6)), 260, 3),
+                 board(260).at(-60, -100, turn=-14), rubble().at(170, 10))
+    scrub = group(ellipse(0, -6, 150, 56, glow(OAK, 0.95)), weeds().at(0, 0, 1.5), rubble().at(50, 16, 0.7))
+    overgrown = group(scrub.at(x, y) for x, y in ((-340, 20), (-440, 130), (350, 60), (430, 190), (-360, 230)))
     return Room("باغ", _landscape().at(MIDDLE, 0), [
         Item("path", "راه باغ", 3, 1, (540, 1420), walks, worn(_walk(bricks(SAND, 170, 200), DUST)), (MIDDLE, 0),
              (390, 1400, 300)),

@@ -1,6 +1,6 @@
 """The kitchen: a hearth, a dresser and shelves of preserves."""
 
-from parts.decay import bare_bulb, board, crate, ruined
+from parts.decay import bare_bulb, board, crate, ruined, worn
 from parts.lamps import bell_shade, glass_shade, hung, lantern, star_lantern
 from parts.motifs import fruit, leaf, pomegranate, scatter, shadow, tulip
 from parts.patterns import (basket_weave, bricks, checks, draped, flagstones, flower_tiles, honeycomb, kilim, paisley,
@@ -12,9 +12,9 @@ from parts.vessels import JAR, basket, cauldron, ewer, fruit_bowl, painted, plat
 from parts.windows import FLOWER_GLASS, HONEYCOMB_GLASS, curtain_rod, framed, window
 from room import Item, Room
 from vector.art import drawing, group
-from vector.paint import (CLAY, COPPER, CREAM, DUST, EMERALD, FLAME, GOLD, INK, LAPIS, LEAF, LIME, NAVY, OAK, ORANGE,
-                          RUBY, SAFFRON, SAND, SILVER, SKY, STONE, TURQUOISE, WALNUT, WHITE, WINE, ball, dark, fade,
-                          light, lit, turned)
+from vector.paint import (AQUA, CLAY, COPPER, CREAM, DUST, EMERALD, FLAME, GOLD, INK, LAPIS, LEAF, LIME, NAVY, OAK,
+                          ORANGE, RUBY, SAFFRON, SAND, SILVER, SKY, STONE, TURQUOISE, WALNUT, WHITE, WINE, ball, dark,
+                          fade, light, lit, turned)
 from vector.shapes import (arch, circle, ellipse, fan, line, pair, path, polar, rect, round_arch, row, slab, spaced,
                            star, symmetric)
 
@@ -66,6 +66,13 @@ def _clay_oven():
     yield _fire_door(round_arch(160, 150)).at(0, -160)
     yield draped(bricks(CLAY, 70, 32), slab(350, -136, 136))
     yield slab(370, -156, 24, lit(CREAM), 8)
+
+
+def _cold_stove():
+    flue = line("M0 -200 L0 -420 L44 -500", dark(DUST, 0.4), 46)
+    iron = group(pair(turned_leg(50, DUST).at(96, 0)), slab(250, -220, 180, lit(DUST), 14),
+                 round_arch(130, 110, INK).at(0, -66), slab(274, -236, 22, lit(dark(DUST)), 8))
+    return group(shadow(140), flue, ruined(iron, -3), worn(cauldron()).at(-70, -232, 0.7, -8))
 
 
 def _preserves(colour):
@@ -128,7 +135,7 @@ def _tables():
     rice = group(ellipse(0, -4, 84, 20, lit(LAPIS)), round_arch(124, 52, ball(WHITE)).at(0, -6),
                  round_arch(66, 22, SAFFRON).at(0, -38), steam().at(0, -66))
     bread = group(ellipse(0, 0, 26, 62, ball(SAFFRON)).at(x, -76, turn=x) for x in (-34, 34, 0))
-    tops = [clothed_table(rice, checks(CREAM, RUBY)), pedestal_table(basket(bread).at(0, 0, 0.8), OAK, OAK),
+    tops = [clothed_table(rice, checks(CREAM, RUBY)), pedestal_table(basket(bread).at(0, 0, 0.8), WALNUT, AQUA),
             tray_table(fruit_bowl(fruit(22, LIME), LAPIS).at(0, 0, 0.9), COPPER), inlaid_table(tea_service(), LAPIS)]
     seats = [kilim(TURQUOISE, RUBY, NAVY), stripes(RUBY, SAFFRON), paisley(LAPIS, CREAM), zigzag(SAFFRON, RUBY, CREAM)]
     return [group(top, pair(pouffe(cloth).at(240, 26, 0.85))) for top, cloth in zip(tops, seats)]
@@ -147,12 +154,12 @@ def build():
              hung(lantern(ORANGE, TURQUOISE), 190, 0.8), hung(star_lantern(), 190, 0.9)]
     old_dresser = group(crate(260, 180), crate(190, 130).at(10, -182, turn=-3))
     return Room("آشپزخانه", interior.shabby(shabby_floor(checks(STONE, SAND))), [
-        Item("stove", "اجاق", 2, 4, (270, 1020), stoves, ruined(_range(DUST)), (270, 1150),
+        Item("stove", "اجاق", 2, 4, (270, 1020), stoves, _cold_stove(), (270, 1150),
              swatch=(20, 660, 500)),
         Item("cabinet", "گنجه", 2, 5, (820, 1020), _dressers(), old_dresser, (830, 1160, 0.88)),
         Item("wall", "کاشی دیوار", 3, 2, (550, 900), walls, swatch=WALL_SWATCH),
         Item("floor", "کف‌پوش", 3, 1, (220, 1290), [floor(tiles) for tiles in floors], swatch=FLOOR_SWATCH),
         Item("shelf", "طاقچه", 3, 3, (820, 450), _shelves(), board(220).at(0, -60, turn=14), (820, 520, 0.9)),
-        Item("table", "میز غذا", 3, 7, (540, 1320), _tables(), crate(240), (540, 1450, 1.15)),
-        Item("lamp", "چراغ", 3, 6, (550, 400), lamps, bare_bulb(190), (550, 310)),
+        Item("table", "میز غذا", 3, 7, (540, 1320), _tables(), crate(240), (540, 1450, 1.15), (330, 1110, 420)),
+        Item("lamp", "چراغ", 3, 6, (550, 400), lamps, bare_bulb(190), (550, 310), (420, 250, 260)),
     ], rate_us_at=2)

@@ -118,6 +118,7 @@ def build():
              cluster([oil_lamp(EMERALD), oil_lamp(EMERALD), oil_lamp(RUBY)], 150, 200, 0.7),
              cluster([bell_shade(GOLD)] * 3, 170, 200)]
     empty = framed(slab(520, -460, 460), group(slab(520, -460, 460, dark(OAK, 0.6)), cobweb().at(-250, -450),
+                                               [_book(i).at(i * 30, -146, 1.2, i * 4) for i in range(2, 7)],
                                                [board(540).at(0, y, turn=tilt) for y, tilt in ((-130, 3), (-290, -7))]))
     instruments = [globe(TURQUOISE, continents()), astrolabe(WINE), armillary(), telescope(LAPIS, GOLD).at(0, 0, 0.9)]
     return Room("کتابخانه", interior.shabby(floor(checks(OAK, dark(OAK, 0.16)))), [
@@ -126,6 +127,6 @@ def build():
         Item("carpet", "قالی", 4, 2, (400, 1420), [laid(plan, 540) for plan in carpets], threadbare_mat()),
         Item("desk", "میز تحریر", 4, 7, (610, 1310), _desks(), crate(280, 150), (600, 1470)),
         Item("armchair", "صندلی مطالعه", 4, 6, (240, 1180), _armchairs(), dust_sheet(260, 280), (240, 1360)),
-        Item("lamp", "چراغ", 4, 4, (540, 350), lamps, bare_bulb(200), (540, 260)),
+        Item("lamp", "چراغ", 4, 4, (540, 350), lamps, bare_bulb(200), (540, 260), (320, 110, 440)),
         Item("globe", "ابزار دانش", 4, 5, (880, 1130), instruments, worn(pedestal(130)), (900, 1340)),
     ])

@@ -1,6 +1,6 @@
 """The dining room, laid for the new year."""
 
-from parts.carpets import laid, medallion_carpet
+from parts.carpets import garden_carpet, laid, medallion_carpet, paisley_carpet
 from parts.decay import crack, worn
 from parts.garlands import bulb, paper_lantern, pennant, swag
 from parts.instruments import pedestal
@@ -8,20 +8,22 @@ from parts.mirrors import cracked_mirror, oval_mirror, shuttered_mirror, sun_mir
 from parts.motifs import bird, fish, flower, fruit, leaf, rose, scatter, shadow, sparkle, sprig, tassel, tulip
 from parts.patterns import (Pattern, arcade, checks, draped, fish_scales, flower_tiles, honeycomb, mirror_facets,
                             paisley, planks, sprigs, star_tiles, stripes, trellis, zigzag)
-from parts.plants import bouquet, foliage, hyacinth
+from parts.plants import bouquet, foliage, hyacinth, potted
 from parts.scenery import garden_view
 from parts.seating import turned_leg
-from parts.shell import MIDDLE, WALL_SWATCH, Interior, floor, frieze, tiled_ceiling
-from parts.vessels import BOTTLE, BOWL, basket, candle, painted, tulip_lamp, vessel
+from parts.shell import MIDDLE, WALL_SWATCH, Interior, floor, frieze, niche, tiled_ceiling
+from parts.vessels import BOTTLE, BOWL, JAR, basket, candle, painted, tulip_lamp, vessel
 from parts.windows import (DIAMOND_GLASS, FLOWER_GLASS, STAR_GLASS, boarded_window, curtain_rod, drape, framed,
                            sunburst, valance, window)
 from room import Item, Room
 from vector.art import drawing, group
 from vector.paint import (AQUA, CLAY, CREAM, EMERALD, GOLD, JEWELS, LAPIS, LEAF, LIME, MINT, NAVY, OAK, PLUM, ROSE,
-                          RUBY, SAFFRON, SAND, SILVER, SKY, TURQUOISE, WALNUT, WHITE, WINE, ball, dark, fade, lit)
+                          RUBY, SAFFRON, SAND, SILVER, SKY, TURQUOISE, WALNUT, WHITE, WINE, ball, dark, fade, light,
+                          lit)
 from vector.reshape import clip, warp
 from vector.shapes import arch, circle, ellipse, fan, line, pair, polar, round_arch, row, slab, spaced, symmetric
 
+TABLE_PLACE = (540, 1470)
 TABLE_TOP = symmetric("M0 -340 L330 -340 L420 -150")
 
 
@@ -36,7 +38,8 @@ def _seven_dishes(colour):
         return group(piece.at(x, y) for x, y in ((0, -28), (-20, -8), (20, -8)))
 
     heaps = (piled(fruit(20, RUBY)), piled(group(leaf(30, CREAM), fruit(16, CREAM))), round_arch(80, 30, ball(WINE)),
-             piled(ellipse(0, 4, 17, 12, ball(CLAY))), round_arch(80, 22, ball(WALNUT)), piled(fruit(14, GOLD).at(0, 6)))
+             piled(ellipse(0, 4, 17, 12, ball(CLAY))), round_arch(80, 22, ball(WALNUT)),
+             piled(fruit(14, GOLD).at(0, 6)))
     yield vessel(BOTTLE, PLUM).at(0, -172, 0.55)
     yield (_dish(heap, colour).at(x, -166) for heap, x in zip(heaps, (-330, -220, -110, 110, 220, 330)))
     yield (ellipse(x, -166, 12, 16, ball(shell)) for x, shell in ((-42, ROSE), (42, SKY)))
@@ -44,7 +47,6 @@ def _seven_dishes(colour):
 
 @drawing
 def _table(cloth, runner, hem, dishes):
-    yield shadow(430, 60)
     yield pair(turned_leg(110).at(370, 0))
     yield draped(cloth.scaled(0.7), slab(840, -150, 96))
     yield hem.at(0, -56)
@@ -58,11 +60,17 @@ def _tables():
         field = slab(690, -160, 320, radius=20)
         return group(pattern.scaled(0.6).inside(field), field.outline(edge, 12))
 
-    return [_table(paisley(WINE, GOLD, CREAM), runner(paisley(RUBY, SAFFRON, WINE), GOLD), row(tassel(), 820, 21), TURQUOISE),
-            _table(trellis(CREAM, GOLD), runner(trellis(WHITE, SAND), GOLD), valance(840, ROSE, 7, 40), GOLD),
-            _table(star_tiles(LAPIS, TURQUOISE), runner(honeycomb(TURQUOISE, AQUA), CREAM), frieze(844, NAVY), SILVER),
-            _table(sprigs(EMERALD, tulip(40), LIME), runner(checks(MINT, CREAM), SAFFRON),
-                   row(pennant(SAFFRON).at(0, 0, 0.6), 800, 21), LAPIS)]
+    tables = [
+        _table(paisley(WINE, GOLD, CREAM), runner(paisley(RUBY, SAFFRON, WINE), GOLD), row(tassel(), 820, 21),
+               TURQUOISE),
+        _table(trellis(CREAM, GOLD), runner(trellis(WHITE, SAND), GOLD), valance(840, ROSE, 7, 40), GOLD),
+        _table(star_tiles(LAPIS, TURQUOISE), runner(honeycomb(TURQUOISE, AQUA), CREAM), frieze(844, NAVY), SILVER),
+        _table(sprigs(EMERALD, tulip(40), LIME), runner(checks(MINT, CREAM), SAFFRON),
+               row(pennant(SAFFRON).at(0, 0, 0.6), 800, 21), LAPIS)]
+    carpets = [medallion_carpet(LAPIS, NAVY), garden_carpet(TURQUOISE, PLUM), medallion_carpet(RUBY, WINE),
+               paisley_carpet(RUBY, NAVY)]
+    return [group(laid(plan, 640), group(shadow(430, 60), table).at(*TABLE_PLACE))
+            for plan, table in zip(carpets, tables)]
 
 
 @drawing
@@ -107,7 +115,8 @@ def _fishbowls():
 
 
 def _spring(width, height):
-    return group(garden_view(width, height), foliage(width * 0.4, 56, ROSE, flower(10, WHITE, RUBY, 5)).at(40, -height + 20))
+    return group(garden_view(width, height),
+                 foliage(width * 0.4, 56, ROSE, flower(10, WHITE, RUBY, 5)).at(40, -height + 20))
 
 
 def _windows():
@@ -124,13 +133,16 @@ def _garlands():
     eggs = [group(line("M0 0 L0 24", GOLD, 2), draped(zigzag(colour, CREAM, GOLD).scaled(0.35), ellipse(0, 52, 23, 30)))
             for colour in JEWELS]
     blossoms = [group(fan(leaf(44, lit(LEAF)), 100, 2), rose(24, colour)) for colour in (ROSE, WHITE, RUBY)]
-    return [group(swag([pennant(colour) for colour in JEWELS], 470, sag, 12).at(0, y) for sag, y in ((50, -90), (90, 0))),
+    return [group(swag([pennant(colour) for colour in JEWELS], 470, sag, 12).at(0, y)
+                  for sag, y in ((50, -90), (90, 0))),
             row(swag(blossoms, 156, 80, 7, LEAF), 624, 3), swag(eggs, 470, 80, 11),
             pair(swag([paper_lantern(ROSE), bulb(SAFFRON)], 235, 70, 5).at(235, 0))]
 
 
 def build():
-    interior = Interior(tiled_ceiling(flower_tiles(TURQUOISE, CREAM)))
+    interior = Interior(tiled_ceiling(flower_tiles(TURQUOISE, CREAM)),
+                        niche(200, 230, LAPIS, potted(bouquet(hyacinth(ROSE), 5, 96), painted(JAR, CREAM, LAPIS)
+                                                      .at(0, 0, 0.7))).at(0, 770))
     walls = [interior.wall(sprigs("#e2f3c8", flower(16, ROSE, CREAM, 5)), arcade(CREAM, MINT, sprig(tulip(40))), LEAF),
              interior.wall(trellis("#fcd9df", WHITE, ROSE), flower_tiles(TURQUOISE, CREAM), ROSE),
              interior.wall(Pattern("#c4e8f7", bird(WHITE, SKY), 150, 110, True), fish_scales(LAPIS), SAFFRON),
@@ -141,11 +153,10 @@ def build():
     mirrors = [group(slab(120, -16, 18, lit(GOLD), 8), glass.at(0, -14, 1.15), pair(stick.at(168, 6)))
                for glass, stick in zip(glasses, sticks)]
     bare_table = worn(shadow(420, 60), pair(turned_leg(140, OAK).at(370, 0)), draped(planks(OAK), TABLE_TOP),
-                      slab(840, -150, 30, lit(OAK)), crack().at(-60, -240, 1.2, 70))
-    ground = group(floor(honeycomb(SAND, CLAY)), laid(medallion_carpet(LAPIS, RUBY, 640, 600), 640))
-    return Room("اتاق نوروز", interior.shabby(ground), [
-        Item("table", "سفرهٔ هفت‌سین", 4, 4, (540, 1330), _tables(), bare_table, (540, 1470), (330, 1080, 420)),
-        Item("wall", "دیوار", 4, 1, (540, 600), walls, swatch=WALL_SWATCH),
+                      slab(840, -150, 30, lit(OAK)), crack().at(-60, -240, 1.2, 70)).at(*TABLE_PLACE)
+    return Room("اتاق نوروز", interior.shabby(floor(checks(light(OAK, 0.35), light(OAK, 0.15)))), [
+        Item("table", "سفرهٔ هفت‌سین", 4, 4, (540, 1330), _tables(), bare_table, swatch=(330, 1080, 420)),
+        Item("wall", "دیوار", 4, 1, (540, 620), walls, swatch=WALL_SWATCH),
         Item("window", "پنجره", 4, 2, (230, 660), [pair(kind.at(320, 0)) for kind in _windows()],
              pair(boarded_window(arch(170, 330)).at(320, 0)), (MIDDLE, 850), (635, 445, 445)),
         Item("mirror", "آینه و شمعدان", 5, 5, (540, 990), mirrors, cracked_mirror(), (540, 1170)),

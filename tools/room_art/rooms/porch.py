@@ -21,11 +21,12 @@ def _porch():
     yield mountain().at(0, 900)
     yield row(foliage(130, 90, LEAF, pomegranate(11), 6), 880, 5, 930)
     yield pair(cypress(470).at(330, 1000))
-    yield group(lattice_rail(1080, WALNUT), slab(1080, -124, 20, lit(WALNUT)), slab(1080, -6, 16, lit(STONE))).at(0, 1060)
+    railing = group(lattice_rail(1080, WALNUT), slab(1080, -124, 20, lit(WALNUT)), slab(1080, -6, 16, lit(STONE)))
+    yield railing.at(0, 1060)
     yield pair(potted(geranium(), painted(PLANTER, LAPIS)).at(340, 1210, 1.2))
     yield hung(lantern(), 190).at(0, 340)
 
 
 def build():
     porch = vaulted(_porch(), star_tiles(LAPIS, TURQUOISE), SAND).at(MIDDLE, 0)
-    return Room("ایوان", group(floor(flagstones(SAND, TURQUOISE)), porch, laid(medallion_carpet(RUBY, NAVY), 600)), [])
+    return Room("ایوان", group(floor(flagstones(SAND, TURQUOISE)), laid(medallion_carpet(RUBY, NAVY), 640), porch), [])

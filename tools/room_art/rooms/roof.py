@@ -10,7 +10,7 @@ from parts.patterns import (basket_weave, bricks, cobbles, draped, fish_scales, 
 from parts.plants import grapes, vine
 from parts.scenery import crescent, dome, starry_sky, town
 from parts.seating import arched_rail, bolster, cushion, daybed, lattice_rail, panel_rail, spindle_rail
-from parts.shell import FLOOR_SWATCH, MIDDLE, column, floor, frieze, shabby_floor
+from parts.shell import FLOOR_SWATCH, MIDDLE, floor, frieze, shabby_floor
 from parts.windows import drape, valance
 from room import Item, Room
 from vector.art import drawing, group
@@ -29,8 +29,7 @@ def _moonlit(art, share=0.26):
 def _night():
     yield starry_sky(1080, 1260).at(0, 960)
     yield crescent(62).at(150, 560)
-    yield _moonlit(group(dome().at(40, 800, 0.8), slab(130, 810, 100, SAND).at(40, 0),
-                         pair(column(250, SAND, TURQUOISE, 22).at(130, 930)).at(40, 0)), 0.4)
+    yield _moonlit(group(slab(150, 810, 100, SAND), dome().at(0, 800, 0.9)).at(40, 0), 0.4)
     yield town("#4a3f8c", SAFFRON).at(0, 950)
     yield slab(1080, 948, 120, "#352e6b")
 
@@ -43,7 +42,8 @@ def _parapet(face, cap):
 
 
 def _parapets():
-    tiled = group(star_tiles(LAPIS, TURQUOISE).inside(slab(1080, -110, 110)), row(arch(44, 46, lit(SAND)), 1040, 17, -122))
+    tiled = group(star_tiles(LAPIS, TURQUOISE).inside(slab(1080, -110, 110)),
+                  row(arch(44, 46, lit(SAND)), 1040, 17, -122))
     return [_parapet(lattice_rail(1080, SAND), CLAY), _parapet(tiled, SAND),
             _parapet(spindle_rail(1080, CREAM), CREAM),
             _parapet(group(basket_weave(CLAY, TURQUOISE).inside(slab(1080, -110, 110)),
@@ -115,7 +115,8 @@ def _benches():
                     draped(paisley(SAFFRON, RUBY, CREAM).scaled(0.6), round_arch(350, 100)).at(0, -400))
     return [group(_canopy(valance(424, SKY, 4, 50), WHITE),
                   daybed(spindle_rail, CREAM, trellis(LAPIS, CREAM), [bolster(SAFFRON), bolster(SAFFRON)])),
-            group(_canopy(tent, SAFFRON), daybed(arched_rail, WALNUT, kilim(RUBY, NAVY, SAFFRON), [cushion(TURQUOISE)] * 3)),
+            group(_canopy(tent, SAFFRON), daybed(arched_rail, WALNUT, kilim(RUBY, NAVY, SAFFRON),
+                                                 [cushion(TURQUOISE)] * 3)),
             group(parasol, daybed(panel_rail, OAK, zigzag(TURQUOISE, CREAM, LAPIS), [cushion(RUBY), cushion(PLUM)])),
             group(_canopy(vine(420, grapes()), MINT),
                   daybed(lattice_rail, OAK, paisley(WINE, SAFFRON, CREAM), [cushion(CREAM), bolster(EMERALD)]))]
@@ -127,7 +128,7 @@ def _lights():
                                                                             crescent(22).at(0, 70))]
     return [group(swag([bulb(colour) for colour in JEWELS], 540, sag, 13).at(0, y) for sag, y in ((90, -70), (120, 0))),
             swag([paper_lantern(colour) for colour in (RUBY, SAFFRON, ROSE)], 540, 100, 9),
-            pair(swag(small_lanterns, 270, 90, 3).at(270, 0)), swag(stars, 540, 100, 9)]
+            swag(small_lanterns, 540, 110, 8), swag(stars, 540, 100, 9)]
 
 
 def build():
@@ -135,7 +136,8 @@ def build():
                         bricks(STONE).inside(polygon([(700, 970), (1080, 950), (1080, 1060), (560, 1060)])))
     floors = [bricks(SAND, 110, 110), star_tiles(CLAY, light(CLAY), TURQUOISE).scaled(1.5), planks(OAK),
               flagstones(AQUA, LAPIS)]
-    stump = group(worn(draped(bricks(SAND, 70, 30), polygon([(-100, 0), (-100, -330), (-10, -300), (100, -210), (100, 0)]))),
+    stump = group(worn(draped(bricks(SAND, 70, 30),
+                              polygon([(-100, 0), (-100, -330), (-10, -300), (100, -210), (100, 0)]))),
                   crack().at(0, -150), rubble().at(60, 10))
     instruments = [telescope(), astrolabe(), armillary(), globe(LAPIS, constellations())]
     return Room("پشت‌بام", group(_night().at(MIDDLE, 0), _moonlit(shabby_floor(cobbles(SAND)))), [

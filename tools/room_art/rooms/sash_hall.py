@@ -16,7 +16,7 @@ from parts.windows import (DIAMOND_GLASS, FLOWER_GLASS, HONEYCOMB_GLASS, STAR_GL
                            sunburst)
 from room import Item, Room
 from vector.art import drawing, group
-from vector.paint import (CREAM, EMERALD, FLAME, GOLD, JEWELS, LAPIS, LEAF, NAVY, OAK, PLUM, ROSE, RUBY, SAFFRON,
+from vector.paint import (CREAM, EMERALD, FLAME, GOLD, JEWELS, LAPIS, LEAF, NAVY, OAK, PLUM, ROSE, RUBY, SAFFRON, SAND,
                           SILVER, SKY, TURQUOISE, WALNUT, WHITE, WINE, ball, glow, light, lit, turned)
 from vector.reshape import clip
 from vector.shapes import (arch, circle, diamond, ellipse, fan, lathe, line, pair, ring, round_arch, row, slab, spaced,
@@ -28,10 +28,11 @@ def _sash_window(outline, head, glass, sashes):
     width = 760 / sashes
     sash = group(glass.scaled(0.8).inside(slab(width, -380, 250)), slab(width, -380, 250).outline(WALNUT, 14),
                  slab(width, -380, 380).outline(WALNUT, 16))
-    yield framed(outline, group(garden_view(760, 260), row(sash, 760 - width, sashes),
-                                clip(head.at(0, -380), slab(760, -720, 340)), frieze(760, WALNUT).at(0, -386)), WALNUT, 28)
+    yield framed(outline, group(garden_view(760, 170), row(sash, 760 - width, sashes),
+                                clip(head.at(0, -380), slab(760, -720, 340)), frieze(760, WALNUT).at(0, -386)), WALNUT,
+                 28)
     yield sill(760)
-    yield (ellipse(x, y + 440, 70, 34, glow(light(JEWELS[i % 5], 0.35), 0.6))
+    yield (ellipse(x, y + 440, 70, 34, glow(light(JEWELS[i % 5], 0.5), 0.55))
            for i, (x, y) in enumerate(scatter(22, 420, 190)))
 
 
@@ -77,10 +78,12 @@ def _neck(top, foot):
 def _instruments():
     waisted = lathe([(6, 0), (58, -26), (58, -80), (24, -112), (44, -140), (12, -186)], ball(OAK))
     tar = group(waisted, ellipse(0, -56, 40, 36, CREAM), ellipse(0, -138, 22, 20, CREAM), _neck(-360, -50))
-    kamancheh = group(line("M0 0 L0 -50", SILVER, 7), fruit(62, WINE).at(0, -100), ring(diamond(4, 6, GOLD), 52, 16).at(0, -100),
+    kamancheh = group(line("M0 0 L0 -50", SILVER, 7), fruit(62, WINE).at(0, -100),
+                      ring(diamond(4, 6, GOLD), 52, 16).at(0, -100),
                       circle(0, -100, 42, CREAM), _neck(-340, -92), fruit(15, GOLD).at(0, -356),
                       line("M-110 -40 L110 -190", WALNUT, 6))
-    santur = group(symmetric("M0 -96 L70 -96 L150 0 L150 24", lit(WALNUT)), symmetric("M0 -92 L68 -92 L142 -2", lit(OAK)),
+    santur = group(symmetric("M0 -96 L70 -96 L150 0 L150 24", lit(WALNUT)),
+                   symmetric("M0 -92 L68 -92 L142 -2", lit(OAK)),
                    [group(line(f"M{-x} {y} L{x} {y}", FLAME, 2), pair(circle(x * 0.5, y, 5, WALNUT)))
                     for x, y in zip(spaced(70, 128, 6), spaced(-82, -12, 6))])
     daf = group(circle(0, 0, 104, ball(CREAM)).edged(WALNUT, 14), ring(circle(0, 0, 7).outline(GOLD, 3), 86, 22),
@@ -105,20 +108,20 @@ def build():
              interior.wall(paisley(CREAM, GOLD, WHITE), flower_tiles(WINE, GOLD, CREAM), WINE),
              interior.wall(star_tiles(NAVY, LAPIS, GOLD), honeycomb(GOLD, CREAM), TURQUOISE),
              interior.wall(sprigs("#f9c9cf", rose(16, RUBY)), trellis(EMERALD, GOLD), EMERALD)]
-    carpets = [medallion_carpet(CREAM, RUBY, 660, 760), garden_carpet(LAPIS, RUBY, 660, 760),
+    carpets = [medallion_carpet(RUBY, LAPIS, 660, 760), garden_carpet(LAPIS, RUBY, 660, 760),
                paisley_carpet(TURQUOISE, NAVY, 660, 760), round_carpet(WINE, EMERALD, 350)]
     lamps = [hung(crystal_tiers(4), 200, 1.1),
              hung(chandelier(tulip_lamp(TURQUOISE).at(0, 34, 0.5), ((60, 100), (120, 86), (180, 60))), 200),
              cluster([lantern(ROSE), lantern(ROSE), lantern()], 150, 200),
              hung(chandelier(group(halo(56), fruit(24, CREAM)).at(0, -24)), 200, 1.1)]
-    return Room("تالار ارسی", interior.shabby(floor(flagstones(CREAM, WINE))), [
+    return Room("تالار ارسی", interior.shabby(floor(flagstones(SAND, OAK))), [
         Item("window", "ارسی", 4, 3, (540, 720), _windows(), boarded_window(arch(640, 620)), (540, 1010),
              (140, 260, 800)),
         Item("wall", "دیوار", 4, 1, (200, 360), walls, swatch=WALL_SWATCH),
         Item("carpet", "قالی", 4, 2, (330, 1400), [laid(plan, 560) for plan in carpets], threadbare_mat()),
-        Item("cushions", "پشتی‌ها", 4, 5, (420, 1130), _cushions(), dust_sheet(480, 110), (540, 1210)),
-        Item("lamp", "چلچراغ", 5, 4, (540, 350), lamps, bare_bulb(200), (540, 230)),
-        Item("instrument", "ساز", 5, 7, (640, 1350), _instruments(), crate(170, 110), (620, 1490)),
+        Item("cushions", "پشتی‌ها", 4, 5, (420, 1130), _cushions(), dust_sheet(480, 110), (540, 1210), (180, 930, 350)),
+        Item("lamp", "چلچراغ", 5, 4, (540, 350), lamps, bare_bulb(200), (540, 230), (330, 100, 420)),
+        Item("instrument", "ساز", 5, 7, (640, 1350), _instruments(), crate(170, 110), (640, 1510, 1.15)),
         Item("vases", "گلدان‌های بلند", 5, 6, (890, 1160), [pair(vase.at(420, 0)) for vase in _vases()],
              pair(dead_plant().at(420, 0)), (MIDDLE, 1290), (660, 890, 420)),
     ])

@@ -8,7 +8,7 @@ from parts.patterns import (arcade, fish_scales, flower_tiles, kilim, paisley, p
                             trellis)
 from parts.plants import bouquet, dead_plant, geranium, palm_crown, potted, standard_tree
 from parts.seating import arched_back, bolster, camel_back, cushion, shell_back, sofa, square_back
-from parts.shell import WALL_SWATCH, Interior, beamed_ceiling, floor, niche
+from parts.shell import Interior, beamed_ceiling, floor, niche
 from parts.tables import clothed_table, inlaid_table, pedestal_table, tray_table
 from parts.vessels import GOBLET, JAR, PLANTER, URN, ewer, fruit_bowl, painted, plate, tea_service, tulip_lamp, vessel
 from parts.windows import (DIAMOND_GLASS, HONEYCOMB_GLASS, STAR_GLASS, boarded_window, curtain_rod, drape, sill,
@@ -23,7 +23,8 @@ from vector.shapes import arch, pair, round_arch, slab, star
 def _interior():
     left = niche(116, 220, TURQUOISE, painted(URN, LAPIS))
     right = niche(116, 220, TURQUOISE, ewer(GOLD).at(-4, 0, 0.8))
-    return Interior(beamed_ceiling(), group(left.at(-362, 760), right.at(362, 760), pair(plate(44, LAPIS).at(362, 440))))
+    return Interior(beamed_ceiling(), group(left.at(-362, 760), right.at(362, 760),
+                                            pair(plate(44, LAPIS).at(362, 440))))
 
 
 def _walls(interior):
@@ -74,9 +75,9 @@ def build():
     return Room("اتاق نشیمن", interior.shabby(floor(planks(OAK))), [
         Item("sofa", "مبل", 1, 5, (540, 1050), _sofas(), old_sofa, (540, 1215)),
         Item("carpet", "قالی", 1, 2, (260, 1400), [laid(plan) for plan in carpets], threadbare_mat()),
-        Item("wall", "دیوار", 1, 1, (230, 500), _walls(interior), swatch=WALL_SWATCH),
+        Item("wall", "دیوار", 1, 1, (230, 500), _walls(interior), swatch=(400, 720, 280)),
         Item("window", "پنجره", 1, 3, (540, 700), _windows(), boarded_window(arch(380, 380)), (540, 870)),
         Item("table", "میز پذیرایی", 2, 7, (540, 1340), _tables(), crate(), (540, 1450)),
-        Item("lamp", "چلچراغ", 2, 4, (540, 380), lamps, bare_bulb(260), (540, 280)),
+        Item("lamp", "چلچراغ", 2, 4, (540, 380), lamps, bare_bulb(260), (540, 280), (350, 180, 380)),
         Item("plant", "گلدان", 2, 6, (880, 1230), _plants(), dead_plant(), (900, 1370)),
     ])

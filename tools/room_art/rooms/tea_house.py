@@ -10,14 +10,14 @@ from parts.scenery import crescent, dome, garden_view, starry_sky, town
 from parts.seating import arched_rail, bolster, cushion, daybed, lattice_rail, panel_rail, spindle_rail
 from parts.shell import FLOOR_SWATCH, Interior, floor, niche, shabby_floor
 from parts.tables import clothed_table, inlaid_table, pedestal_table, tray_table
-from parts.vessels import JAR, ewer, fruit_bowl, plate, steam, tea_glass, tea_service, teapot, vessel
+from parts.vessels import JAR, URN, ewer, fruit_bowl, painted, plate, steam, tea_glass, tea_service, teapot, vessel
 from parts.windows import framed
 from room import Item, Room
 from vector.art import drawing, group
-from vector.paint import (CLAY, COPPER, CREAM, DUST, EMERALD, FLAME, GOLD, LAPIS, MINT, NAVY, OAK, ORANGE, PLUM, RUBY,
-                          SAFFRON, SAND, SILVER, SKY, STONE, TURQUOISE, WALNUT, WHITE, WINE, dark, fade, light, lit,
-                          turned)
-from vector.shapes import arch, circle, ellipse, lathe, line, pair, row, slab, star, symmetric
+from vector.paint import (CLAY, COPPER, CREAM, DUST, EMERALD, FLAME, GOLD, LAPIS, LEAF, MINT, NAVY, OAK, ORANGE, PLUM,
+                          RUBY, SAFFRON, SAND, SILVER, SKY, STONE, TURQUOISE, WALNUT, WHITE, WINE, dark, fade, light,
+                          lit, turned)
+from vector.shapes import arch, circle, ellipse, lathe, line, pair, row, slab, symmetric
 
 SAMOVAR_BODIES = (((30, -44), (66, -90), (78, -170), (62, -206), (34, -216)),
                   ((26, -44), (82, -90), (88, -140), (56, -196), (30, -216)),
@@ -64,11 +64,12 @@ def _paintings():
     tree_of_life = group(flower_tiles(CREAM, SKY, CREAM).scaled(0.6).inside(slab(400, -280, 280)),
                          tree(pomegranate(20), EMERALD, 230, 130).at(0, 0, 0.5), pair(bird().at(-120, -16, 1.2)))
     return [framed(ellipse(0, -126, 196, 130), nightingale, GOLD), framed(oblong, garden_view(400, 260), GOLD, 26),
-            framed(arch(340, 280), skyline), framed(symmetric("M0 -260 L120 -260 L190 -190 L190 0"), tree_of_life, LAPIS)]
+            framed(arch(340, 280), skyline),
+            framed(symmetric("M0 -260 L120 -260 L190 -190 L190 0"), tree_of_life, LAPIS)]
 
 
 def _tables():
-    sweets = group(fruit_bowl(star(22, lit(SAFFRON), 6, 0.7), WHITE).at(0, 0, 0.7), pair(tea_glass().at(100, 6)))
+    sweets = group(fruit_bowl(flower(22, lit(SAFFRON), LEAF), WHITE).at(0, 0, 0.7), pair(tea_glass().at(100, 6)))
     crocks = group(row(group(vessel(JAR, dark(STONE, 0.5)).at(0, 0, 0.55), steam().at(0, -66, 0.6)), 150, 2),
                    teapot(RUBY).at(0, 14, 0.85))
     glasses = group(ewer(SILVER).at(0, -10, 0.75), row(tea_glass(), 210, 4, 12))
@@ -77,7 +78,7 @@ def _tables():
 
 
 def build():
-    shelves = pair(niche(110, 150, WINE, teapot().at(-4, 0, 0.8)).at(340, 700))
+    shelves = pair(niche(110, 150, WINE, painted(URN, TURQUOISE).at(0, 0, 0.72)).at(365, 690))
     interior = Interior(fixtures=shelves, vault=(bricks(CLAY, 110, 46), SAND))
     walls = [interior.wall(bricks("#eab878"), star_tiles(TURQUOISE, LAPIS), WINE),
              interior.wall(basket_weave(SAND, TURQUOISE), fish_scales(LAPIS), TURQUOISE),
@@ -85,7 +86,8 @@ def build():
              interior.wall(arcade("#7fcdbd", MINT, sprig(tulip(40))), flower_tiles(SAFFRON, EMERALD), EMERALD)]
     floors = [bricks(CLAY, 120, 120), flagstones(STONE, WINE), honeycomb(SAND, EMERALD), checks(CREAM, CLAY)]
     benches = [daybed(panel_rail, WALNUT, kilim(RUBY, NAVY, SAFFRON), [cushion(EMERALD), cushion(SAFFRON)] * 2, 520),
-               daybed(spindle_rail, WALNUT, flower_tiles(LAPIS, CREAM), [bolster(RUBY), cushion(SAFFRON), bolster(RUBY)],
+               daybed(spindle_rail, WALNUT, flower_tiles(LAPIS, CREAM),
+                      [bolster(RUBY), cushion(SAFFRON), bolster(RUBY)],
                       520),
                daybed(lattice_rail, OAK, stripes(WINE, SAFFRON), [cushion(LAPIS, boteh(56, CREAM))] * 3, 520),
                daybed(arched_rail, EMERALD, paisley(SAFFRON, WINE, CREAM), [bolster(PLUM), bolster(PLUM)], 520)]
@@ -94,7 +96,8 @@ def build():
         [oil_lamp(TURQUOISE), oil_lamp(TURQUOISE), oil_lamp()], [star_lantern(ORANGE)] * 2 + [star_lantern()])]
     old_samovar = group(crate(260, 170), ruined(_samovar(SAMOVAR_BODIES[2], COPPER, circle(0, 0, 18, DUST), DUST),
                                                 -6).at(0, -170, 0.8))
-    old_frame = worn(framed(slab(280, -180, 180), slab(280, -180, 180, SAND), OAK), crack().at(0, -90)).at(0, -20, turn=-8)
+    blank = slab(280, -180, 180, SAND)
+    old_frame = worn(framed(blank, blank, OAK), crack().at(0, -90)).at(0, -20, turn=-8)
     return Room("چایخانه", interior.shabby(shabby_floor(bricks(STONE, 120, 120))), [
         Item("samovar", "سماور", 4, 5, (250, 900), _samovars(), old_samovar, (250, 1250)),
         Item("wall", "دیوار", 4, 2, (860, 790), walls, swatch=(400, 720, 280)),
@@ -103,5 +106,5 @@ def build():
         Item("painting", "تابلو", 4, 3, (540, 660), _paintings(), old_frame, (540, 790)),
         Item("table", "بساط چای", 4, 7, (540, 1370), _tables(), crate(), (540, 1500, 1.15)),
         Item("lamp", "فانوس‌ها", 5, 4, (540, 400), lamps,
-             bare_bulb(200), (540, 340)),
+             bare_bulb(200), (540, 340), (420, 290, 240)),
     ])

@@ -14,9 +14,9 @@ from parts.vessels import JAR, basket, painted, plate, vessel
 from parts.windows import DIAMOND_GLASS, window
 from room import Item, Room
 from vector.art import drawing, group
-from vector.paint import (CLAY, COPPER, CREAM, EMERALD, FLAME, GOLD, INK, LAPIS, NAVY, OAK, ORANGE, PLUM, ROSE, RUBY,
-                          SAFFRON, SAND, SILVER, SKY, STONE, TURQUOISE, WALNUT, WHITE, WINE, ball, dark, light, lit,
-                          turned)
+from vector.paint import (CLAY, COPPER, CREAM, EMERALD, FLAME, GOLD, INK, LAPIS, LEAF, NAVY, OAK, ORANGE, PLUM, ROSE,
+                          RUBY, SAFFRON, SAND, SILVER, SKY, STONE, TURQUOISE, WALNUT, WHITE, WINE, ball, dark, light,
+                          lit, turned)
 from vector.reshape import clip
 from vector.shapes import arch, circle, ellipse, lathe, line, pair, ring, round_arch, row, slab, spaced, star, symmetric
 
@@ -54,14 +54,17 @@ def _looms():
     return [_loom(medallion_carpet(RUBY, NAVY, 500, 620), 370, _frame(OAK)),
             _loom(garden_carpet(LAPIS, WINE, 500, 620), 340, _frame(WALNUT, draped(star_tiles(WALNUT, OAK).scaled(0.5),
                                                                                    arch(440, 80)).at(0, 20))),
-            _loom(tribal_carpet(ORANGE, NAVY, 500, 620), 310, _frame(TURQUOISE, row(arch(40, 44, lit(GOLD)), 360, 8, 18))),
+            _loom(tribal_carpet(ORANGE, NAVY, 500, 620), 310,
+                  _frame(TURQUOISE, row(arch(40, 44, lit(GOLD)), 360, 8, 18))),
             _loom(carpet(checks(SKY, SKY), EMERALD, flower(18, CREAM), picture, 500, 620), 400,
                   _frame(CREAM, plate(52, RUBY)))]
 
 
 def _skein(colour):
-    return group(ellipse(0, 74, 19 - i * 6, 72).outline(tone, 10) for i, tone in enumerate((dark(colour, 0.2), colour,
-                                                                                            light(colour, 0.25))))
+    tones = (dark(colour, 0.25), colour, light(colour, 0.25), colour)
+    loops = [lathe([(1, 0), (12 - i * 2, 30), (27 - i * 5, 104), (2, 146 - i * 5)]).outline(tone, 6)
+             for i, tone in enumerate(tones)]
+    return group(loops, slab(32, 28, 9, CREAM, 4))
 
 
 def _braid(colour):
@@ -96,9 +99,9 @@ def _spinning_wheel(spoke, count, wood, wool):
 
 
 def _wheels():
-    return [_spinning_wheel(turned_leg(96, OAK).stretched(0.6, 1), 10, OAK, RUBY),
+    return [_spinning_wheel(turned_leg(96, CREAM).stretched(0.6, 1), 10, WALNUT, RUBY),
             _spinning_wheel(leaf(96, lit(SAFFRON), 0.22), 8, TURQUOISE, ROSE),
-            _spinning_wheel(circle(0, -54, 40).outline(GOLD, 6), 6, WALNUT, LAPIS),
+            _spinning_wheel(circle(0, -54, 40).outline(GOLD, 6), 6, LAPIS, LEAF),
             _spinning_wheel(boteh(76, CREAM, LAPIS).at(0, -54), 6, RUBY, SAFFRON)]
 
 
@@ -130,7 +133,8 @@ def _finished_rugs():
     return [group(shadow(160), kind) for kind in (
         group(folded), group([roll.at(x, -14, turn=x / 4) for roll, x in zip(upright, (-60, 60, -20, 24))],
                              basket().stretched(1.6, 1.3)),
-        trestle, group(roll.at(x, y, 1.1, 90) for roll, (x, y) in zip(upright, ((-150, -36), (-100, -100), (-136, -164)))))]
+        trestle, group(roll.at(x, y, 1.1, 90)
+                       for roll, (x, y) in zip(upright, ((-150, -36), (-100, -100), (-136, -164)))))]
 
 
 def build():
@@ -146,7 +150,8 @@ def build():
         Item("loom", "دار قالی", 4, 4, (540, 850), _looms(), old_loom, (540, 1190)),
         Item("wall", "دیوار", 4, 2, (860, 900), walls, swatch=(290, 720, 280)),
         Item("floor", "کف‌پوش", 4, 1, (370, 1260), [floor(boards) for boards in floors], swatch=FLOOR_SWATCH),
-        Item("yarn", "کلاف‌ها", 5, 3, (540, 370), _yarns(), worn(swag([_skein(SAND)], 470, 40, 2, WALNUT)), (MIDDLE, 310),
+        Item("yarn", "کلاف‌ها", 5, 3, (540, 370), _yarns(), worn(swag([_skein(SAND)], 470, 40, 2, WALNUT)),
+             (MIDDLE, 310),
              (410, 270, 260)),
         Item("wheel", "چرخ نخ‌ریسی", 5, 5, (200, 1200), _wheels(), dust_sheet(240, 220), (200, 1390)),
         Item("vats", "خمره‌های رنگ", 5, 6, (880, 1230), _dye_works(), group(ruined(vessel(JAR, CLAY), -10), rubble()),

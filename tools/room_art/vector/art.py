@@ -74,7 +74,7 @@ class Shape(Art):
 
     def filled(self, paint):
         edge = getattr(paint, "edge", None)
-        return replace(self, fill=paint, stroke=edge, width=2 if edge else 0)
+        return replace(self, fill=paint, stroke=edge, width=2.5 if edge else 0)
 
     def edged(self, colour, width):
         return replace(self, stroke=colour, width=width)

@@ -58,13 +58,13 @@ def fade(*colours):
 
 def lit(colour):
     """A face lit from above."""
-    return _spread("down", (light(colour, 0.22), colour, dark(colour, 0.18)), dark(colour, 0.45))
+    return _spread("down", (light(colour, 0.22), colour, dark(colour, 0.18)), dark(colour, 0.55))
 
 
 def turned(colour):
     """An upright cylinder lit from the left."""
     return _spread("across", (colour, light(colour, 0.42), colour, dark(colour, 0.14), dark(colour, 0.36)),
-                   dark(colour, 0.45))
+                   dark(colour, 0.55))
 
 
 def ball(colour):

@@ -11,10 +11,11 @@ _GRADIENTS = {
     "ball": ("radialGradient", 'cx=".38" cy=".3" fx=".38" fy=".3" r=".75"'),
     "halo": ("radialGradient", 'cx=".5" cy=".5" fx=".5" fy=".5" r=".5"'),
 }
+_DEEPEST_USE = 4  # Qt silently drops parts of a picture whose <use> elements nest deeper
 
 
 def _number(value, digits):
-    return f"{round(value, digits) + 0:g}" if round(value, digits) else "0"
+    return f"{round(value, digits):g}" if round(value, digits) else "0"
 
 
 def _path_data(shape):
@@ -38,6 +39,7 @@ def _placement(art):
 class _Writer:
     def __init__(self, art):
         self.uses = Counter()
+        self.depths = {}
         self.ids = {}
         self.definitions = []
         self._count(art)
@@ -48,6 +50,16 @@ class _Writer:
             if self.uses[art.children] == 1:
                 for child in art.children:
                     self._count(child)
+
+    def _depth(self, art):
+        """How deep <use> elements nest inside a group."""
+        if art.children not in self.depths:
+            inner = (self._depth(child) + self._is_shared(child) for child in art.children if isinstance(child, Group))
+            self.depths[art.children] = max(inner, default=0)
+        return self.depths[art.children]
+
+    def _is_shared(self, art):
+        return self.uses[art.children] > 1 and self._depth(art) < _DEEPEST_USE
 
     def _define(self, key, tag, attributes, content):
         if key not in self.ids:
@@ -73,7 +85,7 @@ class _Writer:
             stroke = f' stroke="{art.stroke}" stroke-width="{_number(art.width, 1)}"' if art.stroke else ""
             return f'<path d="{_path_data(art)}" fill="{self._paint(art.fill)}"{stroke}/>'
         placement = _placement(art)
-        if self.uses[art.children] > 1:
+        if self._is_shared(art):
             shared = self._define(art.children, "g", "", lambda: self._contents(art))
             return f'<use xlink:href="#{shared}"{placement}/>'
         return f"<g{placement}>{self._contents(art)}</g>" if placement else self._contents(art)
