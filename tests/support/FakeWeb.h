@@ -11,12 +11,17 @@ namespace nelka {
 class FakeWeb : public Transport {
 public:
     void Serve(const QString& url, const QByteArray& body) { pages[url] = {.status = 200, .body = body}; }
-    std::unique_ptr<Socket> OpenSocket(const QString&) override { return nullptr; }
+    std::unique_ptr<Socket> OpenSocket(const QString&) override { return std::make_unique<Refused>(); }
 
     std::map<QString, std::optional<HttpResponse>> pages;
     QStringList requested;
 
 private:
+    struct Refused : Socket {
+        Refused() { state = State::Closed; }
+        void Send(const QByteArray&) override {}
+    };
+
     struct Fixed : Exchange {
         std::optional<HttpResponse> Poll() override { return response; }
         std::optional<HttpResponse> response = HttpResponse{.status = 404};

@@ -26,7 +26,7 @@ protected:
     /// Ends the run in order and opens the profile again.
     void Restart();
     /// The same after a kill: only what finished frames wrote is left.
-    void RestartAfterKill();
+    virtual void RestartAfterKill();
 
     Loop loop;
     QTemporaryDir folder;

@@ -61,12 +61,15 @@ void ApiClient::AskForTokens(const QString& url, const char* field, const QStrin
         if (!session) tokenLife = double(next->tokenSeconds);
         session = next;
         tokenAskedAt = askedAt;
+        tokenArrivedAtDeviceMs = DeviceClock::UnixMilliseconds();
         done(response);
     });
 }
 
 bool ApiClient::IsTokenOld() const {
-    return Time::RealTime() - tokenAskedAt >= tokenLife * usableShare;
+    // Frame time stands still while the device sleeps; its date does not.
+    const double byDate = (DeviceClock::UnixMilliseconds() - tokenArrivedAtDeviceMs) / 1000.0;
+    return std::max(Time::RealTime() - tokenAskedAt, byDate) >= tokenLife * usableShare;
 }
 
 void ApiClient::Call(HttpRequest request, HttpAnswer answer) {

@@ -48,9 +48,10 @@ private:
     const QByteArray keyAuthorization;
     const QString deviceId;
     std::optional<Session> session;
-    // Measured in frame time, because the device's date is the player's to set.
     double tokenLife = 0;
+    // A token's age is measured, never read off its expiry: the device's date is the player's to set.
     double tokenAskedAt = 0;
+    qint64 tokenArrivedAtDeviceMs = 0;
     std::vector<std::function<void(bool)>> renewalWaiters;
 };
 
