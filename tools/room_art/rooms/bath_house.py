@@ -112,11 +112,12 @@ def build():
              interior.wall(Pattern(BLUSH, fish(WHITE), 130, 80, True), flower_tiles(LAPIS, CREAM), WINE)]
     floors = [flagstones(CREAM, LAPIS), checks(WHITE, AQUA), honeycomb(SAND, TURQUOISE), cobbles("#a9c6dc")]
     props = row(group(worn(slab(34, -690, 690, turned(OAK))), rubble()), 400, 2)
+    scaffold = group(props, pair(board(520).at(0, -480, turn=32)), board(640).at(0, -650, turn=2))
     return Room("گرمابه", interior.shabby(shabby_floor(bricks(STONE, 140, 140))), [
         Item("pool", "خزینه", 4, 5, (540, 1260), _pools(), dry_pool(regular(8, 320, turn=22.5)), (540, 1360)),
         Item("wall", "کاشی‌کاری", 4, 2, (540, 940), walls, swatch=(230, 760, 260)),
         Item("floor", "کف‌پوش", 4, 1, (830, 1170), [floor(tiles) for tiles in floors], swatch=FLOOR_SWATCH),
-        Item("arches", "طاق و ستون", 4, 4, (360, 700), _arcades(), group(props, board(640).at(0, -650, turn=2)),
+        Item("arches", "طاق و ستون", 4, 4, (360, 700), _arcades(), scaffold,
              (MIDDLE, 1150), (310, 440, 460)),
         Item("skylight", "نورگیر", 4, 3, (540, 350), [_skylight(panes) for panes in _skylights()],
              worn(circle(0, 0, 130, fade(NAVY, DUST)).edged(STONE, 16).stretched(1, 0.55), crack().at(0, 0, 1, 70)),

@@ -55,8 +55,8 @@ def _bookcase(bays, wood, doors):
 def _bookcases():
     ladder = group(pair(slab(12, -520, 640, lit(SAND), 4).at(36, 0)),
                    [slab(72, y, 10, lit(SAND)) for y in range(-480, 100, 70)]).at(250, 0, turn=-7)
-    arches = group(_bay(arch(250, height), WALNUT, i).at(x, 0) for i, (x, height) in enumerate(((-256, 490), (256, 490),
-                                                                                                (0, 560))))
+    arches = group(_bay(arch(250, height), WALNUT, i).at(x, 0)
+                   for i, (x, height) in enumerate(((-256, 490), (256, 490), (0, 560))))
     square = group(_bay(slab(370, -470, 470), OAK, 1).at(-190, 0), _bay(slab(370, -470, 470), OAK, 5).at(190, 0),
                    frieze(810, EMERALD).at(0, -490), ladder)
     stepped = group(_bay(slab(190, -height, height), TURQUOISE, x % 7).at(x, 0)

@@ -124,8 +124,8 @@ def _benches():
 
 def _lights():
     small_lanterns = [group(halo(70).at(0, 44), lantern(colour).at(0, 0, 0.5)) for colour in (ORANGE, TURQUOISE)]
-    stars = [group(halo(64).at(0, 36), star_lantern().at(0, 0, 0.5)), group(line("M0 0 L0 50", GOLD, 2),
-                                                                            crescent(22).at(0, 70))]
+    stars = [group(halo(64).at(0, 36), star_lantern().at(0, 0, 0.5)),
+             group(line("M0 0 L0 50", GOLD, 2), crescent(22).at(0, 70))]
     return [group(swag([bulb(colour) for colour in JEWELS], 540, sag, 13).at(0, y) for sag, y in ((90, -70), (120, 0))),
             swag([paper_lantern(colour) for colour in (RUBY, SAFFRON, ROSE)], 540, 100, 9),
             swag(small_lanterns, 540, 110, 8), swag(stars, 540, 100, 9)]

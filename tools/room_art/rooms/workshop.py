@@ -51,9 +51,9 @@ def _loom(weave, woven, frame):
 
 def _looms():
     picture = group(garden_view(380, 520).at(0, 260), tree(pomegranate(20)).at(0, 240, 0.7))
+    gable = draped(star_tiles(WALNUT, OAK).scaled(0.5), arch(440, 80)).at(0, 20)
     return [_loom(medallion_carpet(RUBY, NAVY, 500, 620), 370, _frame(OAK)),
-            _loom(garden_carpet(LAPIS, WINE, 500, 620), 340, _frame(WALNUT, draped(star_tiles(WALNUT, OAK).scaled(0.5),
-                                                                                   arch(440, 80)).at(0, 20))),
+            _loom(garden_carpet(LAPIS, WINE, 500, 620), 340, _frame(WALNUT, gable)),
             _loom(tribal_carpet(ORANGE, NAVY, 500, 620), 310,
                   _frame(TURQUOISE, row(arch(40, 44, lit(GOLD)), 360, 8, 18))),
             _loom(carpet(checks(SKY, SKY), EMERALD, flower(18, CREAM), picture, 500, 620), 400,
@@ -150,7 +150,7 @@ def build():
         Item("loom", "دار قالی", 4, 4, (540, 850), _looms(), old_loom, (540, 1190)),
         Item("wall", "دیوار", 4, 2, (860, 900), walls, swatch=(290, 720, 280)),
         Item("floor", "کف‌پوش", 4, 1, (370, 1260), [floor(boards) for boards in floors], swatch=FLOOR_SWATCH),
-        Item("yarn", "کلاف‌ها", 5, 3, (540, 370), _yarns(), worn(swag([_skein(SAND)], 470, 40, 2, WALNUT)),
+        Item("yarn", "کلاف‌ها", 5, 3, (540, 370), _yarns(), worn(swag([_yarn_ball(ROSE)], 470, 40, 3, WALNUT)),
              (MIDDLE, 310),
              (410, 270, 260)),
         Item("wheel", "چرخ نخ‌ریسی", 5, 5, (200, 1200), _wheels(), dust_sheet(240, 220), (200, 1390)),
