@@ -83,7 +83,13 @@ template <class T>
 class SingleInstance {
 public:
     /// Null while there is none.
-    static T* Instance() { return static_cast<T*>(instance); }
+    static T* Instance() {
+        T* const object = static_cast<T*>(instance);
+        if constexpr (std::is_base_of_v<Owner, T>) {
+            if (object && !object->IsAlive()) return nullptr;
+        }
+        return object;
+    }
 
 protected:
     SingleInstance() { instance = this; }

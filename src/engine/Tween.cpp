@@ -1,10 +1,18 @@
 #include "engine/Tween.h"
 
+#include <QMetaEnum>
 #include <cmath>
 
+#include "engine/Log.h"
 #include "engine/Time.h"
 
 namespace nelka {
+
+Ease EaseNamed(const QString& name) {
+    const int type = QMetaEnum::fromType<Ease>().keyToValue(name.toLatin1());
+    if (type < 0) Log::Fault(QString("there is no ease '%1'").arg(name));
+    return Ease(std::max(type, 0));
+}
 
 class TweenJob : public Job {
 public:

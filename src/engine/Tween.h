@@ -9,6 +9,9 @@ namespace nelka {
 
 using Ease = QEasingCurve::Type;
 
+/// The ease that a template names, as in "OutBack". An unknown name is a fault.
+Ease EaseNamed(const QString& name);
+
 class TweenJob;
 
 /// A value that moves from 0 to 1 over time. It starts by itself and ends early when its owner does.

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace nelka {
+
+enum class Scenes { Loading = 0, MainMnu = 1, Game = 2 };
+
+}  // namespace nelka

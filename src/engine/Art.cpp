@@ -1,0 +1,81 @@
+#include "engine/Art.h"
+
+#include <QBuffer>
+#include <QHash>
+#include <QImageReader>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QSvgRenderer>
+
+#include "engine/Assets.h"
+
+namespace nelka::Art {
+namespace {
+
+QHash<QString, QByteArray> provided;
+QHash<QString, QSizeF> naturalSizes;
+
+QByteArray BytesOf(const QString& name) {
+    if (provided.contains(name)) return provided[name];
+    for (const char* extension : {".svg", ".webp", ".png"}) {
+        if (const QString path = "art/" + name + extension; Assets::Exists(path)) return Assets::Read(path);
+    }
+    return {};
+}
+
+bool IsSvg(const QByteArray& bytes) {
+    return bytes.left(64).trimmed().startsWith('<');
+}
+
+QSizeF Measure(QByteArray bytes) {
+    if (!IsSvg(bytes)) {
+        QBuffer buffer(&bytes);
+        return QImageReader(&buffer).size();
+    }
+    // Reading the view box alone spares parsing pictures that are laid out but never drawn.
+    static const QRegularExpression viewBox(R"(viewBox=["']\S+[ ,]+\S+[ ,]+([\d.]+)[ ,]+([\d.]+))");
+    const QRegularExpressionMatch match = viewBox.match(QString::fromLatin1(bytes.left(512)));
+    if (match.hasMatch()) return {match.captured(1).toDouble(), match.captured(2).toDouble()};
+    return QSvgRenderer(bytes).viewBoxF().size();
+}
+
+QImage RenderSvg(const QByteArray& bytes, QSize pixels, QRectF part, QSizeF natural) {
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.scale(pixels.width() / part.width(), pixels.height() / part.height());
+    QSvgRenderer(bytes).render(&painter, QRectF(-part.topLeft(), natural));
+    return image;
+}
+
+}  // namespace
+
+bool Exists(const QString& name) {
+    return !NaturalSize(name).isEmpty();
+}
+
+void Provide(const QString& name, const QByteArray& bytes) {
+    naturalSizes.remove(name);
+    provided.remove(name);
+    if (!bytes.isEmpty()) provided.insert(name, bytes);
+}
+
+QSizeF NaturalSize(const QString& name) {
+    if (const auto known = naturalSizes.constFind(name); known != naturalSizes.constEnd()) return *known;
+    const QByteArray bytes = BytesOf(name);
+    return bytes.isEmpty() ? QSizeF() : *naturalSizes.insert(name, Measure(bytes));
+}
+
+QImage Render(const QString& name, QSize pixels, QRectF part) {
+    const QSizeF natural = NaturalSize(name);
+    if (natural.isEmpty() || pixels.isEmpty()) return {};
+    if (part.isEmpty()) part = {{}, natural};
+    const QByteArray bytes = BytesOf(name);
+    if (IsSvg(bytes)) return RenderSvg(bytes, pixels, part, natural);
+    return QImage::fromData(bytes)
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied)
+        .copy(part.toRect())
+        .scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+}  // namespace nelka::Art

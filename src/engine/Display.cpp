@@ -1,0 +1,226 @@
+#include "engine/Display.h"
+
+#include <QAnimationDriver>
+#include <QElapsedTimer>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QQuickRenderControl>
+#include <QQuickRenderTarget>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QTimer>
+#include <csignal>
+
+#include "engine/Assets.h"
+#include "engine/Loop.h"
+#include "engine/Time.h"
+#include "engine/quick/InputFilter.h"
+#include "engine/quick/PictureCache.h"
+#include "engine/quick/World.h"
+
+namespace nelka {
+namespace {
+
+constexpr double designWidth = 1080;
+constexpr double shortestHeight = 1920;
+constexpr double tallestHeight = 2520;
+constexpr int frameMilliseconds = 16;
+/// While the window is minimised nothing is drawn, and the clocks need only a few steps a second.
+constexpr int hiddenFrameMilliseconds = 100;
+
+volatile std::sig_atomic_t endRequested = 0;
+
+/// Makes QML's own animations run on the loop's real time.
+class FrameAnimationDriver : public QAnimationDriver {
+public:
+    FrameAnimationDriver() { install(); }
+    qint64 elapsed() const override { return qRound64((Time::RealTime() - startTime) * 1000); }
+
+private:
+    void start() override {
+        startTime = Time::RealTime();
+        QAnimationDriver::start();
+    }
+
+    double startTime = 0;
+};
+
+void LoadFonts() {
+    static const bool loaded = [] {
+        for (const QString& font : Assets::List("fonts")) QFontDatabase::addApplicationFont(Assets::FileName(font));
+        QGuiApplication::setFont(QFont(QStringList{"Vazirmatn", "Noto Color Emoji"}));
+        return true;
+    }();
+    Q_UNUSED(loaded);
+}
+
+QQuickItem* ControlIn(QQuickItem& item, QPointF scenePoint) {
+    if (!item.isVisible() || !item.isEnabled() || item.scale() == 0) return nullptr;
+    const bool inside = item.contains(item.mapFromScene(scenePoint));
+    if (item.clip() && !inside) return nullptr;
+    const bool takesIt = inside && item.acceptedMouseButtons() != Qt::NoButton && !item.inherits("QQuickText");
+
+    QList<QQuickItem*> children = item.childItems();
+    std::ranges::stable_sort(children, {}, &QQuickItem::z);
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (takesIt && (*child)->z() < 0) break;
+        if (QQuickItem* const control = ControlIn(**child, scenePoint)) return control;
+    }
+    return takesIt ? &item : nullptr;
+}
+
+}  // namespace
+
+struct Display::Parts {
+    explicit Parts(Kind kind)
+        : control(kind == Headless ? std::make_unique<QQuickRenderControl>() : nullptr),
+          window(control ? std::make_unique<QQuickWindow>(control.get()) : std::make_unique<QQuickWindow>()) {}
+
+    ~Parts() {
+        world.reset();
+        window.reset();
+    }
+
+    void FitToWindow() {
+        const QSizeF pixels = window->size();
+        const double scale = std::min(pixels.width() / designWidth, pixels.height() / shortestHeight);
+        if (scale <= 0) return;
+        QQuickItem& root = world->Root();
+        root.setSize({designWidth, std::min(pixels.height() / scale, tallestHeight)});
+        root.setScale(scale);
+        const QSizeF margins = (pixels - root.size() * scale) / 2;
+        root.setPosition({std::floor(margins.width()), std::floor(margins.height())});
+        root.setClip(margins.width() >= 1 || margins.height() >= 1);
+        pictures.SetDisplayScale(scale * window->devicePixelRatio(), root);
+    }
+
+    void OpenWindow(QSize pixels) {
+        const QSize room = window->screen()->availableSize() * 0.94;
+        window->resize(pixels.height() > room.height() ? pixels.scaled(room, Qt::KeepAspectRatio) : pixels);
+        window->setMinimumSize({270, 480});
+        window->setTitle("نلکا");
+        QObject::connect(window.get(), &QWindow::widthChanged, [this] { FitToWindow(); });
+        QObject::connect(window.get(), &QWindow::heightChanged, [this] { FitToWindow(); });
+        QObject::connect(window.get(), &QWindow::activeChanged,
+                         [this] { Loop::Current().SetFocus(window->isActive()); });
+    }
+
+    void OpenCanvas(QSize pixels) {
+        window->resize(pixels);
+        window->contentItem()->setSize(pixels);
+        canvas = QImage(pixels, QImage::Format_RGB32);
+        window->setRenderTarget(QQuickRenderTarget::fromPaintDevice(&canvas));
+        QFocusEvent focus(QEvent::FocusIn);
+        QCoreApplication::sendEvent(window.get(), &focus);
+    }
+
+    void EndFrame() {
+        if (control) QCoreApplication::sendPostedEvents();
+        animations.advance();
+        if (control) control->polishItems();
+    }
+
+    void SendKey(int key, const QString& text) {
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent event(type, key, Qt::NoModifier, text);
+            QCoreApplication::sendEvent(window.get(), &event);
+        }
+    }
+
+    FrameAnimationDriver animations;
+    QImage canvas;
+    std::unique_ptr<QQuickRenderControl> control;
+    std::unique_ptr<QQuickWindow> window;
+    PictureCache pictures{*window};
+    InputFilter input{*window};
+    std::unique_ptr<World> world;
+    std::vector<Node> layers;
+};
+
+Display::Display(Kind kind, QSize pixels) : parts(std::make_unique<Parts>(kind)) {
+    LoadFonts();
+    parts->window->setColor(QColor("#14243c"));
+    parts->world = std::make_unique<World>(*parts->window->contentItem());
+    parts->layers = Root().FindAll("layer");
+    kind == Headless ? parts->OpenCanvas(pixels) : parts->OpenWindow(pixels);
+    parts->FitToWindow();
+    Loop::Current().lateUpdating.Add(*this, [this] { parts->EndFrame(); });
+}
+
+Display::~Display() {
+    parts->world.reset();
+}
+
+Node Display::Root() {
+    return Node(&World::Current().Root());
+}
+
+Node Display::LayerNode(Layer layer) {
+    if (!Instance()) throw Failure("there is no display");
+    return Instance()->parts->layers[size_t(layer)];
+}
+
+QSizeF Display::Size() {
+    return Root().Size();
+}
+
+void Display::Preload(const QString& templateName) {
+    World::Current().Template(templateName);
+}
+
+void Display::DefineTemplate(const QString& name, const QByteArray& qml) {
+    World::Current().DefineTemplate(name, qml);
+}
+
+Node Display::ControlAt(QPointF point) {
+    QQuickItem& root = World::Current().Root();
+    return Node(root.contains(point) ? ControlIn(root, root.mapToScene(point)) : nullptr);
+}
+
+void Display::Run() {
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) std::signal(signal, [](int) { endRequested = 1; });
+    QElapsedTimer sinceLastFrame;
+    QTimer frames;
+    frames.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&frames, &QTimer::timeout, [&] {
+        if (endRequested) return QCoreApplication::exit();
+        const double seconds = double(sinceLastFrame.nsecsElapsed()) / 1e9;
+        sinceLastFrame.start();
+        Loop::Current().Step(seconds);
+        const int interval = parts->window->isExposed() ? frameMilliseconds : hiddenFrameMilliseconds;
+        if (frames.interval() != interval) frames.setInterval(interval);
+    });
+    parts->window->show();
+    sinceLastFrame.start();
+    frames.start(frameMilliseconds);
+    QGuiApplication::exec();
+    Loop::Current().quitting.Raise();
+}
+
+const QImage& Display::Draw() {
+    parts->control->polishItems();
+    parts->control->sync();
+    parts->control->render();
+    return parts->canvas;
+}
+
+void Display::SendTouch(Touch touch, QPointF point) {
+    static constexpr QEvent::Type types[] = {QEvent::MouseButtonPress, QEvent::MouseMove, QEvent::MouseButtonRelease};
+    const QPointF pixel = parts->world->Root().mapToScene(point);
+    QMouseEvent event(types[int(touch)], pixel, pixel, pixel, touch == Touch::Move ? Qt::NoButton : Qt::LeftButton,
+                      touch == Touch::Release ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    event.setTimestamp(quint64(Time::RealTime() * 1000) + 1);
+    QCoreApplication::sendEvent(parts->window.get(), &event);
+}
+
+void Display::SendBackKey() {
+    parts->SendKey(Qt::Key_Escape, {});
+}
+
+void Display::SendText(const QString& text) {
+    for (const char32_t character : text.toUcs4()) {
+        character == '\n' ? parts->SendKey(Qt::Key_Return, {}) : parts->SendKey(0, QString::fromUcs4(&character, 1));
+    }
+}
+
+}  // namespace nelka

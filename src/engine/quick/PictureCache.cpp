@@ -1,0 +1,63 @@
+#include "engine/quick/PictureCache.h"
+
+#include "engine/quick/Picture.h"
+
+namespace nelka {
+namespace {
+
+constexpr qsizetype unusedBudgetBytes = 6 << 20;
+
+bool IsOpaque(const QImage& image) {
+    const auto* const pixels = reinterpret_cast<const QRgb*>(image.constBits());
+    return std::all_of(pixels, pixels + image.width() * image.height(),
+                       [](QRgb pixel) { return qAlpha(pixel) == 255; });
+}
+
+}  // namespace
+
+PictureCache::PictureCache(QQuickWindow& window) : window(window) {
+    QObject::connect(&window, &QQuickWindow::sceneGraphInvalidated, [this] { entries.clear(); });
+}
+
+std::shared_ptr<PictureCache::Entry> PictureCache::Get(const PictureLook& look) {
+    const std::shared_ptr<Entry> entry = Find(look);
+    if (entry && !entry->texture) {
+        // The renderer skips whatever lies behind a picture that it knows to be opaque.
+        if (IsOpaque(entry->image)) entry->image.reinterpretAsFormat(QImage::Format_RGB32);
+        entry->texture.reset(window.createTextureFromImage(entry->image));
+        DropUnused();
+    }
+    return entry;
+}
+
+std::shared_ptr<PictureCache::Entry> PictureCache::Find(const PictureLook& look) {
+    const QString key = look.Key();
+    if (!entries.contains(key)) {
+        const bool isPlain = look.Plain().Key() == key;
+        const std::shared_ptr<Entry> plain = isPlain ? nullptr : Find(look.Plain());
+        QImage image = isPlain ? look.RenderPlain() : plain ? look.WithEffects(plain->image) : QImage();
+        if (image.isNull()) return nullptr;
+        entries[key] = std::make_shared<Entry>(std::move(image));
+    }
+    entries[key]->lastUse = ++uses;
+    return entries[key];
+}
+
+void PictureCache::DropUnused() {
+    std::vector<std::pair<quint64, QString>> unused;
+    for (const auto& [key, entry] : entries) {
+        if (entry.use_count() == 1) unused.emplace_back(entry->lastUse, key);
+    }
+    std::ranges::sort(unused, std::greater());
+    qsizetype keptBytes = 0;
+    for (const auto& [lastUse, key] : unused) {
+        keptBytes += entries[key]->image.sizeInBytes();
+        if (keptBytes > unusedBudgetBytes) entries.erase(key);
+    }
+}
+
+void PictureCache::SetDisplayScale(double scale, QQuickItem& root) {
+    if (std::exchange(displayScale, scale) != scale) Picture::RedrawAllIn(root);
+}
+
+}  // namespace nelka

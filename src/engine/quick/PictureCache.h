@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QQuickWindow>
+#include <QSGTexture>
+
+#include "engine/Owner.h"
+#include "engine/quick/PictureLook.h"
+
+namespace nelka {
+
+/// Pictures rasterised at the size they are shown, shared by all that show them. Some that nothing shows any more are
+/// kept for the next screen.
+class PictureCache : public SingleInstance<PictureCache> {
+public:
+    struct Entry {
+        QImage image;
+        std::unique_ptr<QSGTexture> texture;
+        quint64 lastUse = 0;
+    };
+
+    explicit PictureCache(QQuickWindow& window);
+
+    /// Null when the look names no picture.
+    std::shared_ptr<Entry> Get(const PictureLook& look);
+
+    /// Device pixels for one design pixel.
+    double DisplayScale() const { return displayScale; }
+    void SetDisplayScale(double scale, QQuickItem& root);
+
+private:
+    std::shared_ptr<Entry> Find(const PictureLook& look);
+    void DropUnused();
+
+    QQuickWindow& window;
+    std::unordered_map<QString, std::shared_ptr<Entry>> entries;
+    quint64 uses = 0;
+    double displayScale = 1;
+};
+
+}  // namespace nelka

@@ -1,0 +1,101 @@
+#include "engine/quick/PictureLook.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include "engine/Art.h"
+
+namespace nelka {
+namespace {
+
+template <class Change>
+void ChangePixels(QImage& image, Change change) {
+    for (int y = 0; y < image.height(); ++y) {
+        auto* const row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) row[x] = change(row[x], x, y);
+    }
+}
+
+void Recolour(QImage& image, QRgb tint, QRgb glow, int grey) {
+    ChangePixels(image, [=](QRgb pixel, int, int) {
+        const int alpha = qAlpha(pixel);
+        const int brightness = qGray(pixel);
+        const auto channel = [&](int (*of)(QRgb)) {
+            const int greyed = of(pixel) + (brightness - of(pixel)) * grey / 255;
+            return std::min(alpha, (greyed * of(tint) + alpha * of(glow)) / 255) * qAlpha(tint) / 255;
+        };
+        return qRgba(channel(qRed), channel(qGreen), channel(qBlue), alpha * qAlpha(tint) / 255);
+    });
+}
+
+void Dissolve(QImage& image, double amount) {
+    constexpr int grain = 3;
+    ChangePixels(image, [threshold = size_t(amount * 256)](QRgb pixel, int x, int y) {
+        return qHashMulti(0, x / grain, y / grain) % 256 < threshold ? 0 : pixel;
+    });
+}
+
+void Sweep(QImage& image, double share) {
+    const QRectF around = QRectF(image.rect()).marginsAdded(QMarginsF(1, 1, 1, 1) * image.width());
+    QPainterPath gone(around.center());
+    gone.arcTo(around, 90, (1 - share) * 360);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setCompositionMode(QPainter::CompositionMode_Clear);
+    painter.fillPath(gone, Qt::black);
+}
+
+QImage StretchMiddle(const QImage& source, QSize pixels, int border) {
+    const auto cuts = [border](int length) {
+        const int edge = std::min(border, length / 2);
+        return std::array{0, edge, length - edge, length};
+    };
+    const auto fromX = cuts(source.width()), fromY = cuts(source.height());
+    const auto toX = cuts(pixels.width()), toY = cuts(pixels.height());
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (int cell = 0; cell < 9; ++cell) {
+        const auto rect = [x = cell % 3, y = cell / 3](const auto& xs, const auto& ys) {
+            return QRect(xs[x], ys[y], xs[x + 1] - xs[x], ys[y + 1] - ys[y]);
+        };
+        if (!rect(fromX, fromY).isEmpty()) painter.drawImage(rect(toX, toY), source, rect(fromX, fromY));
+    }
+    return image;
+}
+
+}  // namespace
+
+QString PictureLook::Key() const {
+    const QString source = image.isNull() ? name : QString::number(image.cacheKey());
+    return source + QString::asprintf("|%d %d|%.1f %.1f %.1f %.1f|%d|%x %x %.2f %.2f %.3f %d", pixels.width(),
+                                      pixels.height(), part.x(), part.y(), part.width(), part.height(), borderPixels,
+                                      tint.rgba(), glow.rgb(), grey, dissolve, sweep, mirror);
+}
+
+PictureLook PictureLook::Plain() const {
+    return {name, image, pixels, part, border, borderPixels};
+}
+
+QImage PictureLook::RenderPlain() const {
+    if (!image.isNull()) {
+        return image.copy(part.toRect())
+            .convertToFormat(QImage::Format_ARGB32_Premultiplied)
+            .scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    if (borderPixels <= 0) return Art::Render(name, pixels, part);
+    return StretchMiddle(Art::Render(name, (part.size() * borderPixels / border).toSize()), pixels, borderPixels);
+}
+
+QImage PictureLook::WithEffects(QImage plain) const {
+    const bool isRecoloured = tint != Qt::white || glow != Qt::black || grey > 0;
+    if (isRecoloured || dissolve > 0 || sweep < 1) plain.convertTo(QImage::Format_ARGB32_Premultiplied);
+    if (isRecoloured) Recolour(plain, tint.rgba(), glow.rgb(), int(std::min(grey, 1.0) * 255));
+    if (dissolve > 0) Dissolve(plain, dissolve);
+    if (sweep < 1) Sweep(plain, sweep);
+    if (mirror) plain.mirror(true, false);
+    return plain;
+}
+
+}  // namespace nelka

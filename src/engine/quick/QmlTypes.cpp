@@ -1,0 +1,35 @@
+#include "engine/quick/QmlTypes.h"
+
+#include <QQmlEngine>
+
+#include "engine/quick/Clip.h"
+#include "engine/quick/Particles.h"
+#include "engine/quick/Picture.h"
+#include "engine/quick/StrokedText.h"
+#include "engine/quick/TouchArea.h"
+
+namespace nelka {
+namespace {
+
+template <class T>
+void Register(const char* name) {
+    qmlRegisterType<T>("Engine", 1, 0, name);
+}
+
+}  // namespace
+
+void RegisterQmlTypes() {
+    static bool registered = false;
+    if (std::exchange(registered, true)) return;
+    Register<Clip>("Clip");
+    Register<Cue>("Cue");
+    Register<Particles>("Particles");
+    Register<Picture>("Picture");
+    Register<StrokedText>("StrokedText");
+    Register<TouchArea>("TouchArea");
+    Register<Track>("Track");
+    qmlRegisterSingletonType<PersianForQml>("Engine", 1, 0, "Persian",
+                                            [](QQmlEngine*, QJSEngine*) { return new PersianForQml; });
+}
+
+}  // namespace nelka
