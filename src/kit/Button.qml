@@ -26,14 +26,14 @@ Pressable {
         spacing: root.size * 0.16
         scale: Math.min(1, (root.width - slab.radius) / Math.max(1, width))
 
-        Icon { visible: root.icon !== ""; name: root.icon; size: root.size * 1.3; grey: !root.interactable }
+        Icon { visible: root.icon !== ""; name: root.icon; size: root.size * 1.3; grey: root.interactable ? 0 : 1 }
         Title { id: caption; visible: text !== ""; size: root.size; tone: root.shownTone }
         Title { id: priceText; visible: text !== ""; size: root.size; tone: root.shownTone }
         Icon {
             visible: root.price !== ""
             name: visible ? root.priceIcon : ""
             size: root.size * 1.25
-            grey: !root.interactable
+            grey: root.interactable ? 0 : 1
         }
     }
 }

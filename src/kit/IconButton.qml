@@ -25,7 +25,7 @@ Pressable {
             id: picture
             anchors { centerIn: parent; verticalCenterOffset: -slab.lift + 1 }
             size: root.size * 0.6
-            grey: !root.interactable
+            grey: root.interactable ? 0 : 1
         }
     }
 }

@@ -35,7 +35,7 @@ Pressable {
                 GradientStop { position: 1; color: root.shownTone.light }
             }
         }
-        Icon { id: picture; x: 16; y: 8; size: 124; grey: lock.visible }
+        Icon { id: picture; x: 16; y: 8; size: 124; grey: lock.visible ? 1 : 0 }
     }
     Rectangle {
         id: plate

@@ -8,7 +8,8 @@ Item {
 
     property alias text: number.text
     property real size: 110
-    readonly property string medal: ["ui/medal_gold", "ui/medal_silver", "ui/medal_bronze"][["۱", "۲", "۳"].indexOf(number.shown.replace(/[^۰-۹]/g, ""))] ?? ""
+    readonly property var medals: ({ "۱": "ui/medal_gold", "۲": "ui/medal_silver", "۳": "ui/medal_bronze" })
+    readonly property string medal: medals[number.shown.replace(/[^۰-۹]/g, "")] ?? ""
 
     implicitWidth: size
     implicitHeight: size

@@ -3,17 +3,39 @@ import QtQuick
 
 /// Every colour, radius, type size and duration of the game.
 QtObject {
-    readonly property Tone turquoise: Tone { pale: "#d3f7f1"; light: "#55e6da"; main: "#14b5bf"; dark: "#0b859f"; deep: "#07546e" }
-    readonly property Tone saffron: Tone { pale: "#fff0b8"; light: "#ffdf55"; main: "#ffaa17"; dark: "#d9760a"; deep: "#8a4304" }
-    readonly property Tone pomegranate: Tone { pale: "#ffdcdc"; light: "#ff7a78"; main: "#ec304d"; dark: "#b5143b"; deep: "#720b2b" }
-    readonly property Tone green: Tone { pale: "#e2f8c4"; light: "#a9ee4e"; main: "#4fc222"; dark: "#2d911c"; deep: "#1a5c14" }
-    readonly property Tone blue: Tone { pale: "#d8eeff"; light: "#68ccff"; main: "#288df0"; dark: "#1a5fc9"; deep: "#123a8a" }
-    readonly property Tone purple: Tone { pale: "#f0defe"; light: "#cf8cff"; main: "#9848ea"; dark: "#6c2abf"; deep: "#411680" }
-    readonly property Tone orange: Tone { pale: "#ffe4c7"; light: "#ffb852"; main: "#fb7d1c"; dark: "#cc5210"; deep: "#822f08" }
-    readonly property Tone rose: Tone { pale: "#ffe0ef"; light: "#ff9ccb"; main: "#f6529e"; dark: "#c72a7a"; deep: "#7f1450" }
-    readonly property Tone lapis: Tone { pale: "#dde2ff"; light: "#6d86f5"; main: "#3b4fcb"; dark: "#2a339b"; deep: "#191c60" }
-    readonly property Tone cream: Tone { pale: "#fffaf0"; light: "#fffdf6"; main: "#ffedc8"; dark: "#e3b877"; deep: "#a56f36" }
-    readonly property Tone grey: Tone { pale: "#eceaea"; light: "#d6d3d6"; main: "#a9a5ad"; dark: "#817c88"; deep: "#57525f" }
+    readonly property Tone turquoise: Tone {
+        pale: "#d3f7f1"; light: "#55e6da"; main: "#14b5bf"; dark: "#0b859f"; deep: "#07546e"
+    }
+    readonly property Tone saffron: Tone {
+        pale: "#fff0b8"; light: "#ffdf55"; main: "#ffaa17"; dark: "#d9760a"; deep: "#8a4304"
+    }
+    readonly property Tone pomegranate: Tone {
+        pale: "#ffdcdc"; light: "#ff7a78"; main: "#ec304d"; dark: "#b5143b"; deep: "#720b2b"
+    }
+    readonly property Tone green: Tone {
+        pale: "#e2f8c4"; light: "#a9ee4e"; main: "#4fc222"; dark: "#2d911c"; deep: "#1a5c14"
+    }
+    readonly property Tone blue: Tone {
+        pale: "#d8eeff"; light: "#68ccff"; main: "#288df0"; dark: "#1a5fc9"; deep: "#123a8a"
+    }
+    readonly property Tone purple: Tone {
+        pale: "#f0defe"; light: "#cf8cff"; main: "#9848ea"; dark: "#6c2abf"; deep: "#411680"
+    }
+    readonly property Tone orange: Tone {
+        pale: "#ffe4c7"; light: "#ffb852"; main: "#fb7d1c"; dark: "#cc5210"; deep: "#822f08"
+    }
+    readonly property Tone rose: Tone {
+        pale: "#ffe0ef"; light: "#ff9ccb"; main: "#f6529e"; dark: "#c72a7a"; deep: "#7f1450"
+    }
+    readonly property Tone lapis: Tone {
+        pale: "#dde2ff"; light: "#6d86f5"; main: "#3b4fcb"; dark: "#2a339b"; deep: "#191c60"
+    }
+    readonly property Tone cream: Tone {
+        pale: "#fffaf0"; light: "#fffdf6"; main: "#ffedc8"; dark: "#e3b877"; deep: "#a56f36"
+    }
+    readonly property Tone grey: Tone {
+        pale: "#eceaea"; light: "#d6d3d6"; main: "#a9a5ad"; dark: "#817c88"; deep: "#57525f"
+    }
 
     // Each feature wears its own colour on its button, its popups and its panel.
     readonly property Tone shop: pomegranate
