@@ -1,6 +1,6 @@
 #include <QTemporaryDir>
 
-#include "local_server/ServerTest.h"
+#include "local_server/ServerFixture.h"
 #include "local_server/api/Wire.h"
 
 using namespace std::chrono_literals;
@@ -10,9 +10,11 @@ namespace {
 
 const QByteArray RightKey = "Basic " + QByteArray("quietlamps:").toBase64();
 
-class ServerAccounts : public ServerTest {
+class ServerAccounts : public ServerFixture {
 protected:
-    int StatusWith(const QByteArray& token) { return server.Handle({"GET", "/v2/account", "Bearer " + token, {}}).status; }
+    int StatusWith(const QByteArray& token) {
+        return server.Handle({"GET", "/v2/account", "Bearer " + token, {}}).status;
+    }
 
     Response Refresh(const Json& token) {
         return server.Handle({"POST", "/v2/account/session/refresh", RightKey, ToBytes({{"token", token}})});
@@ -44,9 +46,9 @@ TEST_F(ServerAccounts, ForgedTokensAreRefused) {
     const QByteArrayList own = ann.Token().split('.');
     const QByteArrayList other = bob.Token().split('.');
     LocalServer elsewhere({.clock = [this] { return now; }});
-    for (const QByteArray& token : QByteArrayList{"", "..", own[0] + '.' + other[1] + '.' + own[2],
-                                                  ToBase64Url(R"({"alg":"none"})") + '.' + own[1] + '.',
-                                                  TestPlayer(elsewhere, "ann").Token()}) {
+    for (const QByteArray& token :
+         QByteArrayList{"", "..", own[0] + '.' + other[1] + '.' + own[2],
+                        ToBase64Url(R"({"alg":"none"})") + '.' + own[1] + '.', TestPlayer(elsewhere, "ann").Token()}) {
         EXPECT_EQ(StatusWith(token), 401) << token.data();
     }
 }
@@ -70,11 +72,13 @@ TEST_F(ServerAccounts, LoginNeedsTheKeyAndASoundDeviceId) {
 }
 
 TEST_F(ServerAccounts, ProfileUpdatesMergeAndCannotTouchWhatTheServerCounts) {
-    ann.Call("update_player_account", {{"displayName", "آنی"}, {"metadata", {{"avatarIndex", 3}, {"level_number", 9}}}});
+    ann.Call("update_player_account",
+             {{"displayName", "آنی"}, {"metadata", {{"avatarIndex", 3}, {"level_number", 9}}}});
     ann.Call("update_player_account", {{"displayName", nullptr}, {"metadata", {{"level_number", 10}}}});
     for (const Json& forged : {Json{{"HeartData", "{}"}}, Json{{"weekly_leaderboard_wins1", 9}},
                                Json{{"nested", {1, 2}}}, Json{{"huge", std::string(5000, 'x')}}}) {
-        EXPECT_NE(ann.Call("update_player_account", {{"displayName", "x"}, {"metadata", forged}}).status, 200) << forged;
+        EXPECT_NE(ann.Call("update_player_account", {{"displayName", "x"}, {"metadata", forged}}).status, 200)
+            << forged;
     }
     Json user = bob.Http("GET", "/v2/user?ids=" + ann.id).body["users"][0];
     EXPECT_EQ(user["display_name"], "آنی");

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "local_server/ServerTest.h"
+#include "local_server/ServerFixture.h"
 #include "local_server/chat/Sockets.h"
 
 namespace nelka::local {
 
 /// Ann leads the open clan "Foxes" and sits in its channel.
-class ClanFixture : public ServerTest {
+class ClanFixture : public ServerFixture {
 protected:
     ClanFixture() {
         clan = ann.Call("create_clan", {{"group_name", "Foxes"}, {"is_public", true}}).body.at("id").get<QString>();

@@ -32,7 +32,9 @@ TEST_F(ServerClans, CreationChecksTextsNameAndOneClanAPlayer) {
 
 TEST_F(ServerClans, SearchFindsNamesByTheirStartAndTreatsTheTextAsData) {
     const auto count = [&](const QString& text) {
-        return bob.Http("GET", "/v2/group?limit=20&name=" + QUrl::toPercentEncoding('%' + text + '%')).body["groups"].size();
+        return bob.Http("GET", "/v2/group?limit=20&name=" + QUrl::toPercentEncoding('%' + text + '%'))
+            .body["groups"]
+            .size();
     };
     EXPECT_EQ(count("fOX"), 1);
     EXPECT_EQ(count("oxes"), 0);
@@ -138,8 +140,9 @@ TEST_F(ServerClans, DeletionTellsTheOtherMembersAndFreesThem) {
 }
 
 TEST_F(ServerClans, ChatRefusesLongTextsForgedRequestsAndOthersMessages) {
-    for (const Json& body : {Json{{"type", 6}}, Json{{"type", 8}}, Json{{"type", "8"}}, Json{{"type", 8.0}},
-                             Json{{"type", 4294967304}}, Json{{"type", 2}, {"content", QString(201, u'ن')}}, Json("hi")}) {
+    for (const Json& body :
+         {Json{{"type", 6}}, Json{{"type", 8}}, Json{{"type", "8"}}, Json{{"type", 8.0}}, Json{{"type", 4294967304}},
+          Json{{"type", 2}, {"content", QString(201, u'ن')}}, Json("hi")}) {
         EXPECT_EQ(Say(ann, body)["error"]["code"], 3) << body;
     }
     EXPECT_THAT(Heard(ann), IsEmpty());

@@ -2,7 +2,7 @@
 #include <QTemporaryDir>
 
 #include "engine/Assets.h"
-#include "local_server/ServerTest.h"
+#include "local_server/ServerFixture.h"
 
 namespace nelka::local {
 namespace {
@@ -36,7 +36,7 @@ TEST(ServerGifts, ACodePaysEachPlayerOnceWithinItsDatesAndItsUses) {
         TestPlayer& player;
         const char* code;
         int status;
-    } steps[] = {{ann, "TWO2", 400}, {ann, "OLD", 400}, {ann, "SOON", 400},
+    } steps[] = {{ann, "TWO2", 400}, {ann, "OLD", 400},  {ann, "SOON", 400},
                  {ann, "\"\\", 404}, {bob, "TWO2", 200}, {cat, "TWO2", 400}};
     for (const auto& step : steps) {
         EXPECT_EQ(step.player.Call("gift_verify_code", {{"code", step.code}}).status, step.status) << &step - steps;
@@ -48,7 +48,7 @@ TEST(ServerGifts, ACodePaysEachPlayerOnceWithinItsDatesAndItsUses) {
     EXPECT_EQ(listed[0]["TimeUsed"], 2);
 }
 
-using ServerReferrals = ServerTest;
+using ServerReferrals = ServerFixture;
 
 TEST_F(ServerReferrals, APlayerEntersOneCodeOfSomebodyElse) {
     const auto data = [](TestPlayer& player) { return player.Call("get_referral_data").body; };

@@ -2,7 +2,7 @@
 #include <QRegularExpression>
 
 #include "engine/Assets.h"
-#include "local_server/ServerTest.h"
+#include "local_server/ServerFixture.h"
 #include "local_server/api/Wire.h"
 
 using namespace std::chrono_literals;
@@ -10,7 +10,7 @@ using namespace std::chrono_literals;
 namespace nelka::local {
 namespace {
 
-using ServerProtocol = ServerTest;
+using ServerProtocol = ServerFixture;
 
 TEST_F(ServerProtocol, BadRequestsGetTheirErrorCode) {
     const QByteArray deep = QByteArray(100'000, '[') + QByteArray(100'000, ']');

@@ -1,4 +1,4 @@
-#include "local_server/ServerTest.h"
+#include "local_server/ServerFixture.h"
 
 using namespace std::chrono_literals;
 using std::chrono::days;
@@ -6,9 +6,11 @@ using std::chrono::days;
 namespace nelka::local {
 namespace {
 
-class ServerRankings : public ServerTest {
+class ServerRankings : public ServerFixture {
 protected:
-    Json Board(const QString& id) { return ann.Http("GET", "/v2/leaderboard/" + id + "?limit=100&owner_ids=" + ann.id).body; }
+    Json Board(const QString& id) {
+        return ann.Http("GET", "/v2/leaderboard/" + id + "?limit=100&owner_ids=" + ann.id).body;
+    }
     Json Record() { return ann.Call("get_player_tournament_data").body; }
     static Json Unclaimed(TestPlayer& player, const QString& key) { return player.Read("unclaimed_rewards", key); }
 };

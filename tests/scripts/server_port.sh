@@ -59,6 +59,9 @@ with tempfile.TemporaryDirectory() as data:
         expect(first_line(b"\x00\xff nonsense\r\n\r\n"), b"HTTP/1.1 400 Bad Request")
         expect(first_line(post(300_000)), b"HTTP/1.1 400 Bad Request")
         assert first_line(post(30_000_000)) in (b"", b"HTTP/1.1 400 Bad Request")
+        for header in b"Content-Length: 99999999999999", b"Transfer-Encoding: chunked":
+            with connect() as link:
+                link.sendall(b"POST /v2/storage HTTP/1.1\r\nHost: x\r\n" + header + b"\r\n\r\n7fffffffffff\r\nabc")
         expect(first_line(handshake("forged")), b"HTTP/1.1 401 Unauthorized")
         expect(answer_to_frame(token, 1, b'{"cid":"1","ping":{}}'), b'{"cid":"1","pong":{}}')
         expect(answer_to_frame(token, 1, b'{"cid":1,"ping":{}}'), 1000)

@@ -34,9 +34,9 @@ QImage Draw(const QByteArray& svg) {
 }
 
 QByteArray ToPng(const QImage& image) {
-    constexpr int FastestCompression = 89;  // a higher "quality" would not compress at all
+    constexpr int Uncompressed = 100;  // in process, packing a banner would hold up several frames
     QBuffer buffer;
-    image.save(&buffer, "PNG", FastestCompression);
+    image.save(&buffer, "PNG", Uncompressed);
     return buffer.data();
 }
 

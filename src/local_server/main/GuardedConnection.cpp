@@ -7,6 +7,8 @@ namespace {
 
 /// Well above the core's own limit, so that a body just over that one still gets a proper error reply.
 constexpr qint64 MaxRequestBytes = 8 * LocalServer::MaxBodyBytes;
+/// Replies pile up like this only when a client keeps asking and does not read.
+constexpr qint64 MaxUnreadBytes = 64 * 1024 * 1024;
 constexpr std::chrono::seconds IdleLimit{120};
 
 }  // namespace
@@ -14,7 +16,6 @@ constexpr std::chrono::seconds IdleLimit{120};
 GuardedConnection::GuardedConnection(qintptr descriptor, QObject* parent) : QTcpSocket(parent) {
     setSocketDescriptor(descriptor);
     setSocketOption(LowDelayOption, 1);
-    setReadBufferSize(MaxRequestBytes);
     counting = connect(this, &QIODevice::readyRead, this, &GuardedConnection::CountBytes);
     connect(&patience, &QTimer::timeout, this, &QObject::deleteLater);
     patience.start(IdleLimit);
@@ -26,13 +27,21 @@ void GuardedConnection::NoteRequest() {
 }
 
 void GuardedConnection::StopGuarding() {
+    requestBytes = 0;
     disconnect(counting);
     patience.stop();
 }
 
+void GuardedConnection::disconnectFromHost() {
+    if (std::exchange(requestBytes, 0) > 0 && state() == ConnectedState) {
+        write("HTTP/1.1 400 Bad Request\r\nConnection: close\r\nContent-Length: 0\r\n\r\n");
+    }
+    QTcpSocket::disconnectFromHost();
+}
+
 void GuardedConnection::CountBytes() {
     requestBytes += bytesAvailable();
-    if (requestBytes > MaxRequestBytes) deleteLater();
+    if (requestBytes > MaxRequestBytes || bytesToWrite() > MaxUnreadBytes) deleteLater();
 }
 
 }  // namespace nelka::local

@@ -16,6 +16,9 @@ public:
     /// The connection becomes a WebSocket, which has limits of its own.
     void StopGuarding();
 
+    /// Qt's server hangs up on malformed HTTP without a word; this says 400 first.
+    void disconnectFromHost() override;
+
 private:
     void CountBytes();
 

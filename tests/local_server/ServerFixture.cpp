@@ -1,4 +1,4 @@
-#include "local_server/ServerTest.h"
+#include "local_server/ServerFixture.h"
 
 #include "local_server/api/Wire.h"
 
@@ -38,7 +38,8 @@ Answer TestPlayer::Call(const QString& function, const Json& payload) {
 }
 
 Answer TestPlayer::Write(const QString& collection, const QString& key, const Json& value, int readers) {
-    const Json object = {{"collection", collection}, {"key", key}, {"value", value.dump()}, {"permission_read", readers}};
+    const Json object = {
+        {"collection", collection}, {"key", key}, {"value", value.dump()}, {"permission_read", readers}};
     return Http("PUT", "/v2/storage", {{"objects", Json::array({object})}});
 }
 

@@ -47,7 +47,7 @@ public:
 };
 
 /// A server in memory with three players, on Saturday 2026-01-10 at noon in Tehran.
-class ServerTest : public testing::Test {
+class ServerFixture : public testing::Test {
 protected:
     void Pass(std::chrono::seconds span) { now = now.addSecs(span.count()); }
 
