@@ -16,6 +16,8 @@
 #include "play/powerups/PowerupManager.h"
 #include "server/NakamaManager.h"
 #include "server/save/PimloSave.h"
+#include "services/ads/AdManager.h"
+#include "services/ads/DoubleCoinAdManager.h"
 #include "services/analytics/BIManager.h"
 #include "services/notifications/NotificationManager.h"
 #include "social/profile/ProfileManager.h"
@@ -37,12 +39,14 @@ void RegisterServices(const GameData& gameData) {
     ServiceLocator::Register(std::move(analytics));
     ServiceLocator::Create<AndroidVersionManager>();
     ServiceLocator::Create<NotificationManager>();
+    ServiceLocator::Create<AdManager>();
     ServiceLocator::Create<MultiplyingRewardManager>();
     ServiceLocator::Create<EnergyManager>();
     ServiceLocator::Create<RewardManager>();
     ServiceLocator::Create<UpdateRewardManager>();
     ServiceLocator::Create<ServiceManager>().GetServiceData();
     ServiceLocator::Create<PowerupManager>();
+    ServiceLocator::Create<DoubleCoinAdManager>();
 }
 
 }  // namespace nelka

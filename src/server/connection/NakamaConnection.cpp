@@ -1,6 +1,8 @@
 #include "server/connection/NakamaConnection.h"
 
 #include "core/EventBroker.h"
+#include "core/overlay/ClientCoordinator.h"
+#include "core/overlay/Notification_ConnectionWarning.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "platform/store/DeviceStore.h"
@@ -121,6 +123,8 @@ void NakamaConnection::SetConnected(bool connected) {
     if (connected == isConnected) return;
     Log::Shield([connected] {
         if (connected) return EventBroker::CallOnNakamaConnect();
+        if (auto* overlays = ClientCoordinator::Instance())
+            overlays->ShowNotification<Notification_ConnectionWarning>();
         EventBroker::CallOnNakamaDisconnect();
     });
     isConnected = connected;
