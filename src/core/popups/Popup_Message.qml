@@ -1,0 +1,18 @@
+import QtQuick
+import Kit
+
+PopupFrame {
+    titleName: "titleText"
+    groundName: "darckBackgroundButton"
+    hero: "characters/nelka_face"
+    heroSize: 300
+
+    Label {
+        objectName: "messageText"
+        width: parent.width
+        height: Math.max(180, implicitHeight)
+        size: Theme.large
+        wrap: true
+    }
+    Button { objectName: "okButton"; textName: "buttonText" }
+}

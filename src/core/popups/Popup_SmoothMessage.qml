@@ -1,0 +1,7 @@
+import QtQuick
+import Kit
+
+ToastFrame {
+    textName: "text"
+    closeWithBackButton: true
+}
