@@ -1,11 +1,14 @@
 #include "app/App.h"
 
 #include "app/EmbeddedTransport.h"
+#include "app/SceneList.h"
 #include "app/Services.h"
 #include "core/ServiceLocator.h"
+#include "core/overlay/ClientCoordinator.h"
 #include "core/startup/GameInitializer.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
+#include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "local_server/LocalServer.h"
 #include "platform/audio/AudioOutput.h"
@@ -46,12 +49,16 @@ public:
     explicit Game(const GameData& gameData) : initializer(gameData), eventLog(gameData.sandbox) {
         RegisterServices(gameData);
         initializer.OnServicesRegistered();
+        DefineScenes(scenes);
+        scenes.Activate(int(Scenes::Loading));
     }
 
     GameInitializer initializer;
 
 private:
     FirebaseInit eventLog;
+    ClientCoordinator overlays;
+    SceneManager scenes;
     Registry registry;
 };
 
@@ -64,6 +71,7 @@ App::App(const Settings& settings, Host host) : gameData(ConfigurationFor(settin
         audio = OpenSpeaker();
     }
     Connect(settings, host.server);
+    display = std::make_unique<Display>(host.headless ? Display::Headless : Display::Windowed, host.pixels);
     StartOver();
 }
 
@@ -83,11 +91,19 @@ void App::Connect(const Settings& settings, local::LocalServer* server) {
 }
 
 void App::StartOver() {
+    for (const Layer layer : {Layer::Toasts, Layer::Curtain, Layer::Effects, Layer::Overlays, Layer::Scene}) {
+        Display::LayerNode(layer).DestroyChildren();
+    }
     game.reset();
     game = std::make_unique<Game>(gameData);
     // Whoever asks is among what is about to be destroyed, so it happens between two frames.
     game->initializer.restartRequested.Add(*this,
                                            [this] { Loop::Post(game->initializer.Guard([this] { StartOver(); })); });
+}
+
+void App::Run() {
+    display->Run();
+    profile.Commit();
 }
 
 void App::Quit() {

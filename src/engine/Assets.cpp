@@ -3,19 +3,16 @@
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QFile>
-#include <QHash>
 #include <QResource>
 
 namespace nelka::Assets {
 namespace {
 
 QString overrideFolder;
-QMultiHash<QString, QString> mounted;
 
 }  // namespace
 
 QString FileName(const QString& path) {
-    if (mounted.contains(path)) return mounted.value(path);
     if (!overrideFolder.isEmpty() && QFile::exists(overrideFolder + '/' + path)) return overrideFolder + '/' + path;
     return ":/" + path;
 }
@@ -41,14 +38,6 @@ QStringList List(const QString& folder) {
 
 void SetOverrideFolder(const QString& folder) {
     overrideFolder = folder;
-}
-
-void Mount(const QString& path, const QString& file) {
-    mounted.insert(path, file);
-}
-
-void Unmount(const QString& path, const QString& file) {
-    if (const auto entry = mounted.constFind(path, file); entry != mounted.cend()) mounted.erase(entry);
 }
 
 void OpenPack() {

@@ -20,9 +20,6 @@ QString FileName(const QString& path);
 
 /// Files under `folder` stand in for the packed ones of the same path; an empty name ends that.
 void SetOverrideFolder(const QString& folder);
-/// `file` stands in for `path`, until Unmount has been called as often with both.
-void Mount(const QString& path, const QString& file);
-void Unmount(const QString& path, const QString& file);
 /// Finds nelka.pack beside the program or one folder up.
 void OpenPack();
 

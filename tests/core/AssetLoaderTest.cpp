@@ -3,7 +3,8 @@
 #include <QCryptographicHash>
 #include <QDir>
 
-#include "engine/Assets.h"
+#include "engine/Art.h"
+#include "engine/Failure.h"
 #include "platform/store/Files.h"
 #include "play/level/LevelInfo.h"
 #include "play/level/LevelText.h"
@@ -47,7 +48,7 @@ protected:
 
 TEST_F(AssetLoaderTest, ADownloadedRoomBringsItsPicturesAndNothingElse) {
     Publish({{"P_Room_51.json", "{}"},
-             {"P_Room_51/art/rooms/new/sofa.svg", "<svg/>"},
+             {"P_Room_51/art/rooms/new/sofa.svg", R"(<svg viewBox="0 0 30 20"/>)"},
              {"P_Room_51/art/Screen.qml", "code"},
              {"P_Room_51/art/../content/game.svg", "trick"},
              {"P_Room_510.json", "another"}});
@@ -60,9 +61,9 @@ TEST_F(AssetLoaderTest, ADownloadedRoomBringsItsPicturesAndNothingElse) {
     ContentHandle room = ServiceLocator::Create<AssetLoader>().LoadWait_Room(50, {});
     ASSERT_TRUE(room);
     EXPECT_EQ(room->text, "{}");
-    EXPECT_EQ(Assets::Read("art/rooms/new/sofa.svg"), "<svg/>");
+    EXPECT_EQ(Art::NaturalSize("rooms/new/sofa"), QSizeF(30, 20));
     room.reset();
-    EXPECT_FALSE(Assets::Exists("art/rooms/new/sofa.svg"));
+    EXPECT_FALSE(Art::Exists("rooms/new/sofa"));
 }
 
 TEST_F(AssetLoaderTest, EveryFailedDownloadIsReportedOnce) {

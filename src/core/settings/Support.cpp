@@ -25,7 +25,8 @@ QString Clocks() {
     const QString form = "yyyy-MM-dd HH:mm:ss";
     const QDateTime never({1, 1, 1}, {0, 0});
     const QDateTime trusted = ServiceLocator::Find<TimeManager>().TryGetTime().value_or(never);
-    return QString("DeviceTime: %1  -------   ServerTime: %2").arg(DeviceClock::Now().toString(form), trusted.toString(form));
+    return QString("DeviceTime: %1  -------   ServerTime: %2")
+        .arg(DeviceClock::Now().toString(form), trusted.toString(form));
 }
 
 QString Segments() {

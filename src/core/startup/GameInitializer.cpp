@@ -1,8 +1,15 @@
 #include "core/startup/GameInitializer.h"
 
 #include "core/ServiceLocator.h"
+#include "core/audio/AudioManager.h"
 #include "core/content/AssetLoader.h"
+#include "core/overlay/ClientCoordinator.h"
+#include "core/startup/DataCheck.h"
+#include "core/startup/LoadingScene.h"
+#include "core/startup/Panel_UpdateNotice.h"
+#include "core/startup/VersionData.h"
 #include "engine/Time.h"
+#include "platform/os/Os.h"
 #include "platform/store/DeviceStore.h"
 #include "server/NakamaManager.h"
 #include "server/save/SaveAndLoadData.h"
@@ -45,6 +52,35 @@ void GameInitializer::OnServicesRegistered() {
     ServiceLocator::Find<BIManager>().Setup(ServiceLocator::Find<NakamaManager>());
     ServiceLocator::Find<AssetLoader>().TryDownloadRemoteLevels();
     RecordVersionCode(gameData.clientVersionCode);
+}
+
+void GameInitializer::ProcessGameVersion() {
+    if (!Os::IsInternetReachable()) return CheckData();
+    const auto judge = [this](const VersionData& versions) {
+        const UpdateNeed need = versions.NeedOf(gameData.clientVersionCode);
+        if (need == UpdateNeed::None) return CheckData();
+        OpenOverlay<Panel_UpdateNotice>().Setup(need == UpdateNeed::Forced);
+    };
+    ServiceLocator::Find<NakamaManager>().GetStorageObjects<VersionData>(Collections::Version_Control::version_data,
+                                                                         {*this, judge, [this] { CheckData(); }});
+}
+
+void GameInitializer::CheckData() {
+    RunDataCheck(*this);
+    ServiceLocator::Find<AssetLoader>().UpdateCatalogue(Guard([this] { LoadFirstScene(); }));
+    ReportWalletPlausibility();
+}
+
+void GameInitializer::LoadFirstScene() {
+    ServiceLocator::Find<BIManager>().FirebaseCostumeEvent("session_start");
+    const auto showProgress = [](double progress) {
+        if (LoadingScene* screen = LoadingScene::Instance()) screen->ShowProgress(progress);
+    };
+    loadScene(Scenes::MainMnu, false, showProgress, [this] { OnMenuIsUp(); });
+}
+
+void GameInitializer::OnMenuIsUp() {
+    AudioManager::PlayMusic();
 }
 
 }  // namespace nelka

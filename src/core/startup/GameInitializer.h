@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/MonoBehavourHelper.h"
+#include "core/scenes/SceneLoader.h"
 #include "core/startup/GameData.h"
 #include "core/startup/StoredCounter.h"
 #include "economy/rewards/RewardBundle.h"
@@ -29,8 +30,19 @@ public:
     ~GameInitializer() override;
     static GameInitializer& Instance();
 
-    /// What follows the registration of the services.
+    // The start-up, step by step. Each leads to the next; an update notice holds it up until it is closed.
     void OnServicesRegistered();
+    void ProcessGameVersion();
+    void CheckData();
+
+    /// Changes the scene, behind the curtain if `showLoading`. The callbacks outlive the scene that asked.
+    void loadScene(Scenes sceneId, bool showLoading, std::function<void(double)> onLoading = {},
+                   std::function<void()> Oncomplete = {}) {
+        sceneLoader.Load(sceneId, showLoading, std::move(onLoading), std::move(Oncomplete));
+    }
+    /// The last scene whose load has completed.
+    Scenes aciveScene() const { return sceneLoader.ActiveScene(); }
+    bool IsLoadingScene() const { return sceneLoader.IsLoading(); }
 
     void ChangeGameState(GameStates newGameState) { currentGameState = newGameState; }
 
@@ -73,7 +85,11 @@ public:
     Event<> restartRequested;
 
 private:
+    void LoadFirstScene();
+    void OnMenuIsUp();
+
     MonoBehavourHelper taskHost;
+    SceneLoader sceneLoader;
 };
 
 }  // namespace nelka

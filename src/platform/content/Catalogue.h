@@ -20,8 +20,8 @@ struct Catalogue {
     struct File {
         QString path;
         Checksum checksum;
-        /// The asset path under which a picture is used; empty for the key's own file.
-        QString assetPath;
+        /// The name by which a picture is drawn; empty for the key's own file.
+        QString pictureName;
     };
 
     QString version;

@@ -67,20 +67,20 @@ std::unique_ptr<ContentDownload> ContentDelivery::Download(const QString& key) c
 
 ContentHandle ContentDelivery::Load(const QString& key) const {
     std::optional<QByteArray> text;
-    std::map<QString, QString> pictures;
+    std::map<QString, QByteArray> pictures;
     for (const Catalogue::File& file : catalogue.FilesOf(key)) {
         const QByteArray bytes = ReadFile(CachePath(file)).value_or("");
         if (!file.checksum.Matches(bytes)) {
             QFile::remove(CachePath(file));  // so that it counts as missing again
             return nullptr;
         }
-        if (file.assetPath.isEmpty()) {
+        if (file.pictureName.isEmpty()) {
             text = bytes;
         } else {
-            pictures[file.assetPath] = CachePath(file);
+            pictures[file.pictureName] = bytes;
         }
     }
-    return text ? std::make_shared<Content>(key, *text, std::move(pictures)) : nullptr;
+    return text ? std::make_shared<Content>(key, *text, pictures) : nullptr;
 }
 
 }  // namespace nelka

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QByteArray>
-#include <QString>
+#include <QStringList>
 #include <map>
 #include <memory>
 
@@ -11,8 +11,8 @@ namespace nelka {
 /// released.
 class Content {
 public:
-    /// `pictures` maps asset paths to the files that stand in for them.
-    Content(QString key, QByteArray text, std::map<QString, QString> pictures = {});
+    /// `pictures` holds the bytes of each by its name.
+    Content(QString key, QByteArray text, const std::map<QString, QByteArray>& pictures = {});
     ~Content();
     Content(const Content&) = delete;
     Content& operator=(const Content&) = delete;
@@ -21,7 +21,7 @@ public:
     const QByteArray text;
 
 private:
-    const std::map<QString, QString> pictures;
+    QStringList pictureNames;
 };
 
 /// The content is released with the last handle on it.

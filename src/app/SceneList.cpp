@@ -1,0 +1,15 @@
+#include "app/SceneList.h"
+
+#include "core/scenes/Scenes.h"
+#include "core/startup/LoadingScene.h"
+#include "engine/SceneManager.h"
+#include "home/MenuScene.h"
+
+namespace nelka {
+
+void DefineScenes(SceneManager& scenes) {
+    scenes.Define<LoadingScene>(int(Scenes::Loading));
+    scenes.Define<MenuScene>(int(Scenes::MainMnu));
+}
+
+}  // namespace nelka

@@ -1,0 +1,35 @@
+#include <QRandomGenerator>
+#include <cstdio>
+
+#include "app/App.h"
+#include "engine/Loop.h"
+#include "engine/Process.h"
+
+using namespace nelka;
+
+namespace {
+
+void Play(int& argc, char** argv, const Settings& settings) {
+    const Process process(argc, argv, Process::Windowed);
+    Loop loop(QRandomGenerator::system()->generate64());
+    App(settings, {}).Run();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // The settings are read before Qt looks for a display, so that --help and a bad value need none.
+    QStringList flags;
+    for (int index = 1; index < argc; ++index) flags << QString::fromLocal8Bit(argv[index]);
+    if (flags.contains("--help") || flags.contains("-h")) {
+        std::fputs(qUtf8Printable(Settings::Help()), stdout);
+        return 0;
+    }
+    try {
+        Play(argc, argv, Settings::Read(flags, QProcessEnvironment::systemEnvironment()));
+        return 0;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "nelka: %s\n", error.what());
+        return 1;
+    }
+}

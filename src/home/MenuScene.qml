@@ -1,0 +1,8 @@
+import QtQuick
+import Engine
+
+Picture {
+    anchors.fill: parent
+    name: "prologue/house"
+    fit: Picture.Crop
+}
