@@ -2,6 +2,7 @@
 
 #include "core/startup/GameInitializer.h"
 #include "engine/Behaviour.h"
+#include "home/dialogue/NewDialoguePresenter.h"
 
 namespace nelka {
 
@@ -9,6 +10,9 @@ namespace nelka {
 class MenuScene : public Behaviour {
 public:
     MenuScene() { GameInitializer::Instance().ChangeGameState(GameStates::Menu); }
+
+private:
+    NewDialoguePresenter& dialoguePresenter = Child<NewDialoguePresenter>("dialoguePresenter");
 };
 
 }  // namespace nelka

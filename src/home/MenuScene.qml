@@ -5,4 +5,6 @@ Picture {
     anchors.fill: parent
     name: "prologue/house"
     fit: Picture.Crop
+
+    NewDialoguePresenter { objectName: "dialoguePresenter" }
 }

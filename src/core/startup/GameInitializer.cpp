@@ -9,6 +9,7 @@
 #include "core/startup/Panel_UpdateNotice.h"
 #include "core/startup/VersionData.h"
 #include "engine/Time.h"
+#include "home/dialogue/Panel_Prologue.h"
 #include "platform/os/Os.h"
 #include "platform/store/DeviceStore.h"
 #include "server/NakamaManager.h"
@@ -81,6 +82,7 @@ void GameInitializer::LoadFirstScene() {
 
 void GameInitializer::OnMenuIsUp() {
     AudioManager::PlayMusic();
+    Panel_Prologue::ShowIfDue();
 }
 
 }  // namespace nelka

@@ -1,0 +1,3 @@
+import QtQuick
+
+CharacterRig { folder: "characters/nelka/" }
