@@ -41,7 +41,7 @@ def qml(build):
     """The kit is the module Kit. All other templates share one folder, so each can use the others by name."""
     listing = ["module Kit"]
     for path in sorted((ROOT / "src").rglob("*.qml")):
-        if ROOT / "src/kit" in path.parents:
+        if path.parent == ROOT / "src/kit":
             singleton = "singleton " if "pragma Singleton" in path.read_text() else ""
             listing.append(f"{singleton}{path.stem} 1.0 {path.name}")
             yield f"qml/Kit/{path.name}", path

@@ -7,6 +7,7 @@ Item {
     id: root
 
     property alias name: face.name
+    property alias image: face.image
     property alias pictureName: face.objectName
     property alias frame: frame.name
     property alias frameName: frame.objectName

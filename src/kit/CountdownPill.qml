@@ -7,6 +7,7 @@ Item {
 
     property alias text: time.text
     property alias textName: time.objectName
+    property alias color: time.color
     property Tone tone: Theme.lapis
 
     implicitWidth: 330

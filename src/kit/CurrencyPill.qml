@@ -7,6 +7,7 @@ Pressable {
 
     property alias text: amount.text
     property alias textName: amount.objectName
+    property alias color: amount.color
     property alias icon: icon.name
     /// The object name of the picture, for rewards to fly to.
     property alias iconName: icon.objectName

@@ -7,6 +7,8 @@ Item {
     id: root
 
     property alias name: picture.name
+    property alias image: picture.image
+    property alias grey: picture.grey
     property alias pictureName: picture.objectName
     property real size: 380
     property alias rays: rays.visible

@@ -6,6 +6,8 @@ Item {
     id: root
 
     property alias name: picture.name
+    property alias image: picture.image
+    property alias grey: picture.grey
     property alias pictureName: picture.objectName
     property alias text: amount.text
     property alias textName: amount.objectName
