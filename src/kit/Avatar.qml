@@ -24,7 +24,7 @@ Item {
         depth: root.height * 0.03
         tone: root.tone
     }
-    Rectangle {
+    Box {
         anchors { fill: parent; margins: root.width * 0.09; bottomMargin: root.width * 0.11 }
         radius: root.width * 0.2
         border { width: 2; color: root.tone.deep }

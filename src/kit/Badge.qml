@@ -1,8 +1,9 @@
 import QtQuick
+import Engine
 import Kit
 
 /// A count or a mark on the corner of a button; a plain dot when it has no text.
-Rectangle {
+Box {
     id: root
 
     property alias text: caption.text

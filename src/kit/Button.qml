@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import Kit
 
 /// The game's button: a caption, with an icon before it and a price after it if given. Grey when not interactable.
@@ -19,7 +20,7 @@ Pressable {
     implicitWidth: 520
     implicitHeight: 156
 
-    Rectangle { y: 9; width: root.width; height: root.height; radius: slab.radius; color: Theme.shadow }
+    Box { y: 9; width: root.width; height: root.height; radius: slab.radius; color: Theme.shadow }
     Slab { id: slab; anchors.fill: parent; tone: root.shownTone }
     HStack {
         anchors { centerIn: parent; verticalCenterOffset: 2 - slab.lift }

@@ -1,8 +1,9 @@
 import QtQuick
+import Engine
 import Kit
 
 /// A raised light sheet: a row of a list, an offer, a section. A tone other than cream marks it out.
-Rectangle {
+Box {
     id: root
 
     property Tone tone: Theme.cream
@@ -12,7 +13,7 @@ Rectangle {
     radius: Theme.radius
     color: tone.dark
 
-    Rectangle {
+    Box {
         anchors { fill: parent; margins: 4; bottomMargin: 14 }
         radius: root.radius - 4
         border { width: 3; color: root.tone.light }

@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import Kit
 
 /// The time that is left, beside a clock.
@@ -13,7 +14,7 @@ Item {
     implicitWidth: 330
     implicitHeight: 68
 
-    Rectangle {
+    Box {
         anchors { fill: parent; rightMargin: root.height * 0.2 }
         radius: height / 2
         color: root.tone.deep

@@ -1,8 +1,9 @@
 import QtQuick
+import Engine
 import Kit
 
 /// The framed sheet of paper that a popup is written on.
-Rectangle {
+Box {
     id: root
 
     property Tone tone: Theme.turquoise
@@ -13,13 +14,13 @@ Rectangle {
     color: tone.dark
     border { width: 5; color: tone.deep }
 
-    Rectangle {
+    Box {
         anchors { fill: parent; margins: 5; bottomMargin: 22 }
         radius: root.radius - 5
         color: root.tone.main
         border { width: 5; color: root.tone.light }
     }
-    Rectangle {
+    Box {
         anchors { fill: parent; margins: 28; topMargin: root.lintel; bottomMargin: 45 }
         radius: root.radius - 26
         border { width: 5; color: root.tone.dark }

@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import Kit
 
 /// A bar that fills from the right as its value goes from 0 to 1, with a text on it and a picture at either end.
@@ -17,7 +18,7 @@ Item {
     implicitWidth: 700
     implicitHeight: 68
 
-    Rectangle {
+    Box {
         anchors.fill: parent
         radius: height / 2
         color: root.trackTone.deep

@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import Kit
 
 /// An event's button on the side of the home screen: its picture in a medallion, over a countdown or a word.
@@ -27,7 +28,7 @@ Pressable {
         width: 156; height: 162; radius: 78; depth: 7
         tone: lock.visible ? Theme.grey : Theme.saffron
 
-        Rectangle {
+        Box {
             x: 14; y: 13; width: 128; height: 128; radius: 64
             border { width: 3; color: rim.tone.deep }
             gradient: Gradient {
@@ -37,7 +38,7 @@ Pressable {
         }
         Icon { id: picture; x: 16; y: 8; size: 124; grey: lock.visible ? 1 : 0 }
     }
-    Rectangle {
+    Box {
         id: plate
         visible: root.text !== ""
         y: 138; width: root.width; height: 52; radius: 26

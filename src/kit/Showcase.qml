@@ -3,7 +3,7 @@ import Engine
 import Kit
 
 /// A tiled niche inside a popup or card, with a picture in light. Children lie over it.
-Rectangle {
+Box {
     id: root
 
     property Tone tone: Theme.turquoise
@@ -31,7 +31,7 @@ Rectangle {
             size: root.height * 0.78
         }
     }
-    Rectangle {
+    Box {
         anchors { fill: parent; margins: 10 }
         radius: root.radius - 10
         color: "transparent"

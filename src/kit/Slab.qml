@@ -1,8 +1,9 @@
 import QtQuick
+import Engine
 import Kit
 
 /// A glossy block with a thick lower edge: the body of every button, badge and tag.
-Rectangle {
+Box {
     id: root
 
     property Tone tone: Theme.green
@@ -14,7 +15,7 @@ Rectangle {
     color: tone.dark
     border { width: height < 90 ? 3 : 4; color: tone.deep }
 
-    Rectangle {
+    Box {
         anchors { fill: parent; margins: root.border.width; bottomMargin: root.border.width + root.depth }
         radius: root.radius - root.border.width
         gradient: Gradient {
@@ -22,7 +23,7 @@ Rectangle {
             GradientStop { position: 0.8; color: root.tone.main }
         }
 
-        Rectangle {
+        Box {
             x: Math.min(parent.radius, parent.height / 2) * 0.42
             y: Math.min(parent.height * 0.07, 10)
             width: parent.width - 2 * x

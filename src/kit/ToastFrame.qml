@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import Kit
 
 /// The root of a toast: one short message that floats over the screen.
@@ -16,7 +17,7 @@ Item {
 
     anchors.fill: parent
 
-    Rectangle {
+    Box {
         id: band
         anchors.horizontalCenter: parent.horizontalCenter
         y: root.height * 0.24

@@ -1,24 +1,12 @@
 #include "engine/quick/Picture.h"
 
-#include <QSGImageNode>
-
 #include "engine/Art.h"
 #include "engine/Log.h"
-#include "engine/quick/NodeState.h"
 #include "engine/quick/PictureCache.h"
+#include "engine/quick/PictureNode.h"
 
 namespace nelka {
 namespace {
-
-constexpr int largestSide = 4096;
-
-/// Keeps its texture in the cache for as long as it is drawn.
-struct PictureNode : QSGNode {
-    explicit PictureNode(QQuickWindow& window) : image(window.createImageNode()) {}
-
-    QSGImageNode* image;
-    std::shared_ptr<PictureCache::Entry> entry;
-};
 
 QRectF CentredIn(QSizeF outer, QSizeF inner) {
     return {QPointF(outer.width() - inner.width(), outer.height() - inner.height()) / 2, inner};
@@ -60,7 +48,7 @@ PictureLook Picture::LookAt(double pixelsPerUnit) const {
     const QSizeF shown = fit == Crop ? size().scaled(naturalSize, Qt::KeepAspectRatio) : naturalSize;
     return {.name = name,
             .image = image,
-            .pixels = (Frame().size() * pixelsPerUnit).toSize().boundedTo({largestSide, largestSide}),
+            .pixels = (Frame().size() * pixelsPerUnit).toSize().boundedTo(PictureCache::largest),
             .part = CentredIn(naturalSize, shown),
             .border = border,
             .borderPixels = qRound(border * pixelsPerUnit),
@@ -73,11 +61,7 @@ PictureLook Picture::LookAt(double pixelsPerUnit) const {
 }
 
 double Picture::PixelsPerUnit() const {
-    double scale = PictureCache::Instance()->DisplayScale() * resolution;
-    for (const QQuickItem* item = parentItem(); item; item = item->parentItem()) {
-        if (const NodeState* const state = NodeState::Find(*item)) scale *= state->resolution;
-    }
-    return scale;
+    return PictureCache::Instance()->PixelsPerUnit(*this) * resolution;
 }
 
 QRectF Picture::FilledPart(const QRectF& whole) const {
@@ -96,17 +80,8 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     // Qt also asks hidden items, which must neither cost a rasterising nor hold on to one.
     const bool isShown = isVisible() && fill > 0 && !naturalSize.isEmpty() && !size().isEmpty();
     auto entry = isShown ? PictureCache::Instance()->Get(LookAt(PixelsPerUnit())) : nullptr;
-    if (!entry) {
-        delete old;
-        return nullptr;
-    }
-    auto* const node = old ? static_cast<PictureNode*>(old) : new PictureNode(*window());
-    node->image->setTexture(entry->texture.get());
-    node->image->setFiltering(smooth() ? QSGTexture::Linear : QSGTexture::Nearest);
-    node->image->setRect(FilledPart(Frame()));
-    node->image->setSourceRect(FilledPart(entry->image.rect()));
-    node->entry = std::move(entry);
-    if (!old) node->appendChildNode(node->image);
+    PictureNode* const node = PictureNode::Show(old, *window(), entry);
+    if (node) node->Place(FilledPart(Frame()), FilledPart(entry->image.rect()), smooth());
     return node;
 }
 
@@ -121,7 +96,7 @@ void Picture::itemChange(ItemChange change, const ItemChangeData& data) {
 }
 
 void Picture::RedrawAllIn(QQuickItem& item) {
-    if (qobject_cast<Picture*>(&item)) item.update();
+    if (item.flags().testFlag(ItemHasContents)) item.update();
     for (QQuickItem* child : item.childItems()) RedrawAllIn(*child);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/quick/PictureCache.h"
 
+#include "engine/quick/NodeState.h"
 #include "engine/quick/Picture.h"
 
 namespace nelka {
@@ -20,7 +21,17 @@ PictureCache::PictureCache(QQuickWindow& window) : window(window) {
 }
 
 std::shared_ptr<PictureCache::Entry> PictureCache::Get(const PictureLook& look) {
-    const std::shared_ptr<Entry> entry = Find(look);
+    return WithTexture(Find(look));
+}
+
+std::shared_ptr<PictureCache::Entry> PictureCache::Get(const QString& key, const std::function<QImage()>& render) {
+    std::shared_ptr<Entry>& entry = entries[key];
+    if (!entry) entry = std::make_shared<Entry>(render());
+    entry->lastUse = ++uses;
+    return WithTexture(entry);
+}
+
+std::shared_ptr<PictureCache::Entry> PictureCache::WithTexture(std::shared_ptr<Entry> entry) {
     if (entry && !entry->texture) {
         // The renderer skips whatever lies behind a picture that it knows to be opaque.
         if (IsOpaque(entry->image)) entry->image.reinterpretAsFormat(QImage::Format_RGB32);
@@ -54,6 +65,14 @@ void PictureCache::DropUnused() {
         keptBytes += entries[key]->image.sizeInBytes();
         if (keptBytes > unusedBudgetBytes) entries.erase(key);
     }
+}
+
+double PictureCache::PixelsPerUnit(const QQuickItem& item) const {
+    double scale = displayScale;
+    for (const QQuickItem* outer = item.parentItem(); outer; outer = outer->parentItem()) {
+        if (const NodeState* const state = NodeState::Find(*outer)) scale *= state->resolution;
+    }
+    return scale;
 }
 
 void PictureCache::SetDisplayScale(double scale, QQuickItem& root) {

@@ -18,17 +18,24 @@ public:
         quint64 lastUse = 0;
     };
 
+    static constexpr QSize largest{4096, 4096};
+
     explicit PictureCache(QQuickWindow& window);
 
     /// Null when the look names no picture.
     std::shared_ptr<Entry> Get(const PictureLook& look);
+    /// A picture that its item draws; `render` runs only when the key is new.
+    std::shared_ptr<Entry> Get(const QString& key, const std::function<QImage()>& render);
 
     /// Device pixels for one design pixel.
     double DisplayScale() const { return displayScale; }
     void SetDisplayScale(double scale, QQuickItem& root);
+    /// Device pixels for one of the item's units.
+    double PixelsPerUnit(const QQuickItem& item) const;
 
 private:
     std::shared_ptr<Entry> Find(const PictureLook& look);
+    std::shared_ptr<Entry> WithTexture(std::shared_ptr<Entry> entry);
     void DropUnused();
 
     QQuickWindow& window;

@@ -2,6 +2,7 @@
 
 #include <QQmlEngine>
 
+#include "engine/quick/Box.h"
 #include "engine/quick/Clip.h"
 #include "engine/quick/Particles.h"
 #include "engine/quick/Picture.h"
@@ -21,6 +22,8 @@ void Register(const char* name) {
 void RegisterQmlTypes() {
     static bool registered = false;
     if (std::exchange(registered, true)) return;
+    qmlRegisterAnonymousType<BoxBorder>("Engine", 1);
+    Register<Box>("Box");
     Register<Clip>("Clip");
     Register<Cue>("Cue");
     Register<Particles>("Particles");

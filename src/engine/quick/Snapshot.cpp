@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "engine/Node.h"
+#include "engine/quick/Drawing.h"
 #include "engine/quick/Picture.h"
 
 namespace nelka {
@@ -13,6 +14,11 @@ void PaintOwnContent(QPainter& painter, QQuickItem& item) {
         const PictureLook look = picture->LookAt(std::sqrt(std::abs(painter.transform().determinant())));
         const QImage plain = look.RenderPlain();
         if (!plain.isNull()) painter.drawImage(picture->Frame(), look.WithEffects(plain));
+    } else if (const auto* const drawing = qobject_cast<Drawing*>(&item)) {
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        drawing->Paint(painter);
+        painter.restore();
     } else if (item.inherits("QQuickRectangle")) {
         painter.fillRect(QRectF({}, item.size()), item.property("color").value<QColor>());
     }

@@ -49,21 +49,19 @@ std::vector<QPainterPath> BreakIntoLines(QString text, const QFont& font, qreal 
 
 }  // namespace
 
-StrokedText::StrokedText(QQuickItem* parent) : QQuickPaintedItem(parent) {
-    setAntialiasing(true);
+StrokedText::StrokedText(QQuickItem* parent) : Drawing(parent) {
     connect(this, &StrokedText::letteringChanged, this, &StrokedText::LayOut);
     connect(this, &StrokedText::coloursChanged, this, [this] { update(); });
 }
 
 void StrokedText::componentComplete() {
-    QQuickPaintedItem::componentComplete();
+    Drawing::componentComplete();
     LayOut();
 }
 
 void StrokedText::geometryChange(const QRectF& now, const QRectF& before) {
-    QQuickPaintedItem::geometryChange(now, before);
+    Drawing::geometryChange(now, before);
     if (wrap && now.width() != before.width() && now.width() != implicitWidth()) LayOut();
-    if (now.size() != before.size()) update();
 }
 
 void StrokedText::LayOut() {
@@ -98,19 +96,24 @@ QBrush StrokedText::Fill() const {
     return gradient;
 }
 
-void StrokedText::paint(QPainter* painter) {
-    if (letters.isEmpty()) return;
+QString StrokedText::Key() const {
+    if (letters.isEmpty()) return {};
+    return QString::asprintf("text|%.1f %d %d|%x %x %x|", fontSize, wrap, horizontalAlignment, color.rgba(),
+                             lowerColor.isValid() ? lowerColor.rgba() : 0, outline.rgba()) + family + '|' + shown;
+}
+
+void StrokedText::Paint(QPainter& painter) const {
     const qreal fit = std::min({1.0, width() / naturalSize.width(), height() / naturalSize.height()});
-    painter->translate((width() - naturalSize.width() * fit) * LeftShare(horizontalAlignment),
+    painter.translate((width() - naturalSize.width() * fit) * LeftShare(horizontalAlignment),
                        (height() - naturalSize.height() * fit) / 2);
-    painter->scale(fit, fit);
+    painter.scale(fit, fit);
     if (outline.alpha() > 0) {
         const QPen pen(outline, 2 * outlineWidth * fontSize, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
         const QPainterPath border = QPainterPathStroker(pen).createStroke(letters);
-        painter->fillPath(border.translated(0, outlineDrop * fontSize), outline);
-        painter->fillPath(border, outline);
+        painter.fillPath(border.translated(0, outlineDrop * fontSize), outline);
+        painter.fillPath(border, outline);
     }
-    painter->fillPath(letters, Fill());
+    painter.fillPath(letters, Fill());
 }
 
 }  // namespace nelka

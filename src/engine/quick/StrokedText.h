@@ -1,13 +1,14 @@
 #pragma once
 
 #include <QPainterPath>
-#include <QQuickPaintedItem>
+
+#include "engine/quick/Drawing.h"
 
 namespace nelka {
 
 /// Heavy lettering with a thick, rounded outline, which Qt's own Text can draw only one pixel wide.
-/// It is painted once for each change and shrinks to fit the size that it is given.
-class StrokedText : public QQuickPaintedItem {
+/// It shrinks to fit the size that it is given.
+class StrokedText : public Drawing {
     Q_OBJECT
     Q_PROPERTY(QString shown MEMBER shown NOTIFY letteringChanged)
     Q_PROPERTY(QString family MEMBER family NOTIFY letteringChanged)
@@ -22,13 +23,13 @@ class StrokedText : public QQuickPaintedItem {
 public:
     explicit StrokedText(QQuickItem* parent = nullptr);
 
-    void paint(QPainter* painter) override;
-
 Q_SIGNALS:
     void letteringChanged();
     void coloursChanged();
 
 protected:
+    QString Key() const override;
+    void Paint(QPainter& painter) const override;
     void componentComplete() override;
     void geometryChange(const QRectF& now, const QRectF& before) override;
 
