@@ -23,6 +23,8 @@ void ChooseBackends(Process::Kind kind) {
     if (kind != Process::Windowed || !HasGraphicsCard()) SetDefault("QT_QUICK_BACKEND", "software");
     // The game steps its own animations, which needs drawing to stay on the main thread.
     qputenv("QSG_RENDER_LOOP", "basic");
+    // Qt keeps compiled templates whose base types have changed since, and their aliases then miss without a word.
+    qputenv("QML_DISABLE_DISK_CACHE", "1");
     // The default media backend crashes where GStreamer's plugins are missing.
     SetDefault("QT_MEDIA_BACKEND", "ffmpeg");
 }

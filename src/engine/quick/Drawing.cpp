@@ -26,7 +26,8 @@ QSGNode* Drawing::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     const QSize pixels = (size() * cache.PixelsPerUnit(*this)).toSize().boundedTo(PictureCache::largest);
     const QString look = isVisible() && !pixels.isEmpty() ? Key() : QString();
     if (look.isEmpty()) return PictureNode::Show(old, *window(), nullptr);
-    const QString key = look + QString::asprintf("|%d %d|%.1f %.1f", pixels.width(), pixels.height(), width(), height());
+    const QString key =
+        look + QString::asprintf("|%d %d|%.1f %.1f", pixels.width(), pixels.height(), width(), height());
     PictureNode* const node = PictureNode::Show(old, *window(), cache.Get(key, [&] { return Render(pixels); }));
     node->Place(boundingRect(), QRectF({}, pixels), smooth());
     return node;

@@ -99,13 +99,14 @@ QBrush StrokedText::Fill() const {
 QString StrokedText::Key() const {
     if (letters.isEmpty()) return {};
     return QString::asprintf("text|%.1f %d %d|%x %x %x|", fontSize, wrap, horizontalAlignment, color.rgba(),
-                             lowerColor.isValid() ? lowerColor.rgba() : 0, outline.rgba()) + family + '|' + shown;
+                             lowerColor.isValid() ? lowerColor.rgba() : 0, outline.rgba()) +
+           family + '|' + shown;
 }
 
 void StrokedText::Paint(QPainter& painter) const {
     const qreal fit = std::min({1.0, width() / naturalSize.width(), height() / naturalSize.height()});
     painter.translate((width() - naturalSize.width() * fit) * LeftShare(horizontalAlignment),
-                       (height() - naturalSize.height() * fit) / 2);
+                      (height() - naturalSize.height() * fit) / 2);
     painter.scale(fit, fit);
     if (outline.alpha() > 0) {
         const QPen pen(outline, 2 * outlineWidth * fontSize, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
