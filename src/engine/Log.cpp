@@ -40,7 +40,7 @@ void Write(LogLevel level, const QString& message) {
 }
 
 void OnQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type == QtDebugMsg || type == QtInfoMsg) return Debug(message);
+    if (type == QtDebugMsg || type == QtInfoMsg || message.startsWith("QStandardPaths:")) return Debug(message);
     if (type == QtFatalMsg || message.contains(".qml:")) return Fault(message);
     Warning(message);
 }

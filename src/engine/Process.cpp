@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <cstdio>
 
 #include "engine/Assets.h"
 #include "engine/Log.h"
@@ -40,5 +41,16 @@ Process::Process(int& argc, char** argv, Kind kind) {
 }
 
 Process::~Process() = default;
+
+int Process::Main(int& argc, char** argv, Kind kind, void (*body)()) {
+    try {
+        const Process process(argc, argv, kind);
+        body();
+        return 0;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
+}
 
 }  // namespace nelka

@@ -18,6 +18,9 @@ public:
     Process(int& argc, char** argv, Kind kind);
     ~Process();
 
+    /// A whole main(): runs `body` in a process. An exception becomes one line on standard error and exit status 1.
+    static int Main(int& argc, char** argv, Kind kind, void (*body)());
+
 private:
     std::unique_ptr<QCoreApplication> application;
 };

@@ -1,0 +1,48 @@
+// Getting past whatever lies over the home screen, the way a player in a hurry would.
+
+#include "core/overlay/ClientCoordinator.h"
+#include "drive/Command.h"
+#include "drive/Finder.h"
+#include "engine/Time.h"
+
+namespace nelka::drive {
+namespace {
+
+/// Popups open by themselves after short waits, so the home screen counts as idle only after this much quiet.
+constexpr double quietSeconds = 2;
+constexpr double secondsBetweenTries = 0.4;
+constexpr double longestSeconds = 180;
+
+/// The buttons that lead out of an overlay without buying anything, the most wanted first.
+const QStringList waysOut = {"closeButton", "skipButton", "claimButton", "collectButton", "okButton", "continueButton"};
+
+bool IsHomeIdle() {
+    return ClientCoordinator::Instance()->IsIdle();
+}
+
+void TryToLeave(Driver& game, Overlay& overlay) {
+    const std::vector<Node> buttons = TappableNodes(overlay.node);
+    for (const QString& name : waysOut) {
+        const auto button = std::ranges::find(buttons, name, &Node::Name);
+        if (button != buttons.end()) return game.Tap(button->ScreenPosition());
+    }
+    if (overlay.closeWithBackButton) return game.Run({"back"});
+    game.Tap(buttons.size() == 1 ? buttons.front().ScreenPosition() : Display::Root().ScreenPosition());
+}
+
+}  // namespace
+
+DRIVE_COMMAND(dismiss) {
+    game.RequireRunning();
+    const double began = Time::RealTime();
+    for (double lastBusy = began; Time::RealTime() - lastBusy < quietSeconds; game.Wait(secondsBetweenTries)) {
+        if (IsHomeIdle()) continue;
+        if (Time::RealTime() - began > longestSeconds) {
+            throw Failure("the home screen does not come to rest; overlays: " + ToJsonText(*game.Run("overlays")));
+        }
+        if (Overlay* const overlay = ShownOverlay()) TryToLeave(game, *overlay);
+        lastBusy = Time::RealTime();
+    }
+}
+
+}  // namespace nelka::drive

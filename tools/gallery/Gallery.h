@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/ServiceLocator.h"
+#include "core/overlay/ClientCoordinator.h"
+#include "drive/Driver.h"
+
+namespace nelka::gallery {
+
+struct Entry {
+    void (*show)(drive::Driver&);
+    bool startsAtHome;
+};
+
+std::map<QString, Entry>& Entries();
+
+}  // namespace nelka::gallery
+
+/// Followed by a body that has `game`, at the idle home screen of a player far into the game, and brings up what the
+/// picture NAME.png is to show. The picture is taken a moment after the body ends.
+#define GALLERY(name) NELKA_GALLERY_ENTRY(name, true)
+/// The same, but the game is stopped and the profile is fresh.
+#define GALLERY_FROM_SCRATCH(name) NELKA_GALLERY_ENTRY(name, false)
+
+#define NELKA_GALLERY_ENTRY(name, startsAtHome)                                                                   \
+    static void Show##name(::nelka::drive::Driver&);                                                              \
+    static const bool has##name = ::nelka::gallery::Entries().insert({#name, {Show##name, startsAtHome}}).second; \
+    static void Show##name([[maybe_unused]] ::nelka::drive::Driver& game)

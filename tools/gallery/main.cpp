@@ -1,0 +1,65 @@
+#include <QCommandLineParser>
+#include <QDir>
+#include <cstdio>
+
+#include "engine/Process.h"
+#include "gallery/Gallery.h"
+
+namespace nelka::gallery {
+
+std::map<QString, Entry>& Entries() {
+    static std::map<QString, Entry> entries;
+    return entries;
+}
+
+namespace {
+
+constexpr double settlingSeconds = 1;
+
+void Draw(const Entry& entry, QSize size, const QString& file) {
+    drive::Driver game({.size = size});
+    if (entry.startsAtHome) game.Run({"player 120", "start", "dismiss"});
+    entry.show(game);
+    game.Wait(settlingSeconds);
+    game.Shot(file);
+    game.Run("quit");
+}
+
+bool IsWanted(const QString& name, const QStringList& wanted) {
+    return wanted.isEmpty() || std::ranges::any_of(wanted, [&](const QString& part) { return name.contains(part); });
+}
+
+void Main() {
+    QCommandLineParser flags;
+    flags.setApplicationDescription("Draws the game's screens, one PNG each.");
+    flags.addHelpOption();
+    flags.addPositionalArgument("OUT_DIR", "Where the pictures go.");
+    flags.addPositionalArgument("NAME", "Only the screens whose names hold one of these.", "[NAME...]");
+    flags.addOption({"size", "The screen in pixels.", "WxH", "540x960"});
+    flags.process(QCoreApplication::arguments());
+    QStringList names = flags.positionalArguments();
+    if (names.isEmpty()) flags.showHelp(1);
+    const QDir folder(names.takeFirst());
+    if (!folder.mkpath(".")) throw Failure("cannot make " + folder.path());
+    const QSize size = drive::ParseSize(flags.value("size"));
+
+    int drawn = 0, failed = 0;
+    for (const auto& [name, entry] : Entries()) {
+        if (!IsWanted(name, names)) continue;
+        try {
+            Draw(entry, size, folder.filePath(name + ".png"));
+            ++drawn;
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "%s: %s\n", qUtf8Printable(name), error.what());
+            ++failed;
+        }
+    }
+    if (failed > 0 || drawn == 0) throw Failure(QString("%1 screens drawn, %2 could not be").arg(drawn).arg(failed));
+}
+
+}  // namespace
+}  // namespace nelka::gallery
+
+int main(int argc, char** argv) {
+    return nelka::Process::Main(argc, argv, nelka::Process::Headless, nelka::gallery::Main);
+}
