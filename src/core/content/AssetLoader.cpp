@@ -1,5 +1,6 @@
 #include "core/content/AssetLoader.h"
 
+#include "core/Call.h"
 #include "core/startup/GameInitializer.h"
 #include "engine/Assets.h"
 #include "engine/Log.h"
@@ -15,10 +16,6 @@ constexpr int mostPolls = 50'000;
 
 bool IsRoomIndex(int index) {
     return index >= 0 && index < roomKeyCount;
-}
-
-void Run(const AssetLoader::Action& action) {
-    if (action) action();
 }
 
 }  // namespace
@@ -48,7 +45,7 @@ ContentHandle AssetLoader::LoadWait_Room(int roomIndex, const std::function<void
             Log::Error("Unexpected Error: " + failure.Reason());
         }
     }
-    Run(OnFailed);
+    Call(OnFailed);
     return nullptr;
 }
 
@@ -67,7 +64,7 @@ LevelSO AssetLoader::LoadWait_Level(const QString& levelName, int levelIndex,
         }
     } catch (const Failure& failure) {
         Log::Error("LoadWait_Level Failed: " + failure.Reason());
-        Run(OnFailed);
+        Call(OnFailed);
         return LevelInfo::BuiltIn(levelIndex);
     }
     Log::Debug("LoadWait_Level Succeeded");
@@ -79,7 +76,7 @@ Task AssetLoader::DownloadAsync_Room(int roomIndex, Action OnSucced, Action OnFa
     co_await NextFrame();
     if (!IsRoomIndex(roomIndex)) {
         Log::Error(QString("DownloadAsync_Room Exception : there is no room of index %1").arg(roomIndex));
-        co_return Run(OnFailed);
+        co_return Call(OnFailed);
     }
     co_await DownloadAssetAsync(RoomKey(roomIndex), {}, OnSucced, OnFailed);
 }
@@ -94,9 +91,9 @@ Task AssetLoader::DownloadAssetAsync(QString AssetName, std::function<void(qint6
             QString("--------------- AssetName(%1), Counter : %2 percent : %3%").arg(AssetName).arg(poll).arg(percent));
         co_await NextFrame();
     }
-    if (download->GetStatus() == ContentDownload::Status::Succeeded) co_return Run(OnSucced);
+    if (download->GetStatus() == ContentDownload::Status::Succeeded) co_return Call(OnSucced);
     Log::Error("DownloadAssetAsync =====> " + AssetName + " did not arrive");
-    Run(OnFailed);
+    Call(OnFailed);
 }
 
 void AssetLoader::TryDownloadRemoteLevels() {
@@ -112,7 +109,7 @@ void AssetLoader::TryDownloadRemoteLevels() {
 void AssetLoader::UpdateCatalogue(Action onDone) {
     delivery.UpdateCatalogue([onDone](bool updated) {
         Log::Debug(updated ? "--------------- updates available." : "--------No updates available.");
-        Run(onDone);
+        Call(onDone);
     });
 }
 
@@ -131,17 +128,17 @@ void AssetLoader::CheckInternetConnectionSync(std::function<void(TranslatedStatu
 void AssetLoader::CheckInternetConnectionAsync(Action OnSucced, Action OnFailed, double requestTimeout,
                                                double cancellationTokenTimeout) {
     const auto report = [=](TranslatedStatusCode status) {
-        Run(status == TranslatedStatusCode::OK ? OnSucced : OnFailed);
+        Call(status == TranslatedStatusCode::OK ? OnSucced : OnFailed);
     };
     CheckInternetConnectionSync(report, requestTimeout, cancellationTokenTimeout);
 }
 
 void AssetLoader::DownloadTexture(const Owner& owner, const QString& url, std::function<void(const QImage&)> onSuccess,
                                   Action onFail) {
-    if (url.isEmpty()) return Run(onFail);
+    if (url.isEmpty()) return Call(onFail);
     Transport::Current().Send(owner, {.url = url}, [=](const HttpResponse& response) {
         const QImage picture = response.Ok() ? QImage::fromData(response.body) : QImage();
-        if (picture.isNull()) return Run(onFail);
+        if (picture.isNull()) return Call(onFail);
         Log::Debug("Image downloaded from " + url);
         if (onSuccess) onSuccess(picture);
     });

@@ -5,6 +5,8 @@ PopupFrame {
     titleName: "titleText"
     groundName: "backgroundCloseButton"
     tone: Theme.blue
+    // The back key would skip the close action, with which the opener leaves its own screen.
+    closeWithBackButton: false
     decorations: InfoButton { objectName: "infoButton"; x: -20; y: -40 }
 
     Well {

@@ -1,12 +1,17 @@
 #include "core/startup/GameData.h"
 
 #include "engine/Assets.h"
+#include "engine/Persian.h"
 
 namespace nelka {
 
 NELKA_RECORD(GameData, market, clientVersion, clientVersionCode, sandbox, inIran, nakamaConfigData, probeUrl,
              contentUrl, supportEmail, storePages, lastRoomIndex, lastLevelIndex, coinAdReward, normalLevelRewardCoin,
              hardLevelRewardCoin, superHardLevelRewardCoin, WinLevelRewardGem, DailyPuzzleWinRewardCoin)
+
+QString GameData::VersionCaption() const {
+    return Extention::ToFixFarsi("نسخه‌ی " + clientVersion);
+}
 
 GameData GameData::Load() {
     return LoadContent<GameData>("game.json");

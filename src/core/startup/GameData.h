@@ -38,6 +38,9 @@ struct GameData {
     int WinLevelRewardGem = 0;
     int DailyPuzzleWinRewardCoin = 0;
 
+    /// The version as the player reads it.
+    QString VersionCaption() const;
+
     /// The Failure for a bad file names the file, the field and the reason.
     static GameData Load();
     void Check() const;

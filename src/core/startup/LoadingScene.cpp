@@ -5,7 +5,7 @@
 namespace nelka {
 
 LoadingScene::LoadingScene() {
-    versionText.SetText(Extention::ToFixFarsi("نسخه‌ی " + GameInitializer::Instance().gameData.clientVersion));
+    versionText.SetText(GameInitializer::Instance().gameData.VersionCaption());
     PlayIntro();
 }
 

@@ -1,6 +1,7 @@
 #include "server/save/PimloSave.h"
 
 #include "engine/Loop.h"
+#include "server/save/SaveAndLoadData.h"
 #include "server/save/SavePatch.h"
 #include "services/analytics/BIManager.h"
 
@@ -74,6 +75,10 @@ void PimloSave::DeleteKey(const QString& key) {
     DeviceStore::DeleteKey(key);
     // Left in the record, the key would be back after a crash.
     if (PimloSave* layer = Instance(); layer && layer->cachedData.erase(key) > 0) layer->saveCachedData();
+}
+
+bool PimloSave::ShouldRestoreData() const {
+    return SaveAndLoadData::LevelIndex() + 1 < syncedLevelNumber;
 }
 
 bool PimloSave::AutoSave() {

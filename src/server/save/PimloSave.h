@@ -41,6 +41,12 @@ public:
     static bool AutoSave();
     static void SetAutoSave(bool on);
 
+    /// Whether the server's copy of the progress is ahead of this device, and so waits to be restored.
+    bool ShouldRestoreData() const;
+    /// Whether that copy has been read in this run, and the level number that it has.
+    bool serverDataisLoaded = false;
+    int syncedLevelNumber = 0;
+
     const Values& CachedData() const { return cachedData; }
     /// Writes the whole cache to the device store as one record.
     void saveCachedData();
