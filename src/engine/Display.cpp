@@ -48,7 +48,8 @@ private:
 void LoadFonts() {
     static const bool loaded = [] {
         for (const QString& font : Assets::List("fonts")) QFontDatabase::addApplicationFont(Assets::FileName(font));
-        QGuiApplication::setFont(QFont(QStringList{"Vazirmatn", "Noto Color Emoji"}));
+        QFont::insertSubstitution("Vazirmatn", "Noto Color Emoji");
+        QGuiApplication::setFont(QFont("Vazirmatn"));
         return true;
     }();
     Q_UNUSED(loaded);

@@ -15,7 +15,7 @@ Item {
     property alias bannerName: header.bannerName
     property alias hero: hero.name
     property alias heroName: hero.pictureName
-    property alias headerHeight: header.height
+    property real headerHeight: hero.name !== "" ? 560 : 220
     property Tone tone: Theme.turquoise
     property alias closable: closeButton.visible
     property alias closeName: closeButton.objectName
@@ -31,7 +31,7 @@ Item {
     Item { id: body; anchors { fill: parent; topMargin: header.height } }
     Header {
         id: header
-        height: hero.name !== "" ? 560 : 220
+        height: root.headerHeight
         tone: root.tone
 
         Item {

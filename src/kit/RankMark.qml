@@ -20,6 +20,7 @@ Item {
         anchors { centerIn: parent; verticalCenterOffset: root.medal !== "" ? -root.size * 0.05 : 0 }
         width: root.width
         size: root.size * 0.44
-        outline: Theme.ink
+        color: root.medal !== "" ? Theme.white : Theme.ink
+        outline: root.medal !== "" ? Theme.ink : Theme.paper
     }
 }

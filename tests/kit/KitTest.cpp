@@ -65,6 +65,11 @@ TEST_F(KitTest, OnlyATapBesideThePlaqueReachesAPopupsGround) {
     EXPECT_EQ(taps, 1);
 }
 
+TEST_F(KitTest, APanelsChildrenLieUnderAHeaderOfTheGivenHeight) {
+    const Node panel = Show(R"(PanelFrame { headerHeight: 480; Item { objectName: "page"; anchors.fill: parent } })");
+    EXPECT_EQ(panel.Find("page").ScreenRect(), QRectF(0, 480, 1080, 1440));
+}
+
 TEST_F(KitTest, ATitleShapesRawTextButKeepsShapedPiecesInTheirOrder) {
     const Node title = Show(R"(Title { text: "30:01" })");
     EXPECT_EQ(title.Get("shown").toString(), Extention::ToFixFarsi("30:01"));
