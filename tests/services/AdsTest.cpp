@@ -7,6 +7,7 @@
 #include "services/ads/AdManager.h"
 #include "services/ads/DoubleCoinAdManager.h"
 #include "support/ServerTest.h"
+#include "support/TestScreen.h"
 
 namespace nelka {
 namespace {
@@ -72,6 +73,22 @@ TEST_F(AdsTest, EachRequestEndsAsItsNetworksDo) {
         StartWith(test.policy);
         for (int request = 0; request < 6; ++request) EXPECT_EQ(Show(), test.heard) << "case " << &test - cases;
     }
+}
+
+TEST_F(AdsTest, ThePlaceholderPaysOnlyWhenItIsWatchedToItsEnd) {
+    StartWith(onlyPlacements);
+    PlaceholderAds::steering.Remove(owner);
+    TestScreen screen;
+    EXPECT_EQ(Show(), "");
+    loop.Run(4.5);
+    screen.Tap(screen.coordinator.GetFocusedOverlay()->node.Find("closeButton"));
+    loop.Run(2);
+    EXPECT_EQ(std::exchange(heard, {}), "cancel ");
+
+    Show();
+    loop.Run(6);
+    EXPECT_EQ(heard, "end ");
+    EXPECT_TRUE(screen.coordinator.IsIdle());
 }
 
 TEST_F(AdsTest, NetworksAreDrawnByTheServersWeights) {

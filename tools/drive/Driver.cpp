@@ -6,7 +6,7 @@
 #include "drive/Command.h"
 #include "engine/Time.h"
 #include "local_server/LocalServer.h"
-#include "platform/net/Transport.h"
+#include "platform/net/NetworkTransport.h"
 
 namespace nelka::drive {
 namespace {
@@ -109,7 +109,7 @@ void Driver::Step() {
 
 /// A real server answers in real time, so the frames wait for it.
 void Driver::PaceForNetwork() {
-    if (Transport::Current().IsAwaitingAnswer()) QThread::usleep(int(Loop::frameSeconds * 1e6));
+    if (NetworkTransport::IsAnswerAwaited()) QThread::usleep(int(Loop::frameSeconds * 1e6));
     QCoreApplication::processEvents();
 }
 

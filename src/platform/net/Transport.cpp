@@ -14,16 +14,11 @@ void Transport::Send(const Owner& owner, HttpRequest request, HttpAnswer answer)
     Follow(owner.GetLife(), std::move(request), std::move(answer));
 }
 
-bool Transport::IsAwaitingAnswer() const {
-    return lastWaitingFrame == Time::FrameCount();
-}
-
 Task Transport::Follow(std::shared_ptr<const Life> asker, HttpRequest request, HttpAnswer answer) {
     const std::unique_ptr<Exchange> exchange = Begin(request);
     const double deadline = Time::RealTime() + request.timeoutSeconds;
     std::optional<HttpResponse> response;
     while (!response) {
-        lastWaitingFrame = Time::FrameCount();
         co_await NextFrame();
         if (!asker->alive) co_return;
         response = exchange->Poll();

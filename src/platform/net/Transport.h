@@ -21,8 +21,6 @@ public:
     /// `target` is a path with its query on the game server.
     virtual std::unique_ptr<Socket> OpenSocket(const QString& target) = 0;
 
-    bool IsAwaitingAnswer() const;
-
 protected:
     /// A request on its way. Destroying it gives the request up.
     class Exchange {
@@ -37,8 +35,6 @@ protected:
 
 private:
     Task Follow(std::shared_ptr<const Life> asker, HttpRequest request, HttpAnswer answer);
-
-    qint64 lastWaitingFrame = -1;
 };
 
 }  // namespace nelka

@@ -1,0 +1,91 @@
+// Steering the local server, and reading what it was asked.
+
+#include "drive/Command.h"
+#include "engine/Time.h"
+#include "local_server/LocalServer.h"
+#include "platform/os/HeadlessOs.h"
+#include "server/connection/NakamaConnection.h"
+
+namespace nelka::drive {
+namespace {
+
+struct CallLog {
+    Json calls = Json::array();
+};
+
+/// The server stamps requests with its own clock, which scripts move; taken after each frame, they get frame time.
+void CollectCalls(Driver& game) {
+    for (const local::Call& call : game.Server().Steer().TakeCalls()) {
+        game.State<CallLog>().calls.push_back({{"t", qRound64(Time::RealTime() * 1000) / 1000.0},
+                                               {"id", call.id},
+                                               {"payload", ParseJson(call.payload).value_or(Json())}});
+    }
+}
+
+void StartCollectingCalls(Driver& game) {
+    if (game.settings.server.isEmpty()) game.stepped.Add(game, [&game] { CollectCalls(game); });
+}
+const bool collectsCalls = (DriverSetups().push_back(StartCollectingCalls), true);
+
+/// Makes the account of a profile that has never connected, unseen by `calls`.
+QString CreateAccount(Driver& game) {
+    std::optional<HeadlessOs> os;
+    if (!game.IsRunning()) os.emplace(game.settings.deviceId);
+    CollectCalls(game);
+    const local::Response answer =
+        game.Server().Handle({"POST", "/v2/account/authenticate/device?create=true",
+                              "Basic " + (local::Options().serverKey + ':').toUtf8().toBase64(),
+                              ToJsonText(Json{{"id", Os::DeviceId()}}).toUtf8()});
+    game.Server().Steer().TakeCalls();
+    const std::optional<Session> session = Session::Read(answer.body);
+    if (!session) throw Failure("the player has no account yet, and the server refuses a login");
+    return session->userId;
+}
+
+QString PlayerId(Driver& game) {
+    QString id;
+    game.WithProfile([&] {
+        id = NakamaConnection::UserID();
+        if (id.isEmpty()) id = CreateAccount(game);
+    });
+    return id;
+}
+
+bool BelongsToPlayer(const QString& name) {
+    return name.startsWith("save_progress/") || name.startsWith("unclaimed_rewards/") || name.endsWith("/phone_number");
+}
+
+void PutObject(Driver& game, Words& words) {
+    const QString name = words.Word();
+    if (name.count('/') != 1) throw Failure("an object is named COLLECTION/KEY");
+    const QByteArray value = ToJsonText(words.JsonValue()).toUtf8();
+    const QString owner = BelongsToPlayer(name) ? PlayerId(game) : QString();
+    if (!game.Server().PutObject(name.section('/', 0, 0), name.section('/', 1), value, owner)) {
+        throw Failure("a stored value is a JSON object");
+    }
+}
+
+}  // namespace
+
+DRIVE_COMMAND(server) {
+    enum { Up, Down, Fail, Delay, Heal, Put };
+    local::LocalServer& server = game.Server();
+    switch (words.OneOf({"up", "down", "fail", "delay", "heal", "put"})) {
+        case Up: return server.SetDown(false);
+        case Down: return server.SetDown(true);
+        case Fail: return server.Steer().Fail(words.Word());
+        case Delay: {
+            const QString id = words.Word();
+            return server.Steer().Delay(id, std::chrono::milliseconds(qRound64(words.Number() * 1000)));
+        }
+        case Heal: return server.Steer().Heal();
+        case Put: return PutObject(game, words);
+    }
+}
+
+DRIVE_QUERY(calls) {
+    CollectCalls(game);
+    return std::exchange(game.State<CallLog>().calls, Json::array());
+}
+
+}  // namespace nelka::drive
