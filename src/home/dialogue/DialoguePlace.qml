@@ -8,13 +8,20 @@ Item {
 
     property Tone tone: Theme.pomegranate
     property bool talking: false
+    /// A figure gestures to the screen's right, unless it is mirrored.
+    property bool mirrored: false
+    readonly property real figureScale: 0.8
 
-    width: 600
-    height: 740
+    width: figure.width * figureScale
+    height: figure.height * figureScale
 
     Item {
-        anchors.fill: parent
+        id: figure
+        x: root.mirrored ? root.width : 0
+        width: 600
+        height: 750
         clip: true
+        transform: Scale { xScale: root.mirrored ? -root.figureScale : root.figureScale; yScale: root.figureScale }
 
         Picture { objectName: "image"; width: 600; height: 800 }
         Item { objectName: "rectTransform" }
@@ -23,8 +30,8 @@ Item {
         objectName: "namePlate"
         textName: "nameText"
         anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.bottom; verticalCenterOffset: 10 }
-        width: 320
-        height: 96
+        width: 290
+        height: 88
         tone: root.talking ? root.tone : Theme.grey
     }
 }

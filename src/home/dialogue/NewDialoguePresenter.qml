@@ -18,7 +18,7 @@ Item {
         // The room stays in the clear: it is what the two are talking about.
         Rectangle {
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-            height: 1000
+            height: 900
             opacity: canvas.shown
             gradient: Gradient {
                 GradientStop { position: 0; color: "transparent" }
@@ -30,12 +30,12 @@ Item {
             x: Theme.gap
             y: parent.height - (height + Theme.gap) * canvas.shown
             width: parent.width - 2 * Theme.gap
-            height: 390
+            height: 350
 
             RtlLabel {
                 objectName: "dialogueText"
-                anchors { fill: parent; leftMargin: 80; rightMargin: 80; topMargin: 66; bottomMargin: 76 }
-                size: 48
+                anchors { fill: parent; leftMargin: 80; rightMargin: 80; topMargin: 56; bottomMargin: 80 }
+                size: 46
                 wrap: true
             }
             Icon {
@@ -47,19 +47,18 @@ Item {
 
                 Clip {
                     autoplay: true; loops: true
-                    Track { target: onward; property: "anchors.bottomMargin"; keys: [0, 62, 0.5, 52, 1, 62] }
+                    Track { target: onward; property: "anchors.bottomMargin"; keys: [0, 56, 0.5, 48, 1, 56] }
                 }
             }
         }
         DialoguePlace {
             objectName: "speakerPos"
-            x: parent.width - width + 30
-            anchors.bottom: box.top
+            anchors { right: parent.right; bottom: box.top }
+            mirrored: true
         }
         DialoguePlace {
             objectName: "listnerPos"
-            x: -50
-            anchors.bottom: box.top
+            anchors { left: parent.left; bottom: box.top }
             tone: Theme.blue
         }
         TouchArea { objectName: "dialogueSkipBtn"; anchors.fill: parent }

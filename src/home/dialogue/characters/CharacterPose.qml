@@ -6,6 +6,7 @@ Clip {
     id: root
 
     property string eyes: "open"
+    property string shutEyes: "closed"
     property string mouth: "calm"
     /// The mouth that alternates with `mouth` during speech.
     property string speakingMouth: "talk"

@@ -28,11 +28,11 @@ Item {
     CharacterPose {
         id: normal
         name: "Normal"; autoplay: true
-        movingArm: [20, 62, "open"]; elbowSwing: 10
+        movingArm: [12, 104, "open"]; elbowSwing: 10
     }
     CharacterPose {
         id: smile
-        name: "Smile"; mouth: "laugh"; browLift: 6; browSlant: -2; headTilt: 4
+        name: "Smile"; shutEyes: "happy"; mouth: "laugh"; browLift: 6; browSlant: -2; headTilt: 4
         stillArm: [40, -88, "fist"]; movingArm: [46, 108, "open"]
         beatSeconds: 1.1; elbowSwing: 16; bounce: 9
     }
@@ -93,7 +93,7 @@ Item {
             Picture { x: -200; y: -410; name: root.folder + "head"; tint: root.tint }
             Picture {
                 x: -130; y: -200
-                name: root.folder + "eyes_" + (root.lids < 0.4 ? root.pose.eyes : root.pose === smile ? "happy" : "closed")
+                name: root.folder + "eyes_" + (root.lids < 0.4 ? root.pose.eyes : root.pose.shutEyes)
                 tint: root.tint
             }
             Repeater {
