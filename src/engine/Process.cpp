@@ -21,7 +21,11 @@ bool HasGraphicsCard() {
 
 void ChooseBackends(Process::Kind kind) {
     if (kind != Process::Windowed) qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (kind != Process::Windowed || !HasGraphicsCard()) SetDefault("QT_QUICK_BACKEND", "software");
+    if (kind != Process::Windowed || !HasGraphicsCard()) {
+        SetDefault("QT_QUICK_BACKEND", "software");
+        // Or Qt would load emulated OpenGL after all, only to convert the frames of a video.
+        SetDefault("QT_XCB_GL_INTEGRATION", "none");
+    }
     // The game steps its own animations, which needs drawing to stay on the main thread.
     qputenv("QSG_RENDER_LOOP", "basic");
     // Qt keeps compiled templates whose base types have changed since, and their aliases then miss without a word.
