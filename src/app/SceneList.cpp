@@ -4,12 +4,14 @@
 #include "core/startup/LoadingScene.h"
 #include "engine/SceneManager.h"
 #include "home/MenuScene.h"
+#include "play/scene/GameManager.h"
 
 namespace nelka {
 
 void DefineScenes(SceneManager& scenes) {
     scenes.Define<LoadingScene>(int(Scenes::Loading));
     scenes.Define<MenuScene>(int(Scenes::MainMnu));
+    scenes.Define<GameManager>(int(Scenes::Game));
 }
 
 }  // namespace nelka

@@ -76,7 +76,7 @@ TEST_F(BoardTest, ANearTileThatOvertakesTheThirdOfATripleDoesNotLose) {
 
 TEST_F(BoardTest, EachMatchInAFullWideBarUsesUpOneGrant) {
     LayRow("ABCDEFFFGGGH");
-    board.collectBar.InitializeState(true, true);
+    board.collectBar.InitializeState(2);
     Tap({0, 1, 2, 3, 4, 5, 6, 7, 8});
     EXPECT_EQ(board.collectBar.CurrentBarSize(), 8);
     Tap({9, 10});

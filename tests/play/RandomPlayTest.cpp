@@ -34,7 +34,7 @@ private:
     static Random& Dice() { return Random::Shared(); }
 
     void BringBoosters() {
-        board.collectBar.InitializeState(Dice().Chance(0.3), Dice().Chance(0.3));
+        board.collectBar.InitializeState(Dice().Range(0, 3));
         board.boosters.SetupKite(Dice().Range(0, 4));
         board.boosters.SetupSpring(Dice().Range(0, 4));
         if (Tile* host = board.boosters.ReserveHost()) board.boosters.SetupForBubbleStreak(PreBoosterType::Kite, *host);

@@ -26,7 +26,7 @@ void WriteFirstRunValues() {
                             "_currentGoldenBundleCounter",
                             AudioManager::musicOffKey,
                             AudioManager::sfxOffKey,
-                            "subtractEnergy"};
+                            SaveAndLoadData::subtractEnergyID};
     for (const QString& key : emptyTexts) DeviceStore::Save(key, "");
     for (const QString& key : zeros) DeviceStore::Save(key, 0);
     for (const QString& key : {levelChestPointToWin, journeyChestPointToWin}) DeviceStore::Save(key, 5);

@@ -55,6 +55,7 @@ public:
     Event<Tile&> tileTapped;
     Event<int, int> tilesVanished;  ///< Their face and how many.
     Event<> goldenTileCollected;
+    Event<PreBoosterType, int> boosterUsed;  ///< So many of a kind have come into play.
     Event<const QString&> sound;
     Event<Burst, QPointF> burst;
     Event<> resetting;

@@ -20,18 +20,17 @@ Task DestroyTilesWithAnimation(Tile& tile, Board& board) {
 
 }  // namespace
 
-void CollectBar::InitializeState(bool bubbleGrant, bool boosterGrant) {
-    using enum AnimationStates;
-    barBoosterCount = bubbleGrant + boosterGrant;
-    stateChanged.Raise(bubbleGrant ? (boosterGrant ? DoubleUseIn : SingleUseInBubble)
-                                   : (boosterGrant ? SingleUseIn : Default));
-    if (barBoosterCount > 0) board.sound.Raise("EXTRA-SLOT-INTRO");
+void CollectBar::InitializeState(int grants) {
+    if (std::exchange(barBoosterCount, grants) != grants) grantsChanged.Raise();
+    if (grants == 0) return;
+    board.sound.Raise("EXTRA-SLOT-INTRO");
+    board.boosterUsed.Raise(PreBoosterType::ExtraSlot, grants);
 }
 
 void CollectBar::UseBooster() {
     if (barBoosterCount == 0) return;
     --barBoosterCount;
-    stateChanged.Raise(barBoosterCount == 0 ? AnimationStates::SingleUseOut : AnimationStates::DoubleToSingle);
+    grantsChanged.Raise();
     board.sound.Raise("EXTRA-SLOT-USE");
 }
 
@@ -84,11 +83,11 @@ Task CollectBar::MatchList(int type) {
     if (CheckLose()) board.barFilled.Raise();
 }
 
-bool CollectBar::CheckIfGoingToLose() const {
+int CollectBar::StayingTiles() const {
     std::map<int, int> counts;
     int staying = 0;
     for (const Tile* tile : Bar()) staying += ++counts[tile->type] % 3 == 0 ? -2 : 1;
-    return staying >= CurrentBarSize();
+    return staying;
 }
 
 bool CollectBar::CheckLose() const {

@@ -12,15 +12,13 @@ class Board;
 /// tells the board when it is full.
 class CollectBar : public Owner, public SingleInstance<CollectBar> {
 public:
-    enum class AnimationStates { Default, SingleUseIn, SingleUseInBubble, SingleUseOut, DoubleUseIn, DoubleToSingle };
-
     static constexpr int usualBarSize = 7;
     static constexpr int MaxbarSize = 8;
 
     explicit CollectBar(Board& board) : board(board) {}
 
     /// Widens the bar for the level. Two grants make it no wider than one, but it stays wide for longer.
-    void InitializeState(bool bubbleGrant, bool boosterGrant);
+    void InitializeState(int grants);
     /// Uses up one extra-slot grant, if there is one.
     void UseBooster();
     int CurrentBarSize() const { return barBoosterCount > 0 ? MaxbarSize : usualBarSize; }
@@ -34,11 +32,12 @@ public:
     bool HasFlyingTile() const { return LandedTiles().size() < Bar().size(); }
     /// Whether three tiles of that face have landed.
     bool CheckMatch(int type) const { return LandedTiles(type).size() >= 3; }
-    /// Whether the bar will still be full when every pending triple has vanished. Flying tiles count.
-    bool CheckIfGoingToLose() const;
+    /// The tiles that will be left when every pending triple has vanished. Flying tiles count.
+    int StayingTiles() const;
+    bool CheckIfGoingToLose() const { return StayingTiles() >= CurrentBarSize(); }
     bool CheckLose() const;
 
-    Event<AnimationStates> stateChanged;
+    Event<> grantsChanged;
 
 private:
     Tiles& Bar() const;

@@ -26,7 +26,7 @@ void FirstTapsGuide::Begin() {
     tiles = board.tileManager.OrdinaryTiles();
     if (tiles.size() < guidedTaps) return;
     for (Tile* tile : tiles) tile->isOn = false;
-    pointer = board.animations.CreateProp("board/pointer", tiles.front()->position + handOffset);
+    pointer = board.animations.CreateProp("ui/hand", tiles.front()->position + handOffset);
     pointer->pose.scale = 0;  // until the board has landed
     counter = 0;
     ProgressTutorial();

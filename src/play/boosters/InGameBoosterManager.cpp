@@ -14,8 +14,8 @@ const QString springBlocker = "SpringAnimation";
 constexpr double kiteMovementTime = 1.1;
 constexpr double secondsBetweenKites = 0.3;
 constexpr double springMovementTime = 0.7;
-/// The kite's picture points to the upper left.
-constexpr double kiteHeading = 135;
+/// The turn that makes the kite's picture point to the right.
+constexpr double kiteHeading = 60;
 
 /// The last step of a Bézier curve's construction: its direction at `t`, with the curve's point somewhere on it.
 QLineF Tangent(std::vector<QPointF> points, double t) {
@@ -57,7 +57,7 @@ Tile* InGameBoosterManager::ReserveHost() {
 }
 
 void InGameBoosterManager::Setup(PreBoosterType booster, int count) {
-    used.Raise(booster, count);
+    board.boosterUsed.Raise(booster, count);
     for (int laid = 0; laid < count; ++laid) {
         Tile* host = ReserveHost();
         if (!host) return;
@@ -67,7 +67,7 @@ void InGameBoosterManager::Setup(PreBoosterType booster, int count) {
 }
 
 void InGameBoosterManager::SetupForBubbleStreak(PreBoosterType booster, Tile& host) {
-    used.Raise(booster, 1);
+    board.boosterUsed.Raise(booster, 1);
     Lay(booster, host);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/Event.h"
 #include "engine/Task.h"
 #include "play/board/Tile.h"
 #include "play/powerups/PreBoosterType.h"
@@ -27,9 +26,6 @@ public:
 
     Task UseKite(SpecialTile& kiteTile);
     void UseSpring(SpecialTile& springTile);
-
-    /// So many boosters of a kind were brought into play.
-    Event<PreBoosterType, int> used;
 
 private:
     void Setup(PreBoosterType booster, int count);

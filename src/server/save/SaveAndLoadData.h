@@ -37,6 +37,8 @@ inline const QString levelChestBundleIndexID = "LEVEL_CHEST_BUNDLE_INDEX";
 inline const QString journeyChestBundleIndexID = "JOURNEY_CHEST_BUNDLE_INDEX";
 inline const QString levelChestPointToWin = "LEVEL_CHEST_POINT_TO_WIN";
 inline const QString journeyChestPointToWin = "JOURNEY_CHEST_POINT_TO_WIN";
+/// 1 while a level that was left by leaving the app waits to be booked as lost.
+inline const QString subtractEnergyID = "subtractEnergy";
 inline const QString timeKeyNameID = "ENERGY-RESET-TIME";
 inline const QString infiniteKeyNameID = "ENERGY-INFINITE-TIME";
 

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "drive/Driver.h"
+
+namespace nelka {
+class GameManager;
+class Tile;
+}  // namespace nelka
+
+namespace nelka::drive {
+
+/// The level that is being played. Throws a Failure outside the game scene.
+GameManager& CurrentLevel();
+
+/// Plays the board with real taps.
+class BoardPlayer {
+public:
+    explicit BoardPlayer(Driver& game) : game(game) {}
+
+    /// Runs frames until the board takes input, or the level is won or lost. True in the first case.
+    bool AwaitInput();
+    void Tap(const Tile& tile);
+
+    /// Clears every stage. So that a script's balances are its own, it never loses or buys: a deal for which it finds
+    /// no way is shuffled, and a hopeless bar stashed, for free.
+    void Win();
+    /// Taps the tile whose face the bar holds least of. False when the level is over.
+    bool TapBadly();
+
+private:
+    std::vector<Tile*> FindWay();
+    bool FireFreeBooster();
+
+    Driver& game;
+    /// Its own, so that thinking does not change the game's chances.
+    Random dice{1};
+};
+
+}  // namespace nelka::drive

@@ -1,0 +1,90 @@
+#include "core/ServiceLocator.h"
+#include "drive/BoardPlayer.h"
+#include "drive/Command.h"
+#include "play/board/SpecialTile.h"
+#include "play/powerups/PowerupManager.h"
+#include "play/scene/BoardView.h"
+#include "play/scene/GameManager.h"
+#include "play/scene/LevelLaunch.h"
+
+namespace nelka::drive {
+namespace {
+
+Json Describe(Tile& tile, const Camera& camera) {
+    const QPoint point = camera.WorldToScreen(tile.pose.position).toPoint();
+    return {{"face", tile.AsSpecial() ? -1 : tile.type},
+            {"free", tile.isOn && !tile.hostToSpecialTile},
+            {"x", point.x()},
+            {"y", point.y()}};
+}
+
+int CountOf(int what) {
+    const GameManager& level = CurrentLevel();
+    const TileManager& manager = level.board.tileManager;
+    const Tiles ordinary = manager.OrdinaryTiles();
+    std::set<int> faces;
+    for (const Tile* tile : ordinary) faces.insert(tile->type);
+    const qsizetype counts[] = {
+        std::ssize(ordinary),
+        std::ssize(manager.currentCollectedTiles),
+        std::ranges::count_if(ordinary, [&](const Tile* tile) { return manager.IsInStash(*tile); }),
+        std::ranges::count_if(manager.tiles, &Tile::AsSpecial),
+        level.board.collectBar.CurrentBarSize(),
+        std::ssize(faces),
+        level.levelGenerator.stage,
+    };
+    return int(counts[what]);
+}
+
+}  // namespace
+
+DRIVE_QUERY(board) {
+    const GameManager& level = CurrentLevel();
+    const TileManager& manager = level.board.tileManager;
+    Json bar = Json::array();
+    for (const Tile* tile : manager.currentCollectedTiles) bar.push_back(tile->type);
+    Json tiles = Json::array();
+    for (Tile* tile : manager.tiles) {
+        if (!manager.IsInBar(*tile)) tiles.push_back(Describe(*tile, level.boardView.camera));
+    }
+    return {{"state", EnumName(level.currentLevelState)},
+            {"slots", level.board.collectBar.CurrentBarSize()},
+            {"bar", bar},
+            {"tiles", tiles}};
+}
+
+DRIVE_COMMAND(expect_board) {
+    const QString name = words.Peek();
+    const int count = CountOf(words.OneOf({"tiles", "bar", "stash", "boosters", "slots", "faces", "stage"}));
+    if (count != words.Integer()) throw Failure(QString("the board has %1 %2").arg(name).arg(count));
+}
+
+DRIVE_COMMAND(enter_level) {
+    game.RequireRunning();
+    while (!words.AtEnd()) {
+        const auto booster = PreBoosterType(1 << words.OneOf({"kite", "spring", "slot"}));
+        ServiceLocator::Find<PowerupManager>().AddPreBooster(booster, 1);
+        ServiceLocator::Find<PowerupManager>().SelectPreBooster(booster);
+    }
+    const Weak<GameManager> previous = GameManager::Instance();
+    LaunchLevel();
+    game.WaitUntil("the game scene", [&] { return !previous; });
+    BoardPlayer(game).AwaitInput();
+}
+
+DRIVE_COMMAND(take) {
+    BoardPlayer player(game);
+    for (int taps = words.Integer(); taps > 0; --taps) {
+        if (!player.TapBadly()) throw Failure("the level is over");
+    }
+    game.Wait(0.6);
+}
+
+DRIVE_COMMAND(play) {
+    BoardPlayer player(game);
+    if (words.OneOf({"win", "lose"}) == 0) return player.Win();
+    while (player.TapBadly()) continue;
+    if (CurrentLevel().gameWon) throw Failure("the level has too few faces to be lost");
+}
+
+}  // namespace nelka::drive
