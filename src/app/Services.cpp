@@ -10,6 +10,7 @@
 #include "core/time/TimeManager.h"
 #include "economy/double_reward/MultiplyingRewardManager.h"
 #include "economy/energy/EnergyManager.h"
+#include "economy/purchase/PurchaseManager.h"
 #include "economy/rewards/RewardManager.h"
 #include "economy/update_reward/UpdateRewardManager.h"
 #include "economy/wallet/CurrencyManager.h"
@@ -45,6 +46,7 @@ void RegisterServices(const GameData& gameData) {
     ServiceLocator::Create<RewardManager>();
     ServiceLocator::Create<UpdateRewardManager>();
     ServiceLocator::Create<ServiceManager>().GetServiceData();
+    ServiceLocator::Create<PurchaseManager>();
     ServiceLocator::Create<PowerupManager>();
     ServiceLocator::Create<DoubleCoinAdManager>();
 }

@@ -4,10 +4,12 @@
 #include "core/switches/ServiceManager.h"
 #include "economy/double_reward/MultiplyingRewardManager.h"
 #include "economy/energy/EnergyManager.h"
+#include "economy/purchase/PurchaseManager.h"
 #include "economy/rewards/RewardManager.h"
 #include "economy/update_reward/UpdateRewardManager.h"
 #include "economy/wallet/CurrencyManager.h"
 #include "engine/Time.h"
+#include "platform/purchases/TestBilling.h"
 #include "play/powerups/PowerupManager.h"
 #include "server/NakamaManager.h"
 #include "services/analytics/BIManager.h"
@@ -17,6 +19,7 @@
 namespace nelka {
 
 EconomyTest::EconomyTest() : server({.clock = DeviceClock::UtcNow}) {
+    TestBilling::outcome = TestBilling::Outcome::Succeed;
     AnalyticsLog::written.Add(listener, [this](const AnalyticsEvent& event) { events.push_back(event); });
     StartServices();
 }
@@ -63,6 +66,7 @@ void EconomyTest::StartServices() {
     ServiceLocator::Create<RewardManager>();
     ServiceLocator::Create<UpdateRewardManager>();
     ServiceLocator::Create<ServiceManager>().Apply({.NakamaProfileActive = true, .NakamaLeaderboardActive = true});
+    ServiceLocator::Create<PurchaseManager>();
     ServiceLocator::Create<PowerupManager>();
     loop.Run(3);
 }

@@ -1,0 +1,36 @@
+#include "economy/energy/EnergyUI.h"
+
+#include "core/EventBroker.h"
+#include "core/ServiceLocator.h"
+#include "core/audio/AudioManager.h"
+#include "core/overlay/ClientCoordinator.h"
+#include "economy/energy/EnergyManager.h"
+#include "economy/energy/FreeLivesBadge.h"
+#include "economy/energy/HeartTimer.h"
+#include "economy/energy/Popup_Energy.h"
+#include "economy/rewards/RewardData.h"
+
+namespace nelka {
+
+EnergyUI::EnergyUI() {
+    Child<HeartTimer>("heartTimerText");
+    Child<FreeLivesBadge>("freeLivesBadge");
+    Self<Button>().OnClick(*this, &EnergyUI::OnClick);
+    EventBroker::OnUpdateEnergyUI.Add(*this, &EnergyUI::UpdateUI);
+    UpdateUI();
+}
+
+void EnergyUI::UpdateUI() {
+    const EnergyManager& energy = ServiceLocator::Find<EnergyManager>();
+    const bool isInfinite = energy.GetState() == EnergyState::Infinite;
+    heartIcon.SetPicture(isInfinite ? RewardData::GetInfiniteEnergyIcon() : "rewards/heart");
+    lifeAmountText.SetText(isInfinite ? "" : Extention::ToFixFarsi(energy.GetEnergyAmount()));
+    node.Set("plus", !isInfinite);
+}
+
+void EnergyUI::OnClick() {
+    AudioManager::PlaySound_Tap();
+    if (ServiceLocator::Find<EnergyManager>().GetState() == EnergyState::NotFull) OpenOverlay<Popup_Energy>();
+}
+
+}  // namespace nelka

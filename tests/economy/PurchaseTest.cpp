@@ -1,0 +1,71 @@
+#include "economy/purchase/PurchaseManager.h"
+#include "economy/wallet/CurrencyManager.h"
+#include "platform/purchases/TestBilling.h"
+#include "support/EconomyTest.h"
+
+namespace nelka {
+namespace {
+
+using testing::ElementsAre;
+using enum PurchaseFailReason;
+
+struct Purchases : EconomyTest {
+    static int Coins() { return Find<CurrencyManager>().GetCurrency(CurrencyType::COIN); }
+
+    void Buy(const PurchaseOrder& order) {
+        Find<PurchaseManager>().Purchase(order, [this](bool success, PurchaseFailReason reason, const BundleData&) {
+            EXPECT_EQ(success, reason == None);
+            answers.push_back(reason);
+        });
+    }
+
+    const BundleData starter{.persistentDataKey = "STARTER",
+                             .productId = "starter",
+                             .price = 9000,
+                             .rewards = {{BundleRewardType::Coin, 500}},
+                             .oneTime = true};
+    std::vector<PurchaseFailReason> answers;
+};
+
+TEST_F(Purchases, AllOfAPurchaseIsOnDiskBeforeItIsReported) {
+    const auto alsoGrant = [] { DeviceStore::Save("PASS", true); };
+    // This write comes after the commit, and the frame that would commit it never ends.
+    const auto done = [](bool, PurchaseFailReason, const BundleData&) { DeviceStore::Save("REPORTED", true); };
+    Find<PurchaseManager>().Purchase({starter, "Panel_Shop", BundleType::Shop, alsoGrant}, done);
+    loop.lateUpdating.Add(listener, [this] {
+        loop.lateUpdating.Remove(listener);
+        ASSERT_TRUE(DeviceStore::KeyExists("REPORTED"));
+        ServiceLocator::Reset();
+        RestartAfterKill();
+    });
+    loop.Step();
+    KillAndStart();
+
+    EXPECT_FALSE(DeviceStore::KeyExists("REPORTED"));
+    EXPECT_EQ(Coins(), 500);
+    for (const char* key : {"PASS", "STARTER", "HAS_PURCHASED"}) EXPECT_TRUE(DeviceStore::KeyExists(key)) << key;
+    EXPECT_EQ(Reported("business").size(), 1);
+}
+
+TEST_F(Purchases, AFailureChangesNothing) {
+    TestBilling::outcome = TestBilling::Outcome::Fail;
+    Buy({starter, "Popup_SpecialOffer", BundleType::Shop, [] { ADD_FAILURE(); }});
+    loop.Run(1);
+    EXPECT_THAT(answers, ElementsAre(PurchaseFailedHandler));
+    EXPECT_EQ(Coins(), 0);
+    for (const char* key : {"SakuraOffer", "STARTER", "HAS_PURCHASED"})
+        EXPECT_FALSE(DeviceStore::KeyExists(key)) << key;
+}
+
+TEST_F(Purchases, ASecondPurchaseDuringTheFirstIsRefused) {
+    Buy({starter, "Popup_SpecialOffer"});
+    Buy({starter, "Popup_SpecialOffer"});
+    loop.Run(1);
+    EXPECT_THAT(answers, ElementsAre(None, WasntConsumedBefore));
+    EXPECT_EQ(Coins(), 500);
+    EXPECT_TRUE(DeviceStore::KeyExists("SakuraOffer"));
+    EXPECT_FALSE(DeviceStore::KeyExists("STARTER")) << "an offer keeps its own state under that key";
+}
+
+}  // namespace
+}  // namespace nelka
