@@ -9,7 +9,11 @@ Item {
 
     anchors.fill: parent
 
-    Clip { name: "enter"; autoplay: true; Track { target: root; property: "shown"; keys: [0, 0, 0.25, 1]; ease: "OutCubic" } }
+    Clip {
+        name: "enter"
+        autoplay: true
+        Track { target: root; property: "shown"; keys: [0, 0, 0.25, 1]; ease: "OutCubic" }
+    }
     Clip { name: "leave"; Track { target: root; property: "shown"; keys: [0, 1, 0.18, 0]; ease: "InCubic" } }
 
     Rectangle { anchors.fill: parent; color: Theme.shade; opacity: root.shown }
@@ -31,7 +35,11 @@ Item {
                 Icon { name: "ui/shop"; size: 120 }
                 RtlLabel { text: "خرید آزمایشی"; size: Theme.heading; font.weight: Font.Black }
             }
-            Paragraph { text: "این خرید آزمایشی است و هیچ پولی از شما کم نمی‌شود."; size: Theme.small; color: Theme.softInk }
+            Paragraph {
+                text: "این خرید آزمایشی است و هیچ پولی از شما کم نمی‌شود."
+                size: Theme.small
+                color: Theme.softInk
+            }
             Well {
                 width: parent.width
                 height: 210
