@@ -8,6 +8,7 @@
 #include "core/ServiceLocator.h"
 #include "engine/Loop.h"
 #include "local_server/LocalServer.h"
+#include "platform/os/HeadlessOs.h"
 #include "support/Printers.h"
 
 namespace nelka {
@@ -20,6 +21,8 @@ protected:
 
     /// Starts the game, killing the run before it. No frame has run yet when it returns.
     void Start();
+
+    static HeadlessOs& Device() { return static_cast<HeadlessOs&>(Os::Instance()); }
 
     /// When the server got requests of that id since the last call, in seconds from the test's beginning.
     std::vector<double> CallTimes(const QString& id);

@@ -12,17 +12,17 @@ struct TestScreen {
     ClientCoordinator coordinator;
 
     /// A real press and release, a frame apart.
-    void Tap(QPointF point) {
+    static void Tap(QPointF point) {
         for (const Display::Touch touch : {Display::Touch::Press, Display::Touch::Release}) {
-            display.SendTouch(touch, point);
+            Display::Instance()->SendTouch(touch, point);
             Loop::Current().Step();
         }
     }
 
-    void Tap(const Node& node) { Tap(node.ScreenPosition()); }
+    static void Tap(const Node& node) { Tap(node.ScreenPosition()); }
 
-    void Back() {
-        display.SendBackKey();
+    static void Back() {
+        Display::Instance()->SendBackKey();
         Loop::Current().Step();
     }
 };

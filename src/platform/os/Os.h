@@ -23,6 +23,8 @@ public:
     Os(const Os&) = delete;
     Os& operator=(const Os&) = delete;
 
+    static Os& Instance();
+
     /// Opens a web page, a mail or a store's page. A link of any other scheme is refused.
     static bool OpenUrl(const QString& url);
     static void Share(const QString& text) { Instance().ShareText(text); }
@@ -44,8 +46,6 @@ protected:
     Os(QString deviceId, Facts facts);
 
 private:
-    static Os& Instance();
-
     virtual bool Launch(const QUrl& url) = 0;
     virtual void ShareText(const QString& text) = 0;
     virtual void CopyText(const QString& text) = 0;

@@ -1,0 +1,142 @@
+#include "core/audio/AudioManager.h"
+#include "core/startup/GameInitializer.h"
+#include "core/startup/Panel_UpdateNotice.h"
+#include "core/startup/VersionData.h"
+#include "core/time/TimeManager.h"
+#include "engine/Assets.h"
+#include "engine/Time.h"
+#include "platform/store/Files.h"
+#include "server/save/PimloSave.h"
+#include "support/AppTest.h"
+#include "support/TestScreen.h"
+
+namespace nelka {
+namespace {
+
+using namespace testing;
+using namespace std::chrono_literals;
+
+class StartUpTest : public AppTest {
+protected:
+    static GameInitializer& Game() { return GameInitializer::Instance(); }
+
+    /// Gives up after half a minute.
+    double SecondsToMenu() {
+        const double began = Time::RealTime();
+        while (Game().aciveScene() != Scenes::MainMnu && Time::RealTime() < began + 30) loop.Step();
+        return Time::RealTime() - began;
+    }
+
+    void StartToMenu() {
+        Start();
+        ASSERT_LT(SecondsToMenu(), 2);
+    }
+
+    Node StartToNotice(const QByteArray& versions) {
+        server.PutObject("version_control", "version_data", versions);
+        Start();
+        loop.Run(5);
+        Overlay* notice = ClientCoordinator::Instance()->GetFocusedOverlay();
+        return dynamic_cast<Panel_UpdateNotice*>(notice) ? notice->node : Node();
+    }
+};
+
+TEST(VersionDataTest, AListedVersionIsJudgedByItsEntryAndAnyOtherByItsAge) {
+    const VersionData versions{.lastVersion = 20, .supportedVersion = 10, .obsoleteVersions = {{20}, {5}, {15, true}}};
+    using enum UpdateNeed;
+    const std::pair<int, UpdateNeed> cases[] = {{21, None},   {20, Optional}, {19, Optional}, {15, Forced},
+                                                {10, Optional}, {9, Forced},  {5, Optional}};
+    for (const auto& [code, need] : cases) EXPECT_EQ(versions.NeedOf(code), need) << code;
+}
+
+TEST_F(StartUpTest, OnlyTheFirstRunSetsUpANewPlayer) {
+    StartToMenu();
+    EXPECT_TRUE(AudioManager::IsSoundPlaying("TAVO_DESIGN_MUSIC"));
+    EXPECT_EQ(Game().tutorialToPlay.Get(), 0);
+    EXPECT_EQ(PimloSave::Load<int>("STASH_NUMBER"), 1);
+    EXPECT_THAT(reported, IsSupersetOf({"first_app_open", "first_open", "tutorial_start", "session_start"}));
+    EXPECT_FALSE(reported.contains("app_open"));
+
+    PimloSave::Save("STASH_NUMBER", 9);
+    loop.Step();
+    reported.clear();
+    StartToMenu();
+    EXPECT_EQ(PimloSave::Load<int>("STASH_NUMBER"), 9);
+    EXPECT_TRUE(reported.contains("app_open"));
+    EXPECT_FALSE(reported.contains("first_open"));
+    EXPECT_THAT(DeviceStore::Load<std::vector<int>>("PLAYER-CLIENT-VERSION-CODES"),
+                ElementsAre(Game().gameData.clientVersionCode));
+}
+
+TEST_F(StartUpTest, ASilentServerDelaysTheMenuOnlyByItsTimeOuts) {
+    server.SetDown(true);
+    StartToMenu();
+    server.SetDown(false);
+    for (const char* request : {"read:version_control/version_data", "file:/content/catalog.json"}) {
+        server.Steer().Delay(request, 60s);
+    }
+    Start();
+    EXPECT_NEAR(SecondsToMenu(), 1.2 + 10 + 3, 0.5);
+    server.Steer().Delay("login", 60s);
+    Start();
+    EXPECT_NEAR(SecondsToMenu(), 10 + 3, 0.5);
+}
+
+TEST_F(StartUpTest, AnOptionalNoticeHoldsTheStartUpUntilItsFirstClose) {
+    const Node notice = StartToNotice(R"({"lastVersion": 99999})");
+    ASSERT_TRUE(notice);
+    EXPECT_FALSE(DeviceStore::KeyExists("FIRST_START_GAME"));
+    Overlay& overlay = *BehaviourOn<Overlay>(notice);
+    TestScreen::Tap(notice.Find("closeButton"));
+    overlay.Close();
+    EXPECT_LT(SecondsToMenu(), 1);
+    EXPECT_EQ(reported.count("session_start"), 1);
+}
+
+TEST_F(StartUpTest, AForcedNoticeLeadsOnlyToTheStore) {
+    const Node notice = StartToNotice(R"({"lastVersion": 99999, "supportedVersion": 99999})");
+    ASSERT_TRUE(notice);
+    TestScreen::Back();
+    TestScreen::Tap(notice.Find("closeButton"));
+    TestScreen::Tap(notice.Find("storeButton"));
+    EXPECT_GE(SecondsToMenu(), 30);
+    EXPECT_THAT(Device().openedUrls, ElementsAre(Game().gameData.storePages.at(Market::Bazaar)));
+}
+
+TEST_F(StartUpTest, StartingOverMakesEveryServiceAnew) {
+    StartToMenu();
+    const Weak<TimeManager> oldClock = ServiceLocator::Find<TimeManager>();
+    Game().restartRequested.Raise();
+    loop.Step();
+    EXPECT_FALSE(oldClock);
+    EXPECT_NEAR(SecondsToMenu(), 1.3, 0.2);
+    EXPECT_TRUE(ServiceLocator::Find<TimeManager>().TryGetTime());
+}
+
+TEST_F(StartUpTest, ADamagedStoreIsSetAsideAndTheGameStarts) {
+    WriteFile(folder.filePath("device.sqlite"), QByteArray(9000, '?'));
+    StartToMenu();
+    EXPECT_EQ(ReadFile(folder.filePath("device.sqlite.damaged-1")), QByteArray(9000, '?'));
+}
+
+TEST_F(StartUpTest, GooglePlaySellsOnlyInIran) {
+    const auto sells = [this] { return Start(), Game().hasPurchase; };
+    DeviceClock::SetZone("Europe/Berlin");
+    EXPECT_TRUE(sells());
+    settings.market = Market::GooglePlay;
+    EXPECT_FALSE(sells());
+    DeviceClock::SetZone("Asia/Tehran");
+    EXPECT_TRUE(sells());
+    settings.inIran = false;
+    EXPECT_FALSE(sells());
+}
+
+TEST_F(StartUpTest, ABadRootConfigurationNamesFileFieldAndReason) {
+    WriteFile(folder.filePath("content/game.json"), Assets::Read("content/game.json").replace("coinAdReward", "typo"));
+    Assets::SetOverrideFolder(folder.path());
+    EXPECT_THAT([this] { Start(); }, ThrowsMessage<Failure>(StrEq("content/game.json: coinAdReward: must be above 0")));
+    Assets::SetOverrideFolder({});
+}
+
+}  // namespace
+}  // namespace nelka
