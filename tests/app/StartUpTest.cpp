@@ -1,10 +1,10 @@
-#include "core/audio/AudioManager.h"
 #include "core/startup/GameInitializer.h"
 #include "core/startup/Panel_UpdateNotice.h"
 #include "core/startup/VersionData.h"
 #include "core/time/TimeManager.h"
 #include "engine/Assets.h"
 #include "engine/Time.h"
+#include "platform/audio/AudioOutput.h"
 #include "platform/store/Files.h"
 #include "server/save/PimloSave.h"
 #include "support/AppTest.h"
@@ -51,7 +51,7 @@ TEST(VersionDataTest, AListedVersionIsJudgedByItsEntryAndAnyOtherByItsAge) {
 
 TEST_F(StartUpTest, OnlyTheFirstRunSetsUpANewPlayer) {
     StartToMenu();
-    EXPECT_TRUE(AudioManager::IsSoundPlaying("TAVO_DESIGN_MUSIC"));
+    EXPECT_THAT(static_cast<SilentOutput*>(AudioOutput::Instance())->played, Contains("TAVO_DESIGN_MUSIC"));
     EXPECT_EQ(Game().tutorialToPlay.Get(), 0);
     EXPECT_EQ(PimloSave::Load<int>("STASH_NUMBER"), 1);
     EXPECT_THAT(reported, IsSupersetOf({"first_app_open", "first_open", "tutorial_start", "session_start"}));

@@ -10,8 +10,8 @@ PopupFrame {
     Label {
         objectName: "messageText"
         width: parent.width
-        height: Math.max(180, implicitHeight)
-        size: Theme.large
+        height: Math.max(140, implicitHeight)
+        size: 46
         wrap: true
     }
     Button { objectName: "okButton"; textName: "buttonText" }
