@@ -44,14 +44,15 @@ protected:
 TEST(VersionDataTest, AListedVersionIsJudgedByItsEntryAndAnyOtherByItsAge) {
     const VersionData versions{.lastVersion = 20, .supportedVersion = 10, .obsoleteVersions = {{20}, {5}, {15, true}}};
     using enum UpdateNeed;
-    const std::pair<int, UpdateNeed> cases[] = {{21, None},   {20, Optional}, {19, Optional}, {15, Forced},
-                                                {10, Optional}, {9, Forced},  {5, Optional}};
+    const std::pair<int, UpdateNeed> cases[] = {{21, None},     {20, Optional}, {19, Optional}, {15, Forced},
+                                                {10, Optional}, {9, Forced},    {5, Optional}};
     for (const auto& [code, need] : cases) EXPECT_EQ(versions.NeedOf(code), need) << code;
 }
 
 TEST_F(StartUpTest, OnlyTheFirstRunSetsUpANewPlayer) {
     StartToMenu();
     EXPECT_THAT(static_cast<SilentOutput*>(AudioOutput::Instance())->played, Contains("TAVO_DESIGN_MUSIC"));
+    EXPECT_TRUE(ReadFile(folder.filePath("downloads/catalog.json"))) << "the server's catalogue is understood";
     EXPECT_EQ(Game().tutorialToPlay.Get(), 0);
     EXPECT_EQ(PimloSave::Load<int>("STASH_NUMBER"), 1);
     EXPECT_THAT(reported, IsSupersetOf({"first_app_open", "first_open", "tutorial_start", "session_start"}));

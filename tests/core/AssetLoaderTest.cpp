@@ -24,8 +24,8 @@ protected:
         Json listed = Json::object();
         for (const auto& [name, bytes] : files) {
             const QString hash = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
-            listed["downloads/" + name.toStdString()] = {{"size", bytes.size()}, {"sha256", hash}};
-            web.Serve("/content/downloads/" + QString(name).replace(" ", "%20"), bytes);
+            listed[name.toStdString()] = {{"size", bytes.size()}, {"sha256", hash}};
+            web.Serve("/content/" + QString(name).replace(" ", "%20"), bytes);
         }
         const Json catalogue{{"version", QString::number(++version)}, {"files", listed}};
         web.Serve("/content/catalog.json", ToJsonText(catalogue).toUtf8());
@@ -68,7 +68,7 @@ TEST_F(AssetLoaderTest, ADownloadedRoomBringsItsPicturesAndNothingElse) {
 
 TEST_F(AssetLoaderTest, EveryFailedDownloadIsReportedOnce) {
     Publish({{"P_Room_20.json", "true"}});
-    const QString url = "/content/downloads/P_Room_20.json";
+    const QString url = "/content/P_Room_20.json";
     web.Serve(url, "fake");
     EXPECT_EQ(DownloadRoom(19), QStringList{"failed"});
     web.pages.erase(url);

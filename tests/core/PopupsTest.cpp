@@ -96,7 +96,8 @@ TEST_F(PopupsTest, TheSettingsSwitchTheSoundAndMailTheSupport) {
     EXPECT_FALSE(AudioManager::IsSwitchedOff(AudioManager::sfxOffKey));
 
     ASSERT_EQ(Device().openedUrls.size(), 1);
-    const QStringList report = QUrlQuery(QUrl(Device().openedUrls[0])).queryItemValue("body", QUrl::FullyDecoded).split('\n');
+    const QStringList report =
+        QUrlQuery(QUrl(Device().openedUrls[0])).queryItemValue("body", QUrl::FullyDecoded).split('\n');
     EXPECT_THAT(report, testing::IsSupersetOf({"Market: Bazaar", "AcountType: Normal", "Versions: 7-8-"}));
     EXPECT_EQ(report.size(), 26);
 }

@@ -75,7 +75,7 @@ Item {
         x: -60
         y: root.height - 290
         width: root.width + 120
-        height: 420
+        height: 520
         tone: Theme.turquoise
         lintel: 28
     }

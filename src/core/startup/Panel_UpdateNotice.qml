@@ -9,7 +9,7 @@ PopupFrame {
     Paragraph {
         objectName: "updateText"
         size: 46
-        text: "نسخه‌ی تازه‌ی نلکا رسید!\nبازی رو به‌روز کن تا چیزهای تازه رو از دست ندی."
+        text: "نسخه‌ی تازه‌ی نلکا رسید!\nبازی رو به‌روز کن\nتا چیزهای تازه رو از دست ندی."
     }
     Paragraph {
         objectName: "forceUpdateText"

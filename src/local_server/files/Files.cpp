@@ -46,18 +46,19 @@ std::optional<QByteArray> ArtAsPng(const QString& name) {
     return ReadAsset("art/" + name + ".png");
 }
 
-/// A download's key is its file's name without the extension.
+std::string Sha256Of(const QByteArray& bytes) {
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().toStdString();
+}
+
+/// Its version changes whenever one of its files does.
 QByteArray Catalogue() {
     const QString folder = "content/server/downloads";
-    Json entries = Json::object();
+    Json files = Json::object();
     for (const QString& path : Assets::List(folder)) {
         const QByteArray bytes = Assets::Read(path);
-        entries[QFileInfo(path).completeBaseName().toStdString()] = {
-            {"file", path.mid(folder.size() + 1)},
-            {"size", bytes.size()},
-            {"sha256", QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().toStdString()}};
+        files[path.mid(folder.size() + 1).toStdString()] = {{"size", bytes.size()}, {"sha256", Sha256Of(bytes)}};
     }
-    return ToBytes({{"entries", entries}});
+    return ToBytes({{"version", Sha256Of(ToBytes(files))}, {"files", files}});
 }
 
 Response FoundOrNot(const std::optional<QByteArray>& bytes, const char* contentType) {

@@ -27,10 +27,9 @@ std::optional<Catalogue> Catalogue::Parse(const QByteArray& text) {
 
 std::vector<Catalogue::File> Catalogue::FilesOf(const QString& key) const {
     static const QRegularExpression picture(QRegularExpression::anchoredPattern(R"(/art/([\w/-]+)\.(svg|png|webp))"));
-    const QString prefix = "downloads/" + key;
     std::vector<File> found;
-    for (auto file = files.lower_bound(prefix); file != files.end() && file->first.startsWith(prefix); ++file) {
-        const QString rest = file->first.mid(prefix.size());
+    for (auto file = files.lower_bound(key); file != files.end() && file->first.startsWith(key); ++file) {
+        const QString rest = file->first.mid(key.size());
         if (rest == ".json" || rest == ".txt") found.push_back({file->first, file->second});
         const QString pictureName = picture.match(rest).captured(1);
         if (!pictureName.isEmpty()) found.push_back({file->first, file->second, pictureName});

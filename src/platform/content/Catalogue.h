@@ -7,8 +7,8 @@
 
 namespace nelka {
 
-/// What can be downloaded. The content of a key is the file downloads/KEY.json or downloads/KEY.txt, and it depends on
-/// the pictures under downloads/KEY/art/. Nothing else is ever fetched, so a download cannot bring code.
+/// What can be downloaded. The content of a key is the file KEY.json or KEY.txt, and it depends on
+/// the pictures under KEY/art/. Nothing else is ever fetched, so a download cannot bring code.
 struct Catalogue {
     struct Checksum {
         qint64 size = 0;

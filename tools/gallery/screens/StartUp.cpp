@@ -33,7 +33,8 @@ GALLERY_FROM_SCRATCH(Popup_Settings_Offline) {
 }
 
 GALLERY(Popup_Message) {
-    OpenOverlay<Popup_Message>().Setup("ذخیره خودکار", "حساب کاربری شما با موفقیت ثبت شد!", "بزن بریم", [] {}, true);
+    OpenOverlay<Popup_Message>().Setup(
+        "ذخیره خودکار", "حساب کاربری شما با موفقیت ثبت شد!", "بزن بریم", [] {}, true);
 }
 
 GALLERY(Popup_NoInternet) {
@@ -53,7 +54,8 @@ GALLERY(Popup_TimedMessage) {
 }
 
 GALLERY(Panel_LoadingNotice) {
-    OpenOverlay<Panel_LoadingNotice>().Setup("در حال دریافت اطلاعات", [] {}, [] {});
+    OpenOverlay<Panel_LoadingNotice>().Setup(
+        "در حال دریافت اطلاعات", [] {}, [] {});
 }
 
 }  // namespace nelka
