@@ -3,14 +3,14 @@
 #include "core/scenes/Scenes.h"
 #include "core/startup/LoadingScene.h"
 #include "engine/SceneManager.h"
-#include "home/MenuScene.h"
+#include "home/menu/MainMenuUI.h"
 #include "play/scene/GameManager.h"
 
 namespace nelka {
 
 void DefineScenes(SceneManager& scenes) {
     scenes.Define<LoadingScene>(int(Scenes::Loading));
-    scenes.Define<MenuScene>(int(Scenes::MainMnu));
+    scenes.Define<MainMenuUI>(int(Scenes::MainMnu));
     scenes.Define<GameManager>(int(Scenes::Game));
 }
 

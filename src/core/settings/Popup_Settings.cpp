@@ -1,11 +1,12 @@
 #include "core/settings/Popup_Settings.h"
 
 #include "core/EventBroker.h"
+#include "core/overlay/ClientCoordinator.h"
 #include "core/settings/AutoSaveSection.h"
 #include "core/settings/SliderTrunOn_Animation.h"
 #include "core/settings/Support.h"
 #include "core/startup/GameInitializer.h"
-#include "server/save/PimloSave.h"
+#include "home/notices/Popup_Instagram.h"
 #include "server/save/SaveAndLoadData.h"
 
 namespace nelka {
@@ -14,8 +15,7 @@ namespace {
 constexpr int instagramUnlockLevel = 20;
 
 bool OffersInstagramReward() {
-    return SaveAndLoadData::LevelIndex() + 1 >= instagramUnlockLevel &&
-           !PimloSave::Load("POPUP-INSTAGRAM-HAS-BEEN-REWARDED", false);
+    return SaveAndLoadData::LevelIndex() + 1 >= instagramUnlockLevel && !Popup_Instagram::HasBeenRewarded();
 }
 
 }  // namespace
@@ -59,6 +59,7 @@ void Popup_Settings::InviteButton() {
 
 void Popup_Settings::InstagramButton() {
     SetActive(false);
+    OpenOverlayOnTop<Popup_Instagram>().Setup(instagramButton);
 }
 
 void Popup_Settings::GiftCodeButton() {

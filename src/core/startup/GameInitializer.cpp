@@ -10,6 +10,7 @@
 #include "core/startup/VersionData.h"
 #include "engine/Time.h"
 #include "home/dialogue/Panel_Prologue.h"
+#include "home/menu/MainMenuUI.h"
 #include "platform/os/Os.h"
 #include "platform/store/DeviceStore.h"
 #include "server/NakamaManager.h"
@@ -83,6 +84,7 @@ void GameInitializer::LoadFirstScene() {
 void GameInitializer::OnMenuIsUp() {
     AudioManager::PlayMusic();
     Panel_Prologue::ShowIfDue();
+    if (MainMenuUI* menu = MainMenuUI::Instance()) menu->After(0.2, [menu] { menu->SaveUnsavedCurrencies(); });
 }
 
 }  // namespace nelka

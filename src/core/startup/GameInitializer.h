@@ -74,6 +74,8 @@ public:
     StoredCounter earnedWinStreakCoins{StoredCounter::Device, "_earnedWinStreakCoins"};
     StoredCounter earnedKoiFishCoins{StoredCounter::Device, "_earnedKoiFishCoins"};
     StoredCounter earnedTavoPassCoins{StoredCounter::Device, "_earnedTavoPassCoins"};
+    /// Won minutes of infinite hearts, which begin when their icon lands on the heart.
+    StoredCounter pendingInfiniteMinutes{StoredCounter::Device, "_pendingInfiniteMinutes"};
 
     /// The pictures of what the last journey chest unlocked, until the main menu has shown them.
     std::vector<QString> NewUnlockedTiles;

@@ -12,11 +12,10 @@ struct PowerupPack {
     bool isLimitedTime = false;
 };
 
-/// Rewards won but not yet shown on the home screen. The power-ups have been granted already; the minutes of infinite
-/// hearts are granted when their icon lands on the heart.
+/// Rewards won but not yet shown on the home screen. The power-ups have been granted already. Minutes of infinite
+/// hearts must outlast a kill, so they wait in GameInitializer::pendingInfiniteMinutes instead.
 struct RewardBundle {
     int _coinRewardAmount = 0;
-    int _entgyRewardAmount = 0;
     std::vector<PowerupPack> _powerupPacks;
 
     void CreatePowerupPack(int amount, Powerups type, bool isLimitedTime = false);

@@ -4,6 +4,7 @@
 #include "core/audio/AudioManager.h"
 #include "core/startup/GameInitializer.h"
 #include "engine/Loop.h"
+#include "home/menu/MainMenuUI.h"
 #include "platform/store/DeviceStore.h"
 #include "play/scene/CollectBarView.h"
 #include "play/scene/GameManager.h"
@@ -76,7 +77,10 @@ void InGameUI::OnClickHome() {
 }
 
 void InGameUI::GoHome() {
-    GameInitializer::Instance().loadScene(Scenes::MainMnu, true, {}, [] { AudioManager::PlayMusic(); });
+    GameInitializer::Instance().loadScene(Scenes::MainMnu, true, {}, [] {
+        AudioManager::PlayMusic();
+        MainMenuUI::Instance()->DisplayNewRewards();
+    });
 }
 
 /// The main menu books a level as lost that the player left by leaving the app.

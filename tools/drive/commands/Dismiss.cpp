@@ -4,6 +4,7 @@
 #include "drive/Command.h"
 #include "drive/Finder.h"
 #include "engine/Time.h"
+#include "home/menu/MainMenuUI.h"
 
 namespace nelka::drive {
 namespace {
@@ -17,7 +18,14 @@ constexpr double longestSeconds = 180;
 const QStringList waysOut = {"closeButton", "skipButton", "claimButton", "collectButton", "okButton", "continueButton"};
 
 bool IsHomeIdle() {
-    return ClientCoordinator::Instance()->IsIdle();
+    const MainMenuUI* const menu = MainMenuUI::Instance();
+    return menu ? menu->IsIdle() : ClientCoordinator::Instance()->IsIdle();
+}
+
+void SkipDialogueLine(Driver& game) {
+    const std::vector<Node> buttons = TappableNodes(Display::Root());
+    const auto next = std::ranges::find(buttons, "dialogueSkipBtn", &Node::Name);
+    if (next != buttons.end()) game.Tap(next->ScreenPosition());
 }
 
 void TryToLeave(Driver& game, Overlay& overlay) {
@@ -40,7 +48,8 @@ DRIVE_COMMAND(dismiss) {
         if (Time::RealTime() - began > longestSeconds) {
             throw Failure("the home screen does not come to rest; overlays: " + ToJsonText(*game.Run("overlays")));
         }
-        if (Overlay* const overlay = ShownOverlay()) TryToLeave(game, *overlay);
+        Overlay* const overlay = ShownOverlay();
+        overlay ? TryToLeave(game, *overlay) : SkipDialogueLine(game);
         lastBusy = Time::RealTime();
     }
 }

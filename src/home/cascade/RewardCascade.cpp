@@ -1,0 +1,49 @@
+#include "home/cascade/RewardCascade.h"
+
+#include "core/overlay/ClientCoordinator.h"
+#include "core/startup/GameInitializer.h"
+#include "home/cascade/PendingRewards.h"
+#include "home/cascade/RewardFlights.h"
+#include "home/menu/CameraSwipe.h"
+
+namespace nelka {
+namespace {
+
+const QString blockerName = "level_reward";
+constexpr double pauseAfterCurtain = 0.25;
+
+}  // namespace
+
+void RewardCascade::Begin() {
+    if (UiBlock.IsActiveSelf()) return;
+    UiBlock.SetActive(true);
+    cameraSwipe.AddToSwipeBlockers(blockerName);
+    PayOut();
+}
+
+Task RewardCascade::PayOut() {
+    co_await Until([] { return ClientCoordinator::Instance()->IsIdle(); });
+    co_await Seconds(pauseAfterCurtain);
+    // Not sooner: the curtain, like any overlay, gives back a lock after it has closed.
+    cameraSwipe.ChangeTouch(1);
+
+    co_await flights.DisplayCoin(PendingRewards::LevelCoins());
+    PendingRewards::PayLevelCoins();
+    co_await flights.DisplayDCurrency();
+    PendingRewards::PayDiamonds();
+    co_await flights.DisplayCoin(GameInitializer::Instance().earnedWinStreakCoins.Get());
+    PendingRewards::PayWinStreakCoins();
+    co_await flights.DesplayLevelChestRewards();
+    co_await flights.DesplayJourneyChestReward();
+    co_await flights.DisplayGoldenTile();
+    Unlock();
+}
+
+void RewardCascade::Unlock() {
+    if (!UiBlock.IsActiveSelf()) return;
+    UiBlock.SetActive(false);
+    cameraSwipe.ChangeTouch(-1);
+    cameraSwipe.RemoveFromSwipeBlockers(blockerName);
+}
+
+}  // namespace nelka

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/Behaviour.h"
+
+namespace nelka {
+
+class CurrencyCounter;
+class EnergyUI;
+struct RewardFlight;
+
+/// Flies rewards from the middle of the home screen to where they belong. A flight with nothing to show ends at once.
+/// Only the heart's flight grants anything.
+class RewardFlights : public Behaviour {
+public:
+    RewardFlights();
+
+    Task DisplayCoin(int amount, int count = 5, double animationLength = 0.5, double instantiationDelay = 0.2);
+    Task DisplayDCurrency();
+    Task DisplayGoldenTile();
+    /// The minutes of infinite hearts, granted as they land, then the power-ups that chests have given.
+    Task DesplayLevelChestRewards();
+    /// The tile faces and backgrounds that a journey chest has unlocked.
+    Task DesplayJourneyChestReward();
+
+    bool IsFlying() const { return flightCount > 0; }
+
+private:
+    Task Fly(RewardFlight flight);
+    Task Count(Task flight);
+
+    CurrencyCounter& coinCounter;
+    CurrencyCounter& diamondCounter;
+    EnergyUI& energyBar;
+    const Node playButton = Child<Node>("playButton");
+    const Node track = Child<Node>("track");
+    int flightCount = 0;
+};
+
+}  // namespace nelka

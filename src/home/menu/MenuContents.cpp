@@ -1,0 +1,25 @@
+#include "home/menu/MenuContents.h"
+
+#include "economy/update_reward/UpdateRewardUi.h"
+#include "home/menu/MainMenuUI.h"
+#include "home/notices/Popup_Instagram.h"
+
+namespace nelka {
+
+// One line for each. A rail shows its buttons in this order, and popups that open by themselves take turns in it.
+void PlaceMenuContents(MainMenuUI& menu, [[maybe_unused]] const MenuSlots& slots) {
+    // Pages
+
+    // Top bar and track
+
+    // The rail of live events
+
+    // The rail of offers and gifts
+
+    // Without a button of their own
+    menu.TakeTurn(menu,
+                  [&menu] { Attach<UpdateRewardUi>(menu.node, [&menu] { menu.DisplayLevelChestRewardAnimation(); }); });
+    menu.TakeTurn(menu, Popup_Instagram::ShowIfDue);
+}
+
+}  // namespace nelka

@@ -1,0 +1,27 @@
+#include "home/notices/Popup_DCurrency.h"
+
+#include "core/audio/AudioManager.h"
+#include "core/startup/GameInitializer.h"
+#include "home/menu/MainMenuUI.h"
+#include "server/save/SaveAndLoadData.h"
+
+namespace nelka {
+
+Popup_DCurrency::Popup_DCurrency() {
+    Child<Label>("playButtonText").SetText(MainMenuUI::PlayButtonText());
+    Child<Button>("startLevelButton").OnClick(*this, &Popup_DCurrency::StartLevel);
+    Child<Button>("closeButton").OnClick(*this, [this] { Close(); });
+}
+
+void Popup_DCurrency::StartLevel() {
+    if (SaveAndLoadData::LevelIndex() > GameInitializer::Instance().lastLevelIndex) return;
+    MainMenuUI::Instance()->OnClickOpenLevelPanel();
+    Close();
+}
+
+void Popup_DCurrency::Close() {
+    AudioManager::PlaySound_Tap();
+    Popup::Close();
+}
+
+}  // namespace nelka
