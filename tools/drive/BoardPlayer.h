@@ -26,10 +26,11 @@ public:
     void Win();
     /// Taps the tile whose face the bar holds least of. False when the level is over.
     bool TapBadly();
+    /// False when no kite or spring is free.
+    bool FireFreeBooster();
 
 private:
     std::vector<Tile*> FindWay();
-    bool FireFreeBooster();
 
     Driver& game;
     /// Its own, so that thinking does not change the game's chances.

@@ -98,17 +98,18 @@ QString MakeLevel(int number, const std::vector<Shape>& shapes) {
     Random dice(number);
     Plan plan = PlanFor(number);
     const Shape& shape = ShapeFor(number, shapes);
-    for (int draft = 0; draft < 500; ++draft) {
+    for (int draft = 0; draft < 2000; ++draft) {
         LevelSO level = Draft(number, plan, shape, OpeningShapeFor(number, shapes), dice);
         double rate = TuneFaces(level, plan, dice);
         if (rate <= plan.aim.high + roughError) rate = bot::WinRate(level, carefulDeals, dice);
 
-        // An easy level may stay easier than planned; a hard one grows until its faces are enough to make it so.
+        // An easy level may stay easier than planned; a hard one grows slowly until it is hard enough.
         const bool tooEasy = rate > plan.aim.high && level.LastStage().typeNumbersToShow == plan.maxFaces;
         if (plan.aim.Holds(rate) || (tooEasy && plan.difficulty == Difficulty::EASY && draft >= 2)) {
             return QString("; Level %1: %2\n").arg(number).arg(shape.name) + LevelText::Write(level);
         }
-        if (tooEasy && plan.difficulty != Difficulty::EASY) plan.tiles = std::min(plan.tiles + 1, mostTiles);
+        if (tooEasy && plan.difficulty != Difficulty::EASY)
+            plan.tiles = std::min(plan.tiles + draft % 4 / 3, mostTiles);
     }
     throw std::runtime_error("no draft of level " + std::to_string(number) + " meets the curve");
 }

@@ -70,10 +70,11 @@ CustomGrid NextLayer(const std::vector<CustomGrid>& grid, Random& dice) {
     return layer;
 }
 
-/// A layer is dull when most of it lies exactly on the one beneath and so hides that there is one.
-bool IsWorthLaying(const CustomGrid& layer, const CustomGrid& beneath) {
-    const auto hiding = std::ranges::count_if(
-        layer.tilesPosition, [&](GridPoint place) { return std::ranges::count(beneath.tilesPosition, place) > 0; });
+/// A layer is dull when much of it lies exactly on free tiles, and so hides that there is anything beneath.
+bool IsWorthLaying(const CustomGrid& layer, const LevelStage& stage) {
+    const std::vector<GridPoint> free = stage.TilesToOn();
+    const auto hiding = std::ranges::count_if(layer.tilesPosition,
+                                              [&](GridPoint place) { return std::ranges::count(free, place) > 0; });
     return layer.tilesPosition.size() >= 2 && 3 * size_t(hiding) <= layer.tilesPosition.size();
 }
 
@@ -125,10 +126,15 @@ LevelStage Stack(const Shape& shape, int tiles, bool withPacks, Random& dice) {
     LevelStage stage;
     stage.grid = {shape.layer};
     if (withPacks) stage.tilePacks = Packs(tiles, dice);
-    for (int tries = 0; tries < 40 && stage.TileCount() < tiles - 3 && stage.grid.size() < maxLayers; ++tries) {
+    for (int tries = 0; tries < 80 && stage.TileCount() < tiles - 3 && stage.grid.size() < maxLayers; ++tries) {
         const CustomGrid layer = NextLayer(stage.grid, dice);
         const bool fits = stage.TileCount() + int(layer.tilesPosition.size()) <= tiles + 6;
-        if (fits && IsWorthLaying(layer, stage.grid.back())) stage.grid.push_back(layer);
+        if (fits && IsWorthLaying(layer, stage)) stage.grid.push_back(layer);
+    }
+    // The whole silhouette on top would hide the heap's depth.
+    if (stage.grid.size() > 1 && stage.grid.back().tilesPosition == shape.layer.tilesPosition) {
+        if (const CustomGrid crest = Inset(shape.layer, true, true); !crest.tilesPosition.empty())
+            stage.grid.push_back(crest);
     }
     Centre(stage);
     return stage;

@@ -7,6 +7,8 @@ namespace nelka {
 namespace {
 
 constexpr qsizetype unusedBudgetBytes = 6 << 20;
+/// A sweep looks at every entry, which is too dear to do for each of many small pictures.
+constexpr qsizetype sweepEveryBytes = 1 << 20;
 
 bool IsOpaque(const QImage& image) {
     const auto* const pixels = reinterpret_cast<const QRgb*>(image.constBits());
@@ -36,7 +38,8 @@ std::shared_ptr<PictureCache::Entry> PictureCache::WithTexture(std::shared_ptr<E
         // The renderer skips whatever lies behind a picture that it knows to be opaque.
         if (IsOpaque(entry->image)) entry->image.reinterpretAsFormat(QImage::Format_RGB32);
         entry->texture.reset(window.createTextureFromImage(entry->image));
-        DropUnused();
+        bytesSinceSweep += entry->image.sizeInBytes();
+        if (bytesSinceSweep > sweepEveryBytes) DropUnused();
     }
     return entry;
 }
@@ -55,6 +58,7 @@ std::shared_ptr<PictureCache::Entry> PictureCache::Find(const PictureLook& look)
 }
 
 void PictureCache::DropUnused() {
+    bytesSinceSweep = 0;
     std::vector<std::pair<quint64, QString>> unused;
     for (const auto& [key, entry] : entries) {
         if (entry.use_count() == 1) unused.emplace_back(entry->lastUse, key);

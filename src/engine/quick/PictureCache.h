@@ -41,6 +41,7 @@ private:
     QQuickWindow& window;
     std::unordered_map<QString, std::shared_ptr<Entry>> entries;
     quint64 uses = 0;
+    qsizetype bytesSinceSweep = 0;
     double displayScale = 1;
 };
 

@@ -80,6 +80,18 @@ DRIVE_COMMAND(take) {
     game.Wait(0.6);
 }
 
+DRIVE_COMMAND(fire) {
+    BoardPlayer player(game);
+    if (!player.AwaitInput() || !player.FireFreeBooster()) throw Failure("no booster is free");
+}
+
+DRIVE_COMMAND(powerup) {
+    const auto powerup = Powerups(1 + words.OneOf({"stash", "undo", "shuffle", "magnet"}));
+    PowerupSystems& effects = CurrentLevel().board.powerupSystems;
+    game.WaitUntil("the power-up to be usable", [&] { return effects.CanUse(powerup); });
+    effects.Use(powerup);
+}
+
 DRIVE_COMMAND(play) {
     BoardPlayer player(game);
     if (words.OneOf({"win", "lose"}) == 0) return player.Win();
