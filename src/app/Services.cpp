@@ -31,6 +31,7 @@ void RegisterServices(const GameData& gameData) {
 
     ServiceLocator::Create<PimloSave>().Patch();
     ServiceLocator::Create<NakamaManager>(gameData.nakamaConfigData, *analytics);
+    ServiceLocator::Find<PimloSave>().GetPlayerProgress();
     ServiceLocator::Create<AssetLoader>();
     ServiceLocator::Create<AudioManager>();
     ServiceLocator::Create<CurrencyManager>();

@@ -5,6 +5,7 @@
 #include "server/chat/ClanChat.h"
 #include "server/connection/NakamaConnection.h"
 #include "server/protocol/Path.h"
+#include "server/save/PlayerProgressData.h"
 #include "server/storage/ServerStorage.h"
 
 namespace nelka {
@@ -96,7 +97,7 @@ void NakamaManager::WriteEmptyProgressCopy() {
     // Requests work without the socket, so real progress may have gone up before the first connect.
     const StorageKey key = Collections::Save_Progress::player_progress;
     if (storage->HasWritten(key)) return;
-    WritePrivateStorageObject(key, R"({"level_number":0,"auth_data":"","saved_progress":{}})");
+    WritePrivateStorageObject(key, ToJsonText(PlayerProgressData()));
 }
 
 void NakamaManager::Rpc(const char* id, const Json& payload, Limit limit, Reply<Json> reply) {

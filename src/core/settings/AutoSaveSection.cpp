@@ -41,6 +41,7 @@ void AutoSaveSection::AutoSaveButton() {
     autoSaveButton.SetInteractable(false);
     if (autoSavePresses == mostPresses) return;
     ++autoSavePresses;
+    ServiceLocator::Find<PimloSave>().SyncImmidiately(Guard([this] { OnSaved(); }), Guard([this] { OnSaveFailed(); }));
 }
 
 void AutoSaveSection::OnSaved() {

@@ -73,6 +73,7 @@ void PurchaseManager::Deliver(const PurchaseOrder& order) {
     if (MonoBehavourHelper* host = MonoBehavourHelper::Instance()) host->AddPurchase = true;
 
     if (!DeviceStore::SyncToDisk()) Log::Error("A purchase is not on disk yet; the store keeps trying.");
+    ServiceLocator::Find<PimloSave>().SyncImmidiately();
     ReportRevenue(order, isFirst);
 }
 

@@ -106,7 +106,7 @@ void MainMenuUI::ShowRoomNumber() {
     const int room = PimloSave::Load(SaveAndLoadData::roomIndexID, 0);
     const bool isCompleted = PimloSave::Load(SaveAndLoadData::roomCompleted, -1) == room;
     const bool isHouseDone = isCompleted && room == GameInitializer::Instance().lastRoomIndex;
-    roomText.SetText(ToFixFarsi(room + 1) + ToFixFarsi("  اتاق"));
+    roomText.SetText(ToFixFarsi(room + 1) + " " + ToFixFarsi("  اتاق"));
     completedRoomImage.SetActive(isCompleted);
     comingSoonRoom.SetActive(isHouseDone);
     roomButton.SetInteractable(!isHouseDone);
@@ -132,7 +132,7 @@ void MainMenuUI::DisplayNewRewards() {
 }
 
 void MainMenuUI::SaveUnsavedCurrencies() {
-    PendingRewards::PayAll();
+    if (!ServiceLocator::Find<PimloSave>().IsRestoring()) PendingRewards::PayAll();
 }
 
 void MainMenuUI::GoldenTileRewardDone() {

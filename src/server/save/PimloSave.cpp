@@ -1,7 +1,6 @@
 #include "server/save/PimloSave.h"
 
 #include "engine/Loop.h"
-#include "server/save/SaveAndLoadData.h"
 #include "server/save/SavePatch.h"
 #include "services/analytics/BIManager.h"
 
@@ -40,6 +39,7 @@ void PimloSave::LoadCachedData() {
 }
 
 void PimloSave::saveCachedData() {
+    if (isRestoring) return;
     DeviceStore::Save(cachedDataKey, cachedData);
     const auto keys = std::views::keys(cachedData);
     recordedKeys = {keys.begin(), keys.end()};
@@ -75,10 +75,6 @@ void PimloSave::DeleteKey(const QString& key) {
     DeviceStore::DeleteKey(key);
     // Left in the record, the key would be back after a crash.
     if (PimloSave* layer = Instance(); layer && layer->cachedData.erase(key) > 0) layer->saveCachedData();
-}
-
-bool PimloSave::ShouldRestoreData() const {
-    return SaveAndLoadData::LevelIndex() + 1 < syncedLevelNumber;
 }
 
 bool PimloSave::AutoSave() {

@@ -41,6 +41,17 @@ public:
     static bool AutoSave();
     static void SetAutoSave(bool on);
 
+    /// Downloads the server's copy of the progress, retrying until that succeeds, and then uploads this device's.
+    void GetPlayerProgress();
+    /// Uploads, unless the server's copy is unknown or ahead. The callbacks answer the next upload that does run.
+    void SyncImmidiately(std::function<void()> onSuccess = {}, std::function<void()> onFailure = {});
+
+    /// From now on reads see the server's values, while the record on the device stays as it is.
+    void BeginRestore();
+    /// Makes the server's values and level those of the device, all in this frame.
+    void CompleteRestore();
+    bool IsRestoring() const { return isRestoring; }
+
     /// Whether the server's copy of the progress is ahead of this device, and so waits to be restored.
     bool ShouldRestoreData() const;
     /// Whether that copy has been read in this run, and the level number that it has.
@@ -54,9 +65,22 @@ public:
 private:
     void LoadCachedData();
     Task AutoSaveCachedData();
+    void SyncPlayerProgress();
+    void OnSynced(int levelNumber);
+    void OnSyncFailed();
+    Task RetrySync(double delay);
 
     Values cachedData;
     std::set<QString> recordedKeys;
+
+    /// The values of the downloaded copy.
+    Values syncedData;
+    bool isRestoring = false;
+    double getProgressDelay = 1;
+    double syncRequestDelay = 1;
+    SoleTask syncRetry;
+    std::function<void()> onSyncSuccess;
+    std::function<void()> onSyncFailure;
 };
 
 }  // namespace nelka

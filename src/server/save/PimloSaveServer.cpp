@@ -1,0 +1,92 @@
+// The save layer's dealings with the server's copy of the progress: download, upload and restore.
+
+#include "core/Call.h"
+#include "core/ServiceLocator.h"
+#include "engine/Log.h"
+#include "server/NakamaManager.h"
+#include "server/save/PimloSave.h"
+#include "server/save/PlayerProgressData.h"
+#include "server/save/SaveAndLoadData.h"
+#include "social/profile/ProfileManager.h"
+
+namespace nelka {
+namespace {
+
+constexpr auto progressCopy = Collections::Save_Progress::player_progress;
+constexpr double retryGrowth = 1.2;
+
+}  // namespace
+
+void PimloSave::GetPlayerProgress() {
+    const auto adopt = [this](const PlayerProgressData& copy) {
+        syncedData = copy.savedProgress;
+        syncedLevelNumber = copy.levelNumber;
+        serverDataisLoaded = true;
+        SyncPlayerProgress();
+    };
+    const auto retry = [this] {
+        Log::Info("Couldnt Get Progress Data");
+        After(getProgressDelay, [this] { GetPlayerProgress(); });
+        getProgressDelay *= retryGrowth;
+    };
+    ServiceLocator::Find<NakamaManager>().GetStorageObjects<PlayerProgressData>(
+        progressCopy, {*this, adopt, retry}, {.isPrivateData = true, .onMissing = [adopt] { adopt({}); }});
+}
+
+bool PimloSave::ShouldRestoreData() const {
+    return SaveAndLoadData::LevelIndex() + 1 < syncedLevelNumber;
+}
+
+void PimloSave::SyncImmidiately(std::function<void()> onSuccess, std::function<void()> onFailure) {
+    onSyncSuccess = std::move(onSuccess);
+    onSyncFailure = std::move(onFailure);
+    syncRetry.Stop();
+    SyncPlayerProgress();
+}
+
+void PimloSave::SyncPlayerProgress() {
+    if (!serverDataisLoaded || ShouldRestoreData()) return;
+    const int levelNumber = SaveAndLoadData::LevelIndex() + 1;
+    const PlayerProgressData copy{.levelNumber = levelNumber, .savedProgress = cachedData};
+    ServiceLocator::Find<NakamaManager>().WritePrivateStorageObject(
+        progressCopy, ToJsonText(copy),
+        {*this, [this, levelNumber] { OnSynced(levelNumber); }, [this] { OnSyncFailed(); }});
+}
+
+void PimloSave::OnSynced(int levelNumber) {
+    syncedLevelNumber = levelNumber;
+    syncRequestDelay = 1;
+    ServiceLocator::Find<ProfileManager>().SetLevelNumber(levelNumber);
+    onSyncFailure = {};
+    Call(std::exchange(onSyncSuccess, {}));
+}
+
+void PimloSave::OnSyncFailed() {
+    Log::Info("Couldnt sync Progress Data");
+    syncRetry = RetrySync(syncRequestDelay);
+    syncRequestDelay *= retryGrowth;
+    onSyncSuccess = {};
+    Call(std::exchange(onSyncFailure, {}));
+}
+
+Task PimloSave::RetrySync(double delay) {
+    co_await Seconds(delay);
+    SyncPlayerProgress();
+}
+
+void PimloSave::BeginRestore() {
+    saveCachedData();
+    isRestoring = true;
+    cachedData = syncedData;
+}
+
+void PimloSave::CompleteRestore() {
+    DeviceStore::Save(SaveAndLoadData::levelProgressID, syncedLevelNumber - 1);
+    cachedData.clear();
+    for (const auto& [key, value] : syncedData) Put(key, value);
+    SetAutoSave(true);
+    isRestoring = false;
+    saveCachedData();
+}
+
+}  // namespace nelka
