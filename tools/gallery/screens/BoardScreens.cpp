@@ -15,7 +15,7 @@ GALLERY_FROM_SCRATCH(BoardFirstLevel) {
 }
 
 GALLERY_FROM_SCRATCH(BoardWithBoosters) {
-    game.Run({"player 111", "start", "enter_level kite spring slot", "wait 1"});
+    game.Run({"player 5", "start", "enter_level kite spring slot", "wait 1"});
 }
 
 GALLERY(BoardAgainstTheClock) {
