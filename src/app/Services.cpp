@@ -21,6 +21,7 @@
 #include "services/ads/DoubleCoinAdManager.h"
 #include "services/analytics/BIManager.h"
 #include "services/notifications/NotificationManager.h"
+#include "social/clans/ClanManager.h"
 #include "social/profile/ProfileManager.h"
 
 namespace nelka {
@@ -50,6 +51,7 @@ void RegisterServices(const GameData& gameData) {
     ServiceLocator::Create<PurchaseManager>();
     ServiceLocator::Create<PowerupManager>();
     ServiceLocator::Create<DoubleCoinAdManager>();
+    ServiceLocator::Create<ClanManager>(ServiceLocator::Find<NakamaManager>());
 }
 
 }  // namespace nelka

@@ -157,6 +157,12 @@ void NakamaManager::DeleteAccount(Reply<> reply) {
     connection->Call({"/v2/account", "DELETE"}, Unread(reply));
 }
 
+void NakamaManager::ReportPlayer(const QString& playerId, const QString& reason, const QString& explanation,
+                                 Reply<> reply) {
+    const Json report{{"target_user_id", playerId}, {"reason", reason}, {"explanation", explanation}};
+    Rpc("report_player", report, Limit::Long, Unread(reply));
+}
+
 void NakamaManager::UpdateLeaderboardScore(int score, Reply<> reply) {
     Rpc("update_leaderboard_score", {{"score", score}}, Limit::Short, Unread(reply));
 }

@@ -59,6 +59,7 @@ public:
     void GetPlayerProfile(Reply<ServerAccountData> reply);
     void GetPlayerProfile(const QString& playerId, Reply<PlayerProfileData> reply);
     void DeleteAccount(Reply<> reply = {});
+    void ReportPlayer(const QString& playerId, const QString& reason, const QString& explanation, Reply<> reply);
 
     // Leaderboards, the tournament and gift codes
 

@@ -1,0 +1,134 @@
+#include "social/clans/ClanManager.h"
+
+#include "core/EventBroker.h"
+#include "core/ServiceLocator.h"
+#include "economy/wallet/CurrencyManager.h"
+#include "server/NakamaManager.h"
+#include "server/save/SaveAndLoadData.h"
+#include "services/analytics/BIManager.h"
+#include "social/clans/ClanRules.h"
+#include "social/clans/chat/ChatRules.h"
+
+namespace nelka {
+
+ClanManager::ClanManager(NakamaManager& nakamaManager) : nakamaManager(nakamaManager) {
+    EventBroker::OnNotificationCodeReceived.Add(*this, &ClanManager::HearNotification);
+    RefreshGroupData();
+}
+
+const GroupUser* ClanManager::FindMember(const QString& userId) const {
+    return ClanRules::FindUser(groupUserDataList, userId);
+}
+
+void ClanManager::RefreshGroupData(double delay) {
+    Forget();
+    groupRetry.Reset(delay);
+    GetGroupData();
+}
+
+void ClanManager::Forget() {
+    groupData.reset();
+    groupUserDataList.clear();
+    reading.emplace();
+    groupRetry.Reset();
+    memberRetry.Reset();
+}
+
+void ClanManager::GetGroupData() {
+    const auto onGroups = [this](const std::vector<Group>& groups) {
+        if (!groups.empty()) return GetGroupUserData(groups.front());
+        groupData = Group();
+    };
+    nakamaManager.GetUserGroups({*reading, onGroups, [this] { groupRetry.Schedule([this] { GetGroupData(); }); }});
+}
+
+void ClanManager::GetGroupUserData(const Group& group) {
+    const auto retry = [=, this] { memberRetry.Schedule([=, this] { GetGroupUserData(group); }); };
+    const auto joinChat = [=, this](const std::vector<GroupUser>& users) {
+        const auto keep = [=, this] {
+            groupData = group;
+            groupUserDataList = users;
+        };
+        nakamaManager.JoinChat(group.Id, {*reading, keep, retry});
+    };
+    nakamaManager.ListGroupUsers(group.Id, {*reading, joinChat, retry});
+}
+
+void ClanManager::HearNotification(int code) {
+    if (code != addedToClanCode && code != noLongerMemberCode) return;
+    RefreshGroupData();
+    membershipChanged.Raise();
+}
+
+void ClanManager::CreateGroup(const GroupCreationData& data, Reply<GroupsData> reply) {
+    const auto onCreated = [=, this](const GroupsData& created) {
+        isCreating = false;
+        ServiceLocator::Find<BIManager>().GameAnalyticsDesign("Clan", "Avatar", data.GroupIcon);
+        ServiceLocator::Find<CurrencyManager>().UpdateCurrency(CurrencyType::COIN, -ClanRules::creationPrice,
+                                                               "ClanCreation");
+        RefreshGroupData();
+        EventBroker::CallOnRefreshClan();
+        reply.Succeed(created);
+    };
+    const auto onFailure = [=, this] {
+        isCreating = false;
+        reply.Fail();
+    };
+    isCreating = true;
+    nakamaManager.CreateGroup(data, {*this, onCreated, onFailure});
+}
+
+void ClanManager::JoinGroup(const Group& group, Reply<> reply) {
+    const auto fail = [reply] { reply.Fail(); };
+    const auto onJoined = [=, this, isOpen = group.Open.value] {
+        ServiceLocator::Find<BIManager>().GameAnalyticsDesign("Clan", "Join", isOpen ? "OpenGroupJoin" : "RequestSent");
+        RefreshGroupData();
+        if (isOpen) EventBroker::CallOnRefreshClan();
+        reply.Succeed();
+    };
+    const auto join = [=, this, id = group.Id] { nakamaManager.JoinGroup(id, {*this, onJoined, fail}); };
+    if (ClanDetails(group).requiredLevel == 0) return join();
+
+    // The server goes by the account's level, which is only as new as the last upload of the progress.
+    const ServerAccountData level{.metadata = {{"level_number", SaveAndLoadData::LevelIndex() + 1}}};
+    nakamaManager.UpdatePlayerProfile(level, {*this, join, fail});
+}
+
+void ClanManager::LeaveGroup(const QString& groupId, Reply<> reply) {
+    nakamaManager.LeaveGroup(groupId, ThenLeave(reply));
+}
+
+void ClanManager::RemoveGroup(const QString& groupId, Reply<> reply) {
+    nakamaManager.RemoveGroup(groupId, ThenLeave(reply));
+}
+
+Reply<> ClanManager::ThenLeave(Reply<> reply) {
+    const auto leave = [=, this] {
+        Forget();
+        groupData = Group();
+        reply.Succeed();
+        membershipChanged.Raise();
+    };
+    return {*this, leave, [reply] { reply.Fail(); }};
+}
+
+void ClanManager::AcceptJoinRequest(const JoinRequest& request, Reply<> reply) {
+    nakamaManager.AcceptJoinRequest(request.group_id, request.user_id, ThenRemoveMessage(request, reply));
+}
+
+void ClanManager::DeclineJoinRequest(const JoinRequest& request, Reply<> reply) {
+    nakamaManager.KickMember(request.group_id, {request.user_id}, ThenRemoveMessage(request, reply));
+}
+
+Reply<> ClanManager::ThenRemoveMessage(const JoinRequest& request, Reply<> reply) {
+    const NakamaManager::Fields message{{"channel_id", "3." + request.group_id + ".."},
+                                        {"message_id", request.messageId},
+                                        {"sender_id", request.user_id}};
+    return {*this, [=, this] { nakamaManager.RemoveMessage(message, reply); }, [reply] { reply.Fail(); }};
+}
+
+void ClanManager::SendSeasonPassMessage() {
+    if (!IsWithoutClan()) nakamaManager.SendSeasonPassMessage();
+}
+
+}  // namespace nelka

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QDateTime>
+
+#include "server/Reply.h"
+
+namespace nelka {
+
+class NakamaManager;
+struct ChannelMessage;
+struct HeartRequest;
+
+/// Lives among clan mates: asking for them, giving one, and turning one that was given into a heart. Each takes effect
+/// on the server's answer, whether or not its screen is still there. A call made while another of its kind is on its
+/// way is ignored, and gets no answer.
+class ClanLives : public Owner {
+public:
+    static constexpr int cooldownSeconds = 2 * 60 * 60;
+    /// With more lives than this waiting to be used, the player cannot ask.
+    static constexpr int maxWaitingLives = 10;
+    static constexpr int coinsPerGift = 2;
+
+    explicit ClanLives(NakamaManager& nakamaManager);
+
+    /// Until when the player cannot ask again; invalid while they can.
+    QDateTime HeartRequestCooldown() const;
+    void ClearCooldown();
+
+    void SendHeartRequest(const QString& groupId, Reply<> reply);
+    void DonateHeart(const HeartRequest& request, Reply<> reply);
+    void UpdateFreeLive(const QString& giverName, Reply<> reply);
+
+    /// The giver's name for each life that waits, as of the last read of the account.
+    static std::vector<QString> WaitingLives();
+
+private:
+    /// Keeps `isBusy` set until the answer, and runs `effect` before a success is passed on.
+    Reply<> Hold(bool& isBusy, Reply<> reply, std::function<void()> effect);
+    void HearMessage(const ChannelMessage& entry, bool realTime);
+
+    NakamaManager& nakamaManager;
+    bool isAsking = false;
+    bool isGiving = false;
+    bool isUsing = false;
+};
+
+}  // namespace nelka
