@@ -14,6 +14,7 @@
 #include "economy/rewards/RewardManager.h"
 #include "economy/update_reward/UpdateRewardManager.h"
 #include "economy/wallet/CurrencyManager.h"
+#include "events/season_pass/TavoPassManager.h"
 #include "play/powerups/PowerupManager.h"
 #include "server/NakamaManager.h"
 #include "server/save/PimloSave.h"
@@ -42,6 +43,7 @@ void RegisterServices(const GameData& gameData) {
     ServiceLocator::Register(std::move(analytics));
     ServiceLocator::Create<AndroidVersionManager>();
     ServiceLocator::Create<NotificationManager>();
+    ServiceLocator::Create<TavoPassManager>();
     ServiceLocator::Create<AdManager>();
     ServiceLocator::Create<MultiplyingRewardManager>();
     ServiceLocator::Create<EnergyManager>();

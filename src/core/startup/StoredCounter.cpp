@@ -18,4 +18,12 @@ int StoredCounter::Take() {
     return value;
 }
 
+bool StoredFlag::Get() const {
+    return DeviceStore::Load(key, fallback);
+}
+
+void StoredFlag::Set(bool value) {
+    DeviceStore::Save(key, value);
+}
+
 }  // namespace nelka

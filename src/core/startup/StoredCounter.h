@@ -23,4 +23,17 @@ private:
     const int fallback;
 };
 
+/// A yes or no that lives in the device store, such as an event's badge.
+class StoredFlag {
+public:
+    explicit StoredFlag(QString key, bool fallback = false) : key(std::move(key)), fallback(fallback) {}
+
+    bool Get() const;
+    void Set(bool value);
+
+private:
+    const QString key;
+    const bool fallback;
+};
+
 }  // namespace nelka

@@ -1,0 +1,208 @@
+#include "events/season_pass/TavoPassManager.h"
+
+#include "core/Call.h"
+#include "core/EventBroker.h"
+#include "core/ServiceLocator.h"
+#include "core/StatManager.h"
+#include "core/startup/GameInitializer.h"
+#include "core/switches/ServiceManager.h"
+#include "economy/double_reward/MultiplyingRewardManager.h"
+#include "economy/energy/EnergyManager.h"
+#include "economy/wallet/CurrencyManager.h"
+#include "engine/Assets.h"
+#include "engine/Time.h"
+#include "events/common/EventRewards.h"
+#include "server/save/PimloSave.h"
+#include "server/save/SaveAndLoadData.h"
+#include "services/analytics/BIManager.h"
+#include "services/notifications/NotificationManager.h"
+#include "social/profile/ProfileManager.h"
+
+namespace nelka {
+namespace {
+
+using SaveAndLoadData::LevelIndex;
+
+const QString endTimeKey = "TAVO-PASS-END-TIME-KEY";
+constexpr int vaultCoinsPerTier = 20;
+constexpr int lastCallSeconds = 2 * 3600;
+
+QString ClaimKey(TavoPassType kind, int tier) {
+    return "TAVO-PASS-CLAIM" + EnumName(kind) + QString::number(tier);
+}
+
+QStringList AllClaimKeys() {
+    QStringList keys;
+    for (int tier = 0; tier <= TavoPassTiers::lastTier; ++tier) {
+        for (const TavoPassType kind : EnumValues<TavoPassType>()) keys << ClaimKey(kind, tier);
+    }
+    return keys;
+}
+
+/// The start of the next Saturday, never that of the same day.
+QDateTime SeasonEndAfter(const QDateTime& time) {
+    const QDate day = time.toLocalTime().date();
+    return day.addDays(7 - (day.dayOfWeek() + 7 - Qt::Saturday) % 7).startOfDay();
+}
+
+int Multiplier() {
+    return ServiceLocator::Find<MultiplyingRewardManager>().MultiplayerAmount();
+}
+
+int Promotions() {
+    return ServiceLocator::Find<StatManager>().LoadStat(TavoPassStats::TavopassAccountPromote);
+}
+
+void Report(const QString& action, int tier) {
+    const qint64 level = LevelIndex() + 1;
+    BIManager& analytics = ServiceLocator::Find<BIManager>();
+    analytics.GameAnalyticsDesign("LiveOps", "TavoPass", action, QString::number(tier), QString::number(level));
+    analytics.FirebaseCostumeEvent("liveOps", {{"liveops_type", "tavopass"},
+                                               {"tavopass_action", action},
+                                               {"level", level},
+                                               {"tavopass_state", qint64(tier)}});
+}
+
+}  // namespace
+
+TavoPassManager::TavoPassManager() : tavoPassData(LoadContent<TavoPassData>("season_pass.json")) {
+    showCupAnimation.Set(false);
+    // Reading a synced value puts it into the progress copy, so that a restore overwrites another season's.
+    tierNumber.Get();
+    trophyCount.Get();
+    for (const QString& key : AllClaimKeys()) PimloSave::Load(key, false);
+    banner.FetchFromSwitch(ServiceManager::TavoPassBannerUrl);
+    smallBanner.FetchFromSwitch(ServiceManager::TavoPassSmallBannerUrl);
+}
+
+bool TavoPassManager::IsAvailable() {
+    return LevelIndex() >= unlockAtLevel &&
+           ServiceManager::IsLiveOpsActive(HomeScreenLiveOps::TavoPass, LevelIndex()) &&
+           GameInitializer::Instance().hasPurchase;
+}
+
+bool TavoPassManager::IsRunning() const {
+    return LevelIndex() >= unlockAtLevel && GetFinishDate() > DeviceClock::Now();
+}
+
+bool TavoPassManager::IsOnSale() const {
+    return IsAvailable() && IsRunning() && GetAccountType() != TavoPassType::PremimumPass;
+}
+
+QDateTime TavoPassManager::GetFinishDate() const {
+    return PimloSave::Load(endTimeKey, QDateTime());
+}
+
+void TavoPassManager::SetUpNewEvent(const QDateTime& now) {
+    QDateTime end = SeasonEndAfter(DeviceClock::Now());
+    // A device whose date lags would otherwise start, and so wipe, a season at every home screen.
+    if (end <= now) end = SeasonEndAfter(now);
+    PimloSave::Save(endTimeKey, end);
+    PayVault();
+    ResetSeason();
+    NotificationManager& reminders = ServiceLocator::Find<NotificationManager>();
+    reminders.RegisterTavoPassLast2HourNotification(end.addSecs(-lastCallSeconds));
+    reminders.RegisterTavoPassStartNotification(end);
+    EventBroker::CallOnOnSetUpTavoPassUI();
+}
+
+void TavoPassManager::PayVault() {
+    const int coins = GetVaultCoinCount();
+    if (coins <= 0) return;
+    ServiceLocator::Find<CurrencyManager>().UpdateCurrency(CurrencyType::COIN, coins, channel);
+    Report("Vault", GetCurrentTierNumber());
+}
+
+void TavoPassManager::ResetSeason() {
+    trophyCount.Set(0);
+    tierNumber.Set(1);
+    lastShownTierNumber.Set(0);
+    levelTrophies.Set(maxTrophieForLevel);
+    ServiceLocator::Find<ProfileManager>().SetAccountType(TavoPassType::Normal);
+    mustShowIntroPanel.Set(true);
+    mustGetNotified.Set(true);
+    for (const QString& key : AllClaimKeys()) PimloSave::Save(key, false);
+}
+
+void TavoPassManager::SubtractClaimableTrophie() {
+    levelTrophies.Set(std::max(levelTrophies.Get() - 1, 1));
+}
+
+void TavoPassManager::ClaimTrophie() {
+    showCupAnimation.Set(true);
+    trophyCount.Add(levelTrophies.Get() * Multiplier());
+    UpdateTrophies();
+    levelTrophies.Set(maxTrophieForLevel);
+}
+
+int TavoPassManager::SettleWin() {
+    if (!IsRunning()) return 0;
+    const int earned = GetClaimableTrophieCount();
+    ServiceLocator::Find<StatManager>().AddStat(TavoPassStats::TavoPassCupsClaimed, earned * Multiplier());
+    ClaimTrophie();
+    return earned;
+}
+
+void TavoPassManager::UpdateTrophies() {
+    const int tier = GetTierData().TierInProgress(trophyCount.Get());
+    if (tier == tierNumber.Get()) return;
+    Report("TierUp-" + EnumName(GetAccountType()), tier);
+    tierNumber.Set(tier);
+    mustGetNotified.Set(true);
+}
+
+int TavoPassManager::GetCurrentTierTrophie() const {
+    return trophyCount.Get() - GetTierData().TotalFor(GetCurrentTierNumber() - 1);
+}
+
+BattlePassRewardState TavoPassManager::GetRewardState(const TavoPassTierData& row) const {
+    using enum BattlePassRewardState;
+    if (GetAccountType() < row.Kind()) return Locked;
+    if (row.tierNumber >= GetCurrentTierNumber()) return UnClaimable;
+    return PimloSave::Load(ClaimKey(row.Kind(), row.tierNumber), false) ? Claimed : Claimable;
+}
+
+bool TavoPassManager::ClaimReward(const TavoPassTierData& row) {
+    if (GetRewardState(row) != BattlePassRewardState::Claimable) return false;
+    PimloSave::Save(ClaimKey(row.Kind(), row.tierNumber), true);
+    HandOverRewards(row.Rewards(), channel, GameInitializer::Instance().earnedTavoPassCoins);
+    Report("Claim" + EnumName(row.Kind()), row.tierNumber);
+    return true;
+}
+
+int TavoPassManager::GetVaultCoinCount() const {
+    const bool hasVault = GetAccountType() == TavoPassType::PremimumPass && GetCurrentTierNumber() > TavoPassTierCount;
+    return hasVault ? GetCurrentTierNumber() * vaultCoinsPerTier : 0;
+}
+
+TavoPassType TavoPassManager::GetAccountType() const {
+    return ServiceLocator::Find<ProfileManager>().AccountType();
+}
+
+const BundleData& TavoPassManager::BundleOf(TavoPassType kind) const {
+    return (kind == TavoPassType::PremimumPass ? tavoPassData.premiumPassData : tavoPassData.noramlPassData).Sold();
+}
+
+void TavoPassManager::PurchasePass(TavoPassType kind, PurchaseManager::DonePurchase donePurchase) {
+    const auto promote = [this, kind] { PromoteAccount(kind); };
+    ServiceLocator::Find<PurchaseManager>().Purchase(
+        {BundleOf(kind), "TavoPassPanel", BundleType::Others, Guard(promote)}, std::move(donePurchase));
+}
+
+void TavoPassManager::PromoteAccount(TavoPassType kind, const std::function<void()>& onComplete) {
+    ServiceLocator::Find<ProfileManager>().SetAccountType(kind);
+    ServiceLocator::Find<StatManager>().AddStat(TavoPassStats::TavopassAccountPromote, 1);
+    Call(onComplete);
+    EventBroker::CallOnOnSetUpTavoPassUI();
+    ServiceLocator::Find<EnergyManager>().PromoteMaxEnergy();
+}
+
+int TavoPassManager::GetPromoteCount() const {
+    return Promotions() - accountPromoteCount.Get();
+}
+
+void TavoPassManager::ResetFreePassCounter() {
+    accountPromoteCount.Set(Promotions());
+}
+
+}  // namespace nelka
