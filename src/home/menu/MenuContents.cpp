@@ -3,6 +3,7 @@
 #include "economy/update_reward/UpdateRewardUi.h"
 #include "home/menu/MainMenuUI.h"
 #include "home/notices/Popup_Instagram.h"
+#include "home/restore/SaveSystemUI.h"
 
 namespace nelka {
 
@@ -17,6 +18,7 @@ void PlaceMenuContents(MainMenuUI& menu, [[maybe_unused]] const MenuSlots& slots
     // The rail of offers and gifts
 
     // Without a button of their own
+    Attach<SaveSystemUI>(menu.node);
     menu.TakeTurn(menu,
                   [&menu] { Attach<UpdateRewardUi>(menu.node, [&menu] { menu.DisplayLevelChestRewardAnimation(); }); });
     menu.TakeTurn(menu, Popup_Instagram::ShowIfDue);

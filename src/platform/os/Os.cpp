@@ -4,6 +4,7 @@
 #include "platform/store/DeviceStore.h"
 #include "platform/store/ProfileFolder.h"
 
+#include <QCoreApplication>
 #include <QUrl>
 #include <QUuid>
 
@@ -41,6 +42,10 @@ Os& Os::Instance() {
         throw Failure("there is no form of the operating system");
     }
     return *instance;
+}
+
+void Os::QuitApp() {
+    QCoreApplication::exit();
 }
 
 bool Os::OpenUrl(const QString& url) {

@@ -30,6 +30,9 @@ public:
     static void Share(const QString& text) { Instance().ShareText(text); }
     static void CopyToClipboard(const QString& text) { Instance().CopyText(text); }
 
+    /// Ends the game in order, after this frame.
+    static void QuitApp();
+
     static QString DeviceId() { return Instance().deviceId; }
     static QString DeviceModel() { return Instance().facts.model; }
     static QString OperatingSystem() { return Instance().facts.name; }

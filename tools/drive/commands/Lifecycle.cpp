@@ -42,6 +42,10 @@ DRIVE_COMMAND(kill) {
     game.Stop(false);
 }
 
+DRIVE_COMMAND(device) {
+    game.settings.deviceId = words.Word();
+}
+
 DRIVE_COMMAND(wait) {
     game.Wait(words.Number());
 }

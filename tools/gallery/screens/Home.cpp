@@ -6,6 +6,12 @@ namespace nelka {
 
 GALLERY(Home) {}
 
+GALLERY_FROM_SCRATCH(Panel_RestorationLoading) {
+    game.Run({"player 3",
+              R"(server put save_progress/player_progress {"level_number":150,"saved_progress":{"ROOM_INDEX":6}})",
+              "server delay /content/catalog.json 1", "start", "until Panel_RestorationLoading"});
+}
+
 GALLERY(Popup_DCurrency) {
     game.Run("tap diamondCounter");
 }

@@ -1,0 +1,31 @@
+#!/bin/bash
+# One profile saves its progress to a listening server; another, on the same account, gets it back.
+set -euo pipefail
+data=$(mktemp -d)
+coproc "$1/nelka-server" --port 0 --data "$data"
+trap "kill $COPROC_PID; rm -rf '$data'" EXIT
+read -r _ _ url <&"${COPROC[0]}"
+
+"$1/drive" --server "$url" <<'DRIVE'
+device one-phone-reinstalled
+player 70
+set _rewardedCoin 4321
+start
+dismiss
+tap settingsButton
+until autoSaveButton
+tap autoSaveButton
+until Popup_Message
+expect PIMLOSAVE-AUTO-SAVE true
+DRIVE
+
+"$1/drive" --server "$url" <<'DRIVE'
+device one-phone-reinstalled
+player 1
+start
+until Panel_RestorationLoading
+gone Panel_RestorationLoading
+until playButton
+check text levelText has ۷۱
+expect COIN 4321
+DRIVE
