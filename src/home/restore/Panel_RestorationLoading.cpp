@@ -28,10 +28,10 @@ void Panel_RestorationLoading::SetRestorationLoadingProgress(const QString& info
 
 Task Panel_RestorationLoading::Fill(double target, double max) {
     do {
-        co_await NextFrame();
         filled = std::min(filled + fillPerFrame, target);
         progressBar.SetValue(max > 0 ? filled / max : 1);
         As<Label>(progressBar).SetText(Extention::ToFixFarsi(QString("%1%").arg(int(progressBar.Value() * 100))));
+        co_await NextFrame();
     } while (filled < target);
 }
 
