@@ -19,6 +19,13 @@ Item {
     Behavior on topShift { NumberAnimation { duration: Theme.normal; easing.type: Easing.InOutQuad } }
 
     Item { objectName: "backdrop"; anchors.fill: parent; opacity: Math.abs(root.barsX) < root.width ? 1 : 0 }
+    // Shade at the edges lifts the home panel's buttons off the room.
+    Picture {
+        anchors.fill: parent
+        name: "home/vignette"
+        fit: Picture.Stretch
+        opacity: pager.position < 3 ? Math.max(0, Math.min(1, pager.position - 1)) : 0
+    }
     Item {
         id: pager
         objectName: "pager"
@@ -43,7 +50,12 @@ Item {
                 textName: "roomText"
 
                 Icon { objectName: "completedRoomImage"; x: 140; y: 4; name: "ui/done"; size: 80 }
-                Tag { objectName: "comingSoonRoom"; anchors.horizontalCenter: parent.horizontalCenter; y: 60; height: 56; text: "به‌زودی" }
+                Tag {
+                    objectName: "comingSoonRoom"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 60; height: 56
+                    text: "به‌زودی"
+                }
             }
             DockButton {
                 objectName: "shopButton"
@@ -57,7 +69,12 @@ Item {
         MenuPage { objectName: "leaderboardPage"; panel: 4 }
     }
     MenuTopBar { x: root.barsX; y: root.topShift; width: root.width; opacity: Math.abs(x) < width ? 1 : 0 }
-    MenuTab { id: tabs; objectName: "menuTab"; y: root.height - height + root.tabsShift; width: root.width; position: pager.position }
+    MenuTab {
+        id: tabs
+        objectName: "menuTab"
+        y: root.height - height + root.tabsShift; width: root.width
+        position: pager.position
+    }
     TouchArea {
         objectName: "blockPanelButtonPlay"
         visible: false
@@ -72,9 +89,18 @@ Item {
         y: pager.height - height - 52 + root.tabsShift
         textName: "levelText"
 
-        Tag { objectName: "comingSoonLevel"; anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.top } text: "به‌زودی" }
+        Tag {
+            objectName: "comingSoonLevel"
+            anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.top }
+            text: "به‌زودی"
+        }
     }
-    HandPointer { id: pointer; objectName: "pointerButtonPlay"; visible: false; x: playButton.x + 420; y: playButton.y + 130 }
+    HandPointer {
+        id: pointer
+        objectName: "pointerButtonPlay"
+        visible: false
+        x: playButton.x + 440; y: playButton.y + 130
+    }
     Item { objectName: "foreground"; anchors.fill: parent }
     TutorialHint { objectName: "panelNormalText"; visible: false; y: 210 }
     TouchArea { objectName: "UiBlock"; visible: false; anchors.fill: parent }

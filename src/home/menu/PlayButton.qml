@@ -8,7 +8,8 @@ Pressable {
 
     property alias textName: caption.objectName
     property int difficulty: 0
-    readonly property Tone tone: interactable ? [Theme.green, Theme.hardLevel, Theme.superHardLevel][difficulty] : Theme.grey
+    readonly property list<Tone> tones: [Theme.green, Theme.hardLevel, Theme.superHardLevel]
+    readonly property Tone tone: interactable ? tones[difficulty] : Theme.grey
 
     implicitWidth: 540
     implicitHeight: 200
@@ -26,6 +27,7 @@ Pressable {
         size: 84
         tone: root.tone
     }
+    Sparkle { visible: root.interactable; x: 44; y: -16; rest: 1400 }
     Tag {
         visible: root.difficulty > 0
         anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.top }
