@@ -39,9 +39,10 @@ void Write(LogLevel level, const QString& message) {
     if (sink.recent.size() > recentLineCount) sink.recent.removeFirst();
 }
 
-void OnQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
+void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (type == QtDebugMsg || type == QtInfoMsg || message.startsWith("QStandardPaths:")) return Debug(message);
-    if (type == QtFatalMsg || message.contains(".qml:")) return Fault(message);
+    const bool isAboutOurFiles = message.contains(".qml:") || qstrcmp(context.category, "qt.svg") == 0;
+    if (type == QtFatalMsg || isAboutOurFiles) return Fault(message);
     Warning(message);
 }
 
