@@ -26,6 +26,7 @@ void ClientCoordinator::Push(Overlay& overlay, bool showOnTop) {
 }
 
 void ClientCoordinator::Show(Overlay& overlay) {
+    Log::Info("showing " + overlay.node.Name());
     overlay.node.SetOrder(++topOrder);
     overlay.animation = PlayOpenAnimation(overlay, overlay.animationData.open);
     overlay.SetActive(true);
@@ -36,6 +37,7 @@ void ClientCoordinator::CloseOverlay(Overlay& overlay, std::function<void()> onC
 }
 
 Task ClientCoordinator::FinishClosing(Weak<Overlay> overlay, std::function<void()> onClosed) {
+    Log::Info("closing " + overlay->node.Name());
     ++closingCount;
     overlay->animation.Stop();
     co_await PlayCloseAnimation(*overlay, overlay->animationData.close);

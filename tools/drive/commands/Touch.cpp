@@ -115,6 +115,11 @@ DRIVE_QUERY(text) {
     return WithoutDirectionMarks(As<Label>(node).Text());
 }
 
+DRIVE_QUERY(where) {
+    const QPoint middle = RequireNode(game, words.Word()).ScreenPosition().toPoint();
+    return {middle.x(), middle.y()};
+}
+
 DRIVE_QUERY(count) {
     game.RequireRunning();
     return FindNodes(words.Word()).size();

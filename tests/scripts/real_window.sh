@@ -1,0 +1,36 @@
+#!/bin/bash
+# The game in a real window: a mouse click opens the settings, Escape closes them, and SIGTERM ends it in order.
+set -u
+[ "${2:-}" = inside ] || exec xvfb-run -a -s '-screen 0 1280x1100x24' bash "$0" "$1" inside
+build=$1
+profile=$(mktemp -d)
+log=$profile/game.log
+trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$profile"' EXIT
+
+fail() { echo "$1" >&2; cat "$log" >&2; exit 1; }
+# Repeats an action until the game has logged the text.
+repeat_until() {
+    local text=$1
+    shift
+    for _ in $(seq 60); do
+        "$@"
+        sleep 0.5
+        grep -q "$text" "$log" && return
+    done
+    fail "the game never logged '$text'"
+}
+
+place=$(printf 'player 3\nstart\ndismiss\nwhere settingsButton\n' | "$build/drive" --profile "$profile") || exit 1
+IFS='[],' read -r _ x y <<<"$place"
+
+env -u QT_QPA_PLATFORM NELKA_LOG=info XDG_CONFIG_HOME="$profile" "$build/nelka" --profile "$profile" 2>"$log" &
+game=$!
+window=$(timeout 60 xdotool search --sync --onlyvisible --pid $game) || fail "no window"
+xdotool windowfocus --sync "$window"
+
+repeat_until "showing Popup_Setting" xdotool mousemove --window "$window" $((x / 2)) $((y / 2)) click 1
+repeat_until "closing Popup_Setting" xdotool key Escape
+kill -TERM $game
+wait $game || fail "the game did not end in order"
+grep -q '^fault' "$log" && fail "the game met a fault"
+exit 0
