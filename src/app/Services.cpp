@@ -14,8 +14,11 @@
 #include "economy/rewards/RewardManager.h"
 #include "economy/update_reward/UpdateRewardManager.h"
 #include "economy/wallet/CurrencyManager.h"
+#include "events/chests/ChestManager.h"
 #include "events/season_pass/TavoPassManager.h"
+#include "play/bubble/BubbleManager.h"
 #include "play/powerups/PowerupManager.h"
+#include "play/segments/PlayerSegmentManager.h"
 #include "server/NakamaManager.h"
 #include "server/save/PimloSave.h"
 #include "services/ads/AdManager.h"
@@ -43,6 +46,7 @@ void RegisterServices(const GameData& gameData) {
     ServiceLocator::Register(std::move(analytics));
     ServiceLocator::Create<AndroidVersionManager>();
     ServiceLocator::Create<NotificationManager>();
+    ServiceLocator::Create<ChestManager>();
     ServiceLocator::Create<TavoPassManager>();
     ServiceLocator::Create<AdManager>();
     ServiceLocator::Create<MultiplyingRewardManager>();
@@ -51,7 +55,9 @@ void RegisterServices(const GameData& gameData) {
     ServiceLocator::Create<UpdateRewardManager>();
     ServiceLocator::Create<ServiceManager>().GetServiceData();
     ServiceLocator::Create<PurchaseManager>();
+    ServiceLocator::Create<PlayerSegmentManager>();
     ServiceLocator::Create<PowerupManager>();
+    ServiceLocator::Create<BubbleManager>();
     ServiceLocator::Create<DoubleCoinAdManager>();
     ServiceLocator::Create<ClanManager>(ServiceLocator::Find<NakamaManager>());
 }

@@ -10,7 +10,9 @@
 #include "economy/wallet/CurrencyManager.h"
 #include "engine/Time.h"
 #include "platform/purchases/TestBilling.h"
+#include "play/bubble/BubbleManager.h"
 #include "play/powerups/PowerupManager.h"
+#include "play/segments/PlayerSegmentManager.h"
 #include "server/NakamaManager.h"
 #include "services/analytics/BIManager.h"
 #include "services/notifications/NotificationManager.h"
@@ -67,7 +69,9 @@ void EconomyTest::StartServices() {
     ServiceLocator::Create<UpdateRewardManager>();
     ServiceLocator::Create<ServiceManager>().Apply({.NakamaProfileActive = true, .NakamaLeaderboardActive = true});
     ServiceLocator::Create<PurchaseManager>();
+    ServiceLocator::Create<PlayerSegmentManager>();
     ServiceLocator::Create<PowerupManager>();
+    ServiceLocator::Create<BubbleManager>();
     loop.Run(3);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/Time.h"
 #include "platform/os/Os.h"
 #include "platform/store/DeviceStore.h"
+#include "play/segments/PlayerSegmentManager.h"
 #include "server/NakamaManager.h"
 #include "server/save/SaveAndLoadData.h"
 #include "services/analytics/BIManager.h"
@@ -30,7 +31,7 @@ QString Clocks() {
 }
 
 QString Segments() {
-    return "Segments: |";
+    return "Segments: |" + ServiceLocator::Find<PlayerSegmentManager>().CustomDimesions.join('|') + '|';
 }
 
 QString EarlierVersions(int currentCode) {

@@ -9,10 +9,12 @@
 #include "core/startup/Panel_UpdateNotice.h"
 #include "core/startup/VersionData.h"
 #include "engine/Time.h"
+#include "events/chests/ChestManager.h"
 #include "home/dialogue/Panel_Prologue.h"
 #include "home/menu/MainMenuUI.h"
 #include "platform/os/Os.h"
 #include "platform/store/DeviceStore.h"
+#include "play/segments/PlayerSegmentManager.h"
 #include "server/NakamaManager.h"
 #include "server/save/SaveAndLoadData.h"
 #include "services/analytics/BIManager.h"
@@ -31,6 +33,14 @@ void RecordVersionCode(int code) {
     if (std::ranges::count(codes, code) > 0) return;
     codes.push_back(code);
     DeviceStore::Save(SaveAndLoadData::playerClientVersionCodes, codes);
+}
+
+void PlaceChests() {
+    try {
+        ServiceLocator::Find<ChestManager>().OpenChestsWithLevelNumber(SaveAndLoadData::LevelIndex() + 1);
+    } catch (const Failure& failure) {
+        BIManager::GameAnalyticsError("MANAGER:CHEST PATCH ERROR=>" + failure.Reason());
+    }
 }
 
 }  // namespace
@@ -52,6 +62,7 @@ GameInitializer& GameInitializer::Instance() {
 void GameInitializer::OnServicesRegistered() {
     currentGameState = GameStates::Start;
     ServiceLocator::Find<BIManager>().Setup(ServiceLocator::Find<NakamaManager>());
+    ServiceLocator::Find<PlayerSegmentManager>().CheckCustomDimensions();
     ServiceLocator::Find<AssetLoader>().TryDownloadRemoteLevels();
     RecordVersionCode(gameData.clientVersionCode);
 }
@@ -85,6 +96,7 @@ void GameInitializer::OnMenuIsUp() {
     AudioManager::PlayMusic();
     Panel_Prologue::ShowIfDue();
     if (MainMenuUI* menu = MainMenuUI::Instance()) menu->After(0.2, [menu] { menu->SaveUnsavedCurrencies(); });
+    PlaceChests();
 }
 
 }  // namespace nelka

@@ -3,9 +3,9 @@
 #include "core/ServiceLocator.h"
 #include "economy/double_reward/MultiplyingRewardManager.h"
 #include "economy/energy/EnergyManager.h"
+#include "economy/rewards/RewardReport.h"
 #include "economy/wallet/CurrencyManager.h"
 #include "play/powerups/PowerupManager.h"
-#include "services/analytics/BIManager.h"
 
 namespace nelka {
 namespace {
@@ -29,27 +29,6 @@ void GrantItem(const BundleReward& reward) {
     inventory.AddCount(PowerupOf(type), amount);
 }
 
-void ReportItem(const BundleReward& reward, const QString& channel) {
-    static const std::map<BundleRewardType, ResourceType> resources{
-        {Shuffle, ResourceType::Shuffle},
-        {Stash, ResourceType::Stash},
-        {Undo, ResourceType::Undo},
-        {Magnet, ResourceType::Magnet},
-        {LTShuffle, ResourceType::ShuffleLT},
-        {LTStash, ResourceType::StashLT},
-        {LTUndo, ResourceType::UndoLT},
-        {LTMagnet, ResourceType::MagnetLT},
-        {Kite, ResourceType::Kite},
-        {Spring, ResourceType::Spring},
-        {ExtraSlot, ResourceType::ExtraSlot},
-        {Multiple, ResourceType::Multiple},
-        {InfiniteEnergy, ResourceType::InfiniteEnergy},
-    };
-    BIManager& analytics = ServiceLocator::Find<BIManager>();
-    analytics.GameAnalyticsResource(true, resources.at(reward.type), reward.amount, channel);
-    analytics.FirebaseResource(true, resources.at(reward.type), reward.amount, channel);
-}
-
 }  // namespace
 
 void RewardManager::AddRewards(const RewardList& bundleReward, const QString& ResourceString, bool isFreePack) {
@@ -58,7 +37,7 @@ void RewardManager::AddRewards(const RewardList& bundleReward, const QString& Re
             GrantCoins(reward.amount, ResourceString, isFreePack);
         } else if (IsKnownReward(reward.type)) {
             GrantItem(reward);
-            if (isFreePack) ReportItem(reward, ResourceString);
+            if (isFreePack) ReportItem(true, reward, ResourceString);
         }
     }
 }

@@ -7,8 +7,6 @@
 #include "core/settings/Popup_SettingsUI.h"
 #include "core/startup/GameInitializer.h"
 #include "economy/double_reward/DoublingRewardUi.h"
-#include "economy/energy/EnergyManager.h"
-#include "economy/energy/Popup_Energy.h"
 #include "home/cascade/PendingRewards.h"
 #include "home/cascade/RewardCascade.h"
 #include "home/cascade/RewardFlights.h"
@@ -19,8 +17,9 @@
 #include "home/notices/Popup_DCurrency.h"
 #include "home/notices/Popup_RateUs.h"
 #include "home/tutorial/MenuTutorial.h"
+#include "play/flow/LevelLoss.h"
 #include "play/level/LevelInfo.h"
-#include "play/scene/LevelLaunch.h"
+#include "play/start/PopUp_BubbleStartLevel.h"
 #include "server/save/PimloSave.h"
 #include "server/save/SaveAndLoadData.h"
 
@@ -36,6 +35,7 @@ MainMenuUI::MainMenuUI()
       tutorial(Attach<MenuTutorial>(node, cameraSwipe, menuTab)),
       dialoguePresenter(Instantiate<NewDialoguePresenter>(Display::LayerNode(Layer::Overlays))) {
     GameInitializer::Instance().ChangeGameState(GameStates::Menu);
+    LevelLoss::BookAbandoned();
     BindBars();
     LoadMainMenu();
     PlaceMenuContents(*this, {.backdrop = Child<Node>("backdrop"),
@@ -113,12 +113,7 @@ void MainMenuUI::ShowRoomNumber() {
 }
 
 void MainMenuUI::OnClickOpenLevelPanel() {
-    if (SaveAndLoadData::LevelIndex() > GameInitializer::Instance().lastLevelIndex) return;
-    if (!ServiceLocator::Find<EnergyManager>().CanPlay()) {
-        OpenOverlay<Popup_Energy>();
-        return;
-    }
-    LaunchLevel();
+    PopUp_BubbleStartLevel::Open(tutorial.levePanelTutorial);
 }
 
 void MainMenuUI::OpenShop() {}

@@ -1,15 +1,20 @@
 #include "play/scene/GameManager.h"
 
 #include "core/EventBroker.h"
+#include "core/ServiceLocator.h"
 #include "core/audio/AudioManager.h"
 #include "core/overlay/ClientCoordinator.h"
+#include "economy/wallet/CurrencyManager.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "platform/store/DeviceStore.h"
 #include "play/catalogue/TileLibrary.h"
+#include "play/lose/Popup_QuitGame.h"
 #include "play/scene/BoardView.h"
 #include "play/scene/CollectBarView.h"
 #include "play/scene/InGameUI.h"
+#include "play/win/WinPanel.h"
+#include "server/save/PimloSave.h"
 #include "server/save/SaveAndLoadData.h"
 
 namespace nelka {
@@ -93,14 +98,29 @@ Task GameManager::WinProcess() {
     clock.Stop();
     DeviceStore::Save(SaveAndLoadData::subtractEnergyID, 0);
     co_await Seconds(0.1);
+    SettleWin();
+}
+
+void GameManager::SettleWin() {
     uiManager.HideUiElementsOnEnd();
+    if (isDailyPuzzle) {
+        const int coins = WinSettlement::InDailyPuzzleWin(gurgaonDateTime);
+        Instantiate<WinPanel>(foreground).ShowDailyPuzzle(progressLevel.dailyPuzzleName, coins);
+    } else {
+        const Winnings won = WinSettlement::InNormalLevelWin(goldNumber, levelGenerator.DifficultyTileCount);
+        Instantiate<WinPanel>(foreground).ShowLevel(won);
+    }
+    if (PimloSave::AutoSave()) ServiceLocator::Find<PimloSave>().SyncImmidiately();
+    ServiceLocator::Find<CurrencyManager>().SyncWalletData();
 }
 
 void GameManager::Lose() {
+    OpenOverlay<Popup_QuitGame>().SetupLost(clock.isTimeFinish);
     uiManager.HideUiElementsOnEnd();
 }
 
 void GameManager::ContinueAfterLoss() {
+    hasContinued = true;
     currentLevelState = Level::INLEVEL;
     board.Continue();
     if (clock.isTimeFinish) clock.Start(secondsAfterTimeOut);

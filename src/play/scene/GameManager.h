@@ -35,11 +35,15 @@ public:
     /// The player gives up: the level and its clock end without a popup.
     void Abandon();
 
+    /// What analytics book this level's spending under; empty stands for its number.
+    QString AnalyticsItemID() const { return isDailyPuzzle ? "DailyPuzzle" : ""; }
+
     /// Whether a touch on a tile counts now.
     bool TakesInput() const;
 
     Level currentLevelState = Level::START;
     bool gameWon = false;
+    bool hasContinued = false;
     int goldNumber = 0;  ///< Golden tiles collected in this stage.
 
     bool isDailyPuzzle = false;
@@ -63,11 +67,12 @@ private:
     void StartStage();
     Task SecondStageAnimation();
     Task WinProcess();
+    void SettleWin();
     void Lose();
     void PlaceAnchors();
     void GetTouch();
 
-    LevelBoosters levelBoosters{board};
+    LevelBoosters levelBoosters{*this};
     int fisnishLevelTime = 0;
     Image backgroundImage = Child<Image>("backgroundImage");
 };

@@ -9,6 +9,7 @@
 #include "play/catalogue/TileLibrary.h"
 #include "play/powerups/PowerupManager.h"
 #include "play/scene/GameManager.h"
+#include "play/segments/PlayerSegmentManager.h"
 #include "services/analytics/BIManager.h"
 
 namespace nelka {
@@ -63,7 +64,11 @@ void GenerateLevel::DealFaces(const LevelSO& level) {
     }
     const bool isLastStage = &layout == &level.LastStage();
     int faceCount = layout.typeNumbersToShow;
-    if (isLastStage && !game.isDailyPuzzle) faceCount += RemoteAddition(faceCount) + DifficultyTileCount;
+    if (isLastStage && !game.isDailyPuzzle) {
+        DifficultyTileCount =
+            ServiceLocator::Find<PlayerSegmentManager>().ExtraFaces(game.progressLevel.currentLevelIndex);
+        faceCount += RemoteAddition(faceCount) + DifficultyTileCount;
+    }
     BoardBuilder::Deal(game.board, TileLibrary::Instance().UnlockedTilesCount(), faceCount,
                        isLastStage ? randomGoldenTileForLevel : 0);
 }

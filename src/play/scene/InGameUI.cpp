@@ -2,10 +2,12 @@
 
 #include "core/EventBroker.h"
 #include "core/audio/AudioManager.h"
+#include "core/overlay/ClientCoordinator.h"
 #include "core/startup/GameInitializer.h"
 #include "engine/Loop.h"
-#include "home/menu/MainMenuUI.h"
 #include "platform/store/DeviceStore.h"
+#include "play/lose/Popup_QuitGame.h"
+#include "play/powerups/PowerupUI.h"
 #include "play/scene/CollectBarView.h"
 #include "play/scene/GameManager.h"
 #include "server/save/SaveAndLoadData.h"
@@ -19,6 +21,7 @@ InGameUI::InGameUI(GameManager& game)
     EventBroker::OnCheckTutorial.Add(*this, &InGameUI::CheckTutorial);
     Loop::Current().focusChanged.Add(*this, &InGameUI::OnFocusChanged);
     quitButton.OnClick(*this, &InGameUI::OnClickHome);
+    for (const Powerups type : allPowerups) Instantiate<PowerupUI>(powerUpButtons, game, type);
 
     game.progressLevel.levelNameChanged.Add(*this, [this](const QString& name) { levelNameText.SetText(name); });
     game.clock.ticked.Add(*this, [this](int seconds) { timerText.SetText(CountdownText(seconds)); });
@@ -73,14 +76,7 @@ void InGameUI::CheckTutorial() {
 void InGameUI::OnClickHome() {
     if (game.currentLevelState != Level::INLEVEL) return;
     AudioManager::PlaySound_Tap();
-    GoHome();
-}
-
-void InGameUI::GoHome() {
-    GameInitializer::Instance().loadScene(Scenes::MainMnu, true, {}, [] {
-        AudioManager::PlayMusic();
-        MainMenuUI::Instance()->DisplayNewRewards();
-    });
+    OpenOverlay<Popup_QuitGame>().SetupQuit();
 }
 
 /// The main menu books a level as lost that the player left by leaving the app.

@@ -20,9 +20,6 @@ public:
     void ShowStage();
     void ChangeGoldenText();
 
-    /// Loads the main menu, booking nothing.
-    void GoHome();
-
     const Node powerUpButtons = Child<Node>("powerUpButtons");
     const Node goldenTileIcon = Child<Node>("goldenTileIcon");
     CollectBarView& collectBar;

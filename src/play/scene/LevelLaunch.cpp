@@ -4,7 +4,11 @@
 #include "core/ServiceLocator.h"
 #include "core/audio/AudioManager.h"
 #include "core/startup/GameInitializer.h"
+#include "home/menu/MainMenuUI.h"
+#include "home/tutorial/TutorialStep.h"
+#include "play/flow/DailyPuzzleReport.h"
 #include "play/scene/GameManager.h"
+#include "server/save/SaveAndLoadData.h"
 #include "services/analytics/BIManager.h"
 
 namespace nelka {
@@ -25,11 +29,40 @@ void StartLevel() {
     ReportStart(GameManager::Instance()->progressLevel.currentLevelIndex);
 }
 
+void StartDailyPuzzle(const QDateTime& date) {
+    EventBroker::CallOnChangeState();
+    ReportDailyPuzzle("Start", date);
+    AudioManager::PlayMusic();
+}
+
+void ArriveHome() {
+    AudioManager::PlayMusic();
+    MainMenuUI::Instance()->DisplayNewRewards();
+}
+
 }  // namespace
 
 void LaunchLevel() {
     GameInitializer::Instance().ChangeGameState(GameStates::InGame);
     GameInitializer::Instance().loadScene(Scenes::Game, true, {}, StartLevel);
+}
+
+void LaunchLevelFromMenu() {
+    GameInitializer& game = GameInitializer::Instance();
+    if (game.lastPlayedTutorial.Get() == TutorialStep::startLevel) game.tutorialToPlay.Add(1);
+    LaunchLevel();
+}
+
+bool HasNextLevel() {
+    return SaveAndLoadData::LevelIndex() <= GameInitializer::Instance().lastLevelIndex;
+}
+
+void LaunchDailyPuzzle(const QDateTime& date) {
+    GameInitializer::Instance().loadScene(Scenes::Game, true, {}, [date] { StartDailyPuzzle(date); });
+}
+
+void GoHome() {
+    GameInitializer::Instance().loadScene(Scenes::MainMnu, true, {}, ArriveHome);
 }
 
 }  // namespace nelka

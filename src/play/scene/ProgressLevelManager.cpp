@@ -24,6 +24,7 @@ void ProgressLevelManager::LoadLevelData() {
 }
 
 void ProgressLevelManager::LoadDailyPuzzleLevelData(const LevelSO& level, const QString& dateName) {
+    dailyPuzzleName = dateName;
     currentLevel = level;
     levelNameChanged.Raise(dateName);
 }
@@ -42,10 +43,6 @@ LevelSO ProgressLevelManager::LoadLevel(int levelIndex) {
     Log::Debug("LoadLevel " + name +
                (inLimit ? " is not cached :: load from local" : " is not cached :: level is not inlimit"));
     return LevelInfo::BuiltIn(inLimit ? levelIndex : LevelInfo::Count() - 1);
-}
-
-void ProgressLevelManager::SaveLevelData() const {
-    DeviceStore::Save(SaveAndLoadData::levelProgressID, currentLevelIndex);
 }
 
 bool ProgressLevelManager::CheckLastLevel() const {

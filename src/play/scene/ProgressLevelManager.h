@@ -19,13 +19,12 @@ public:
     /// A downloaded level if the device has one, else the built-in one.
     static LevelSO LoadLevel(int levelIndex);
 
-    /// Stores `currentLevelIndex` as the next level to play.
-    void SaveLevelData() const;
     bool CheckLastLevel() const;
     bool HasSecondStage() const { return currentLevel && currentLevel->HasSecondStage(); }
 
     std::optional<LevelSO> currentLevel;
     int currentLevelIndex = 0;
+    QString dailyPuzzleName;
     Event<const QString&> levelNameChanged;
 };
 

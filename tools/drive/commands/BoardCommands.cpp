@@ -1,6 +1,7 @@
 #include "core/ServiceLocator.h"
 #include "drive/BoardPlayer.h"
 #include "drive/Command.h"
+#include "drive/Finder.h"
 #include "play/board/SpecialTile.h"
 #include "play/powerups/PowerupManager.h"
 #include "play/scene/BoardView.h"
@@ -34,6 +35,16 @@ int CountOf(int what) {
         level.levelGenerator.stage,
     };
     return int(counts[what]);
+}
+
+/// Collects each chest on the way to the home button.
+void AwaitWinPanel(Driver& game) {
+    const auto canTap = [](const char* name) { return CanTap(FindNode(name)); };
+    while (!canTap("WinPanel.homeButton")) {
+        game.WaitUntil("the win panel", [&] { return canTap("WinPanel.homeButton") || canTap("chestButton"); });
+        game.Wait(0.4);
+        if (canTap("chestButton")) game.Run({"tap chestButton", "gone chestButton"});
+    }
 }
 
 }  // namespace
@@ -94,9 +105,13 @@ DRIVE_COMMAND(powerup) {
 
 DRIVE_COMMAND(play) {
     BoardPlayer player(game);
-    if (words.OneOf({"win", "lose"}) == 0) return player.Win();
+    if (words.OneOf({"win", "lose"}) == 0) {
+        player.Win();
+        return AwaitWinPanel(game);
+    }
     while (player.TapBadly()) continue;
     if (CurrentLevel().gameWon) throw Failure("the level has too few faces to be lost");
+    game.Run({"until payButton", "wait 0.4"});
 }
 
 }  // namespace nelka::drive

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/Record.h"
+
+// The statistics whose streaks follow won and lost levels.
+
+namespace nelka {
+
+/// Failures since the last win: the first counts lost levels, the second paid continues too.
+enum class LevelAttempts { None, LevelTryAttemptsForShopEvent, LevelTryAttemptsForBooster };
+NELKA_ENUM(LevelAttempts, None, LevelTryAttemptsForShopEvent, LevelTryAttemptsForBooster)
+
+enum class WinStreakStats { None, WinsForWinStreak };
+NELKA_ENUM(WinStreakStats, None, WinsForWinStreak)
+
+enum class ChallengeStats { None, WinsForChallengeStreak };
+NELKA_ENUM(ChallengeStats, None, WinsForChallengeStreak)
+
+/// Wins in a row, as the tournament's quests count them.
+inline constexpr const char* gameWonStat = "GameWon";
+
+}  // namespace nelka

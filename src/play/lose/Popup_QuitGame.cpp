@@ -1,0 +1,113 @@
+#include "play/lose/Popup_QuitGame.h"
+
+#include "core/ServiceLocator.h"
+#include "core/audio/AudioManager.h"
+#include "core/overlay/ClientCoordinator.h"
+#include "core/settings/Support.h"
+#include "economy/wallet/CurrencyCounter.h"
+#include "play/bubble/BubbleManager.h"
+#include "play/flow/IsEnoughCoin.h"
+#include "play/flow/LevelLoss.h"
+#include "play/level/LevelInfo.h"
+#include "play/lose/LostLevel.h"
+#include "play/scene/GameManager.h"
+#include "play/scene/LevelLaunch.h"
+#include "play/start/PopUp_BubbleStartLevel.h"
+#include "server/save/SaveAndLoadData.h"
+
+namespace nelka {
+
+using enum PopupQuitState;
+
+Popup_QuitGame::Popup_QuitGame() {
+    Child<CurrencyCounter>("coinSection", CurrencyType::COIN);
+    Child<Button>("closeButton").OnClick(*this, &Popup_QuitGame::OnClosePressed);
+    Child<Button>("payButton").OnClick(*this, &Popup_QuitGame::ContinueWithGold);
+    Child<Button>("giveUpButton").OnClick(*this, [this] {
+        AudioManager::PlaySound_Tap();
+        OpenPopupStartLevel();
+    });
+    Child<Button>("supportButton").OnClick(*this, Support::OpenMail);
+    holdToSee.On("pressedChanged", *this, [this] { FollowHoldToSee(); });
+    if (!GameManager::Instance()->isDailyPuzzle) {
+        mainPanel.Set("difficulty", int(LevelInfo::DifficultyOf(SaveAndLoadData::LevelIndex())));
+    }
+}
+
+void Popup_QuitGame::SetupQuit() {
+    SetupWarningSection();
+    Show(WarningSection);
+}
+
+Task Popup_QuitGame::SetupLost(bool isTimeOver) {
+    isLost = true;
+    node.Set("isLost", true);
+    closeWithBackButton = false;
+    Child<Label>("loseMessageText").SetText(isTimeOver ? "دیگه زمان نداری!" : "دیگه جا نداری!");
+    Self<Animator>().OnCue(*this, AudioManager::Play);
+    co_await Self<Animator>().Play("Banner");
+
+    closeWithBackButton = true;
+    SetupRewardSection();
+    SetupWarningSection();
+    Show(RewardSection);
+    PlayOpenAnimation(*this, OverlayAnimationData::Of(node).open);
+}
+
+/// Tiles that were still in the air can decide the level behind the question whether to leave it.
+void Popup_QuitGame::Update() {
+    if (!isLost && !IsClosing() && GameManager::Instance()->currentLevelState != Level::INLEVEL) Popup::Close();
+}
+
+void Popup_QuitGame::Show(PopupQuitState section) {
+    currentState = section;
+    mainPanel.SetActive(true);
+    node.Set("isWarning", section == WarningSection);
+    AudioManager::Play(section == WarningSection ? "LOSE-WARNING-POPUP" : "LOSE-REWARD-POPUP");
+}
+
+void Popup_QuitGame::SetupRewardSection() {
+    offer = LostLevel::CurrentOffer();
+    Child<Label>("payButtonCoinCount").SetNumber(offer.price);
+    node.Set("kiteCount", offer.kiteCount);
+    node.Set("springCount", offer.springCount);
+}
+
+void Popup_QuitGame::SetupWarningSection() {
+    const GameManager& game = *GameManager::Instance();
+    if (game.isDailyPuzzle) return;
+    node.Set("bubbleStage", ServiceLocator::Find<BubbleManager>().Stage());
+    node.Set("goldNumber", game.goldNumber);
+}
+
+void Popup_QuitGame::OnClosePressed() {
+    if (IsClosing()) return;
+    AudioManager::PlaySound_Tap();
+    if (!isLost) return Popup::Close();
+    if (currentState == WarningSection) return OpenPopupStartLevel();
+    Show(WarningSection);
+    LevelLoss::ReportOnLosePro("Show", 1);
+}
+
+void Popup_QuitGame::ContinueWithGold() {
+    AudioManager::PlaySound_Tap();
+    if (!IsEnoughCoin(offer.price, this)) return;
+    LostLevel::ContinueWithGold(offer);
+    Popup::Close();
+}
+
+void Popup_QuitGame::OpenPopupStartLevel() {
+    LostLevel::DoLoseEnergy();
+    Popup::Close();
+    if (GameManager::Instance()->isDailyPuzzle) return GoHome();
+    OpenOverlayOnTop<PopUp_BubbleStartLevel>().SetUp(false, true);
+}
+
+void Popup_QuitGame::FollowHoldToSee() {
+    constexpr double fadePerSecond = 3;
+    const double target = holdToSee.Get("pressed").toBool() ? 0 : 1;
+    mainPanel.StopTweens();
+    FadeTo(mainPanel, target, std::abs(target - mainPanel.Opacity()) / fadePerSecond).SetEase(Ease::Linear);
+}
+
+}  // namespace nelka

@@ -1,0 +1,30 @@
+import QtQuick
+import Engine
+import Kit
+
+LevelFrame {
+    id: root
+
+    hero: ["characters/nelka_wave", "characters/nelka_think", "characters/nelka_surprised"][difficulty]
+    groundName: "darkBackgroundButton"
+
+    LevelTags {}
+    // The fish race's standings, while one is running.
+    Pressable { objectName: "koiFishSection"; visible: false; width: 780; height: 250 }
+    Well {
+        z: 1
+        height: 326
+
+        RtlLabel { y: 18; width: parent.width; text: "کمک‌هات رو انتخاب کن"; size: 38 }
+        HStack { objectName: "boosterButtons"; anchors.horizontalCenter: parent.horizontalCenter; y: 92; spacing: 44 }
+    }
+    BubbleStreakSection { objectName: "bubbleSection" }
+    Button {
+        objectName: "playButton"
+        width: 560
+        height: 172
+        pulse: true
+
+        HandPointer { objectName: "tutorialHandPointer"; x: 440; y: 100; visible: false }
+    }
+}
