@@ -1,5 +1,6 @@
 #include "app/Services.h"
 
+#include "competition/tournament/TournamentManager.h"
 #include "core/ServiceLocator.h"
 #include "core/StatManager.h"
 #include "core/audio/AudioManager.h"
@@ -59,6 +60,7 @@ void RegisterServices(const GameData& gameData) {
     ServiceLocator::Create<PowerupManager>();
     ServiceLocator::Create<BubbleManager>();
     ServiceLocator::Create<DoubleCoinAdManager>();
+    ServiceLocator::Create<TournamentManager>(ServiceLocator::Find<NakamaManager>());
     ServiceLocator::Create<ClanManager>(ServiceLocator::Find<NakamaManager>());
 }
 

@@ -17,6 +17,9 @@ public:
         wait *= growth;
     }
 
+    /// Drops a pending attempt, and keeps the wait.
+    void Cancel() { StopJobs(); }
+
     /// Drops a pending attempt.
     void Reset(double firstWait = 1) {
         StopJobs();

@@ -1,5 +1,6 @@
 #include "play/scene/GameManager.h"
 
+#include "competition/tournament/quests/LevelQuests.h"
 #include "core/EventBroker.h"
 #include "core/ServiceLocator.h"
 #include "core/audio/AudioManager.h"
@@ -45,6 +46,7 @@ void GameManager::ListenToTheBoard() {
         ++goldNumber;
         uiManager.ChangeGoldenText();
     });
+    CountTowardsQuests(board);
 }
 
 void GameManager::LoadDailyPuzzle(const LevelSO& level, int seconds, const QDateTime& date, const QString& dateName,
