@@ -2,6 +2,8 @@
 
 usage: make_pack.py RCC BUILD_DIR
 """
+import hashlib
+import json
 import subprocess
 import sys
 from pathlib import Path
@@ -52,9 +54,21 @@ def qml(build):
     yield "qml/Kit/qmldir", qmldir
 
 
+def catalogue(build):
+    """The list of the server's downloads. It is made here so that no start of the game has to hash them all."""
+    folder = ROOT / "content/server/downloads"
+    files = {path.relative_to(folder).as_posix(): {"size": path.stat().st_size,
+                                                   "sha256": hashlib.sha256(path.read_bytes()).hexdigest()}
+             for path in sorted(folder.rglob("*")) if path.is_file()}
+    version = hashlib.sha256(json.dumps(files).encode()).hexdigest()
+    listing = build / "catalog.json"
+    listing.write_text(json.dumps({"version": version, "files": files}, separators=(",", ":")))
+    yield "content/server/catalog.json", listing
+
+
 def main(rcc, build):
     files = {}
-    for name, path in (*own_files(), *stock_pictures(), *fonts(), *qml(build)):
+    for name, path in (*own_files(), *stock_pictures(), *fonts(), *qml(build), *catalogue(build)):
         if files.setdefault(name, path) != path:
             sys.exit(f"{name} is both {files[name]} and {path}")
     rows = (f"<file alias={quoteattr(name)}>{escape(str(path))}</file>\n" for name, path in sorted(files.items()))

@@ -78,4 +78,17 @@ QImage Render(const QString& name, QSize pixels, QRectF part) {
         .scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
+void Paint(QPainter& painter, const Pieces& pieces, QRectF view, QSizeF target) {
+    for (const auto& [name, area] : pieces) {
+        const QByteArray bytes = BytesOf(name);
+        painter.save();
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.scale(target.width() / view.width(), target.height() / view.height());
+        painter.translate(-view.topLeft());
+        painter.setClipRect(area);
+        IsSvg(bytes) ? QSvgRenderer(bytes).render(&painter, area) : painter.drawImage(area, QImage::fromData(bytes));
+        painter.restore();
+    }
+}
+
 }  // namespace nelka::Art

@@ -16,5 +16,16 @@ QSizeF NaturalSize(const QString& name);
 /// A part of it (by default all), stretched to `pixels`. Null when there is no such picture.
 QImage Render(const QString& name, QSize pixels, QRectF part = {});
 
+/// A picture in its place among others.
+struct Piece {
+    QString name;
+    QRectF area;
+    bool operator==(const Piece&) const = default;
+};
+using Pieces = QList<Piece>;
+
+/// Paints the pieces over one another, so that `view`, a part of their space, fills `target`.
+void Paint(QPainter& painter, const Pieces& pieces, QRectF view, QSizeF target);
+
 }  // namespace Art
 }  // namespace nelka

@@ -55,7 +55,7 @@ TEST_F(AssetLoaderTest, ADownloadedRoomBringsItsPicturesAndNothingElse) {
     EXPECT_FALSE(Loader().IsRoomAssetCached(50));
     web.requested.clear();
     EXPECT_EQ(DownloadRoom(50), QStringList{"succeeded"});
-    EXPECT_EQ(web.requested.size(), 2);
+    EXPECT_EQ(web.requested.size(), 3) << "the catalogue, the room and its picture";
 
     Restart();
     ContentHandle room = ServiceLocator::Create<AssetLoader>().LoadWait_Room(50, {});
@@ -76,7 +76,9 @@ TEST_F(AssetLoaderTest, EveryFailedDownloadIsReportedOnce) {
     web.pages[url] = std::nullopt;
     EXPECT_EQ(DownloadRoom(19, 840), QStringList{"failed"});
     EXPECT_EQ(DownloadRoom(51), QStringList{"failed"});
+    EXPECT_EQ(DownloadRoom(20), QStringList{"failed"}) << "neither built in nor listed";
     EXPECT_FALSE(Loader().IsRoomAssetCached(19));
+    EXPECT_FALSE(Loader().IsRoomAssetCached(20));
 }
 
 TEST_F(AssetLoaderTest, TheDefaultRoomStandsInForOneThatFails) {

@@ -1,4 +1,5 @@
-"""Draws the rooms of the house into art/rooms and content/rooms.
+"""Draws the rooms of the house: the first three into art/rooms and content/rooms, the rest into
+content/server/downloads.
 
     python3 tools/room_art                      every room
     python3 tools/room_art P_Room_02 ...        only these
@@ -15,6 +16,7 @@ HOUSE = ("sitting_room", "courtyard", "kitchen", "bedroom", "roof", "garden", "l
          "sash_hall", "workshop", "nowruz")
 ROOMS = {f"P_Room_{index + 1:02}": (module, index) for index, module in enumerate(HOUSE)}
 ROOMS["DefaultRoom"] = ("porch", 0)
+BUILT_IN_COUNT = 3
 
 
 def main(keys):
@@ -22,7 +24,8 @@ def main(keys):
         if key not in ROOMS:
             sys.exit(f"No room is called {key}. There are: {', '.join(ROOMS)}")
         module, index = ROOMS[key]
-        Exporter(PROJECT, key).write(importlib.import_module(f"rooms.{module}").build(), index)
+        room = importlib.import_module(f"rooms.{module}").build()
+        Exporter(PROJECT, key, built_in=index < BUILT_IN_COUNT).write(room, index)
 
 
 if __name__ == "__main__":

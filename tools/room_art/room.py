@@ -56,12 +56,13 @@ def _rectangle(box):
 
 
 class Exporter:
-    """Writes one room's description and pictures into the project."""
+    """Writes one room's description and pictures into the game, or among the server's downloads."""
 
-    def __init__(self, project, key):
+    def __init__(self, project, key, built_in):
         self.key = key
-        self.folder = project / "art" / "rooms" / key
-        self.description = project / "content" / "rooms" / f"{key}.json"
+        downloads = project / "content" / "server" / "downloads"
+        self.folder = (project if built_in else downloads / key) / "art" / "rooms" / key
+        self.description = (project / "content" / "rooms" if built_in else downloads) / f"{key}.json"
 
     def write(self, room, index):
         shutil.rmtree(self.folder, ignore_errors=True)

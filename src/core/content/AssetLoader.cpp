@@ -18,6 +18,10 @@ bool IsRoomIndex(int index) {
     return index >= 0 && index < roomKeyCount;
 }
 
+QString BuiltInPath(const QString& roomKey) {
+    return "content/rooms/" + roomKey + ".json";
+}
+
 }  // namespace
 
 AssetLoader::AssetLoader() : delivery(GameInitializer::Instance().gameData.contentUrl) {}
@@ -29,7 +33,12 @@ QString AssetLoader::RoomKey(int roomIndex) {
 
 ContentHandle AssetLoader::LoadRoom(const QString& key) const {
     if (ContentHandle downloaded = delivery.Load(key)) return downloaded;
-    return std::make_shared<Content>(key, Assets::Read("content/rooms/" + key + ".json"));
+    return std::make_shared<Content>(key, Assets::Read(BuiltInPath(key)));
+}
+
+bool AssetLoader::IsRoomAssetCached(int roomIndex) const {
+    const QString key = RoomKey(roomIndex);
+    return delivery.Lists(key) ? IsAssetCached(key) : Assets::Exists(BuiltInPath(key));
 }
 
 ContentHandle AssetLoader::LoadWait_Room(int roomIndex, const std::function<void(const Content&, bool)>& OnSucced,
@@ -78,6 +87,13 @@ Task AssetLoader::DownloadAsync_Room(int roomIndex, Action OnSucced, Action OnFa
         Log::Error(QString("DownloadAsync_Room Exception : there is no room of index %1").arg(roomIndex));
         co_return Call(OnFailed);
     }
+    if (IsRoomAssetCached(roomIndex)) co_return Call(OnSucced);
+
+    // A game that started offline has no catalogue yet, or an old one.
+    bool isAnswered = false;
+    UpdateCatalogue(Guard([&isAnswered] { isAnswered = true; }));
+    co_await Until([&] { return isAnswered; });
+    if (!delivery.Lists(RoomKey(roomIndex))) co_return Call(OnFailed);
     co_await DownloadAssetAsync(RoomKey(roomIndex), {}, OnSucced, OnFailed);
 }
 

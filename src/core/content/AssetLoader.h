@@ -33,7 +33,8 @@ public:
 
     /// True when nothing of the content is left to download.
     bool IsAssetCached(const QString& assetName) const { return delivery.DownloadSize(assetName) == 0; }
-    bool IsRoomAssetCached(int roomIndex) const { return IsAssetCached(RoomKey(roomIndex)); }
+    /// The room is built in, or the catalogue lists it and all of it has been downloaded.
+    bool IsRoomAssetCached(int roomIndex) const;
 
     /// Exactly one of the two callbacks runs, in a later frame.
     Task DownloadAsync_Room(int roomIndex, Action OnSucced, Action OnFailed);

@@ -4,6 +4,7 @@
 
 #include "engine/quick/Box.h"
 #include "engine/quick/Clip.h"
+#include "engine/quick/Collage.h"
 #include "engine/quick/Particles.h"
 #include "engine/quick/Picture.h"
 #include "engine/quick/StrokedText.h"
@@ -25,6 +26,7 @@ void RegisterQmlTypes() {
     qmlRegisterAnonymousType<BoxBorder>("Engine", 1);
     Register<Box>("Box");
     Register<Clip>("Clip");
+    Register<Collage>("Collage");
     Register<Cue>("Cue");
     Register<Particles>("Particles");
     Register<Picture>("Picture");

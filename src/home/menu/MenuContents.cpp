@@ -1,7 +1,9 @@
 #include "home/menu/MenuContents.h"
 
 #include "economy/update_reward/UpdateRewardUi.h"
+#include "home/album/CollectionMenuUI.h"
 #include "home/menu/MainMenuUI.h"
+#include "home/room/RoomManager.h"
 #include "home/notices/Popup_Instagram.h"
 #include "home/restore/SaveSystemUI.h"
 
@@ -10,6 +12,8 @@ namespace nelka {
 // One line for each. A rail shows its buttons in this order, and popups that open by themselves take turns in it.
 void PlaceMenuContents(MainMenuUI& menu, [[maybe_unused]] const MenuSlots& slots) {
     // Pages
+    Instantiate<RoomManager>(slots.backdrop, menu, slots);
+    Instantiate<CollectionMenuUI>(slots.albumPage, slots.foreground);
 
     // Top bar and track
 

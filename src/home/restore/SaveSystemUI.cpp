@@ -6,6 +6,7 @@
 #include "core/startup/GameInitializer.h"
 #include "economy/wallet/CurrencyManager.h"
 #include "home/restore/Panel_RestorationLoading.h"
+#include "home/room/ScreenShot.h"
 #include "home/tutorial/TutorialStep.h"
 #include "server/save/PimloSave.h"
 #include "server/save/SaveAndLoadData.h"
@@ -64,6 +65,7 @@ Task SaveSystemUI::RestoreRooms(int last) {
     for (int room = 0; room <= last; ++room) {
         co_await NextFrame();
         co_await Download(room);
+        ScreenShot::SaveFromStore(room);
         panel->SetRestorationLoadingProgress(QString("درحال بارگذاری اتاق %1").arg(room), room, last);
         Report("Step4-LoadingRooms", count, QString("RoomsRestored%1").arg(room + 1));
     }

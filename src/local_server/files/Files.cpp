@@ -1,11 +1,8 @@
 #include "local_server/files/Files.h"
 
 #include "engine/Assets.h"
-#include "local_server/api/Wire.h"
 
 #include <QBuffer>
-#include <QCryptographicHash>
-#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -46,21 +43,6 @@ std::optional<QByteArray> ArtAsPng(const QString& name) {
     return ReadAsset("art/" + name + ".png");
 }
 
-std::string Sha256Of(const QByteArray& bytes) {
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().toStdString();
-}
-
-/// Its version changes whenever one of its files does.
-QByteArray Catalogue() {
-    const QString folder = "content/server/downloads";
-    Json files = Json::object();
-    for (const QString& path : Assets::List(folder)) {
-        const QByteArray bytes = Assets::Read(path);
-        files[path.mid(folder.size() + 1).toStdString()] = {{"size", bytes.size()}, {"sha256", Sha256Of(bytes)}};
-    }
-    return ToBytes({{"version", Sha256Of(ToBytes(files))}, {"files", files}});
-}
-
 Response FoundOrNot(const std::optional<QByteArray>& bytes, const char* contentType) {
     return bytes ? Response{200, *bytes, contentType} : Response{404, "Not Found\n", "text/plain"};
 }
@@ -73,7 +55,7 @@ std::optional<QByteArray> ReadSeedFile(const QString& folder, const QString& nam
 
 Response ServeFile(const QString& path) {
     if (path == "/" || path == "/probe") return {200, "Nelka's server is up.\n", "text/plain"};
-    if (path == "/content/catalog.json") return {200, Catalogue()};
+    if (path == "/content/catalog.json") return {200, Assets::Read("content/server/catalog.json")};
 
     const QString area = path.section('/', 1, 1);
     const QString name = path.section('/', 2);

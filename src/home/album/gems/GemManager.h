@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/Behaviour.h"
+
+namespace nelka {
+
+class CurrencyCounter;
+class GemCard;
+
+/// The album's gem tab. It fills when it is first shown, and then offers the coins of every card not yet claimed.
+class GemManager : public Behaviour {
+public:
+    explicit GemManager(CurrencyCounter& coinCounter);
+
+private:
+    void Start() override;
+    Task OfferRewards(std::vector<GemCard*> achieved);
+    Task CollectCoins(const GemCard* card);
+
+    CurrencyCounter& coinCounter;
+};
+
+}  // namespace nelka

@@ -1,0 +1,57 @@
+import QtQuick
+import Engine
+import Kit
+
+/// The room fills the screen, with a little to spare on its tighter side.
+Item {
+    id: root
+
+    property rect bounds: Qt.rect(0, 0, 1080, 1920)
+    /// How far the room should rise from behind the option panel.
+    property real lift: 0
+    property real shownLift: Math.min(lift, (bounds.height * zoom - height) / 2)
+    readonly property real zoom: Math.max(0.01, width / bounds.width, height / bounds.height) / 0.96
+    readonly property rect view: Qt.rect(bounds.x + (bounds.width - width / zoom) / 2,
+                                         bounds.y + (bounds.height - height / zoom) / 2, width / zoom, height / zoom)
+
+    anchors.fill: parent
+
+    Behavior on shownLift { NumberAnimation { duration: Theme.normal; easing.type: Easing.OutQuad } }
+
+    Collage { objectName: "flat"; anchors.fill: parent; view: root.view }
+    Item {
+        objectName: "stage"
+        x: -root.view.x * root.zoom
+        y: -root.view.y * root.zoom - root.shownLift
+        scale: root.zoom
+
+        Item {
+            objectName: "layers"
+
+            Picture {
+                objectName: "backgroundRenderer"
+                x: root.bounds.x; y: root.bounds.y; z: -1
+                width: root.bounds.width; height: root.bounds.height
+                fit: Picture.Stretch
+                resolution: root.zoom
+            }
+        }
+        Item { objectName: "rollers" }
+        TouchArea { objectName: "pointer"; visible: false; width: 240; height: 240; HandPointer { anchors.centerIn: parent } }
+    }
+    Particles {
+        objectName: "decorateParticle"
+        pictures: ["ui/sparkle", "ui/sparkle", "ui/khatam"]
+        colors: [Theme.white, Theme.gold, Theme.sunlight]
+        burst: 4; life: 1.1; size: 96; endScale: 0.1
+        speed: 330; spread: 220; gravity: 120; spin: 160
+    }
+    Particles {
+        objectName: "endOfRoomParticle"
+        y: -60; width: root.width; height: 300
+        pictures: ["ui/confetti", "ui/confetti", "ui/khatam"]
+        colors: [Theme.gold, Theme.turquoise.light, Theme.pomegranate.light, Theme.purple.light, Theme.white]
+        burst: 90; life: 2.6; size: 64; endScale: 0.8
+        speed: 900; angle: 90; spread: 150; gravity: 320
+    }
+}
