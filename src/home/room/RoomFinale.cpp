@@ -42,6 +42,7 @@ void RoomFinale::PayReward() {
 Task RoomFinale::Begin() {
     ReportRoom();
     roomManager.screenShot.GetScreen(*roomManager.currentRoomSystem, false);
+    EventBroker::CallOnHideTabButtons();
     co_await Seconds(0.4);
     StartRoomRewardPanel();
 }
@@ -65,7 +66,6 @@ void RoomFinale::StartRoomRewardPanel() {
 
 Task RoomFinale::OnClickViewCurrentRoom() {
     roomRewardPanel.SetActive(false);
-    EventBroker::CallOnHideTabButtons();
     EventBroker::CallOnHideTopButtons();
     co_await roomManager.currentRoomSystem->FadeIn();
     AudioManager::Play("WIN_PANEL");

@@ -9,10 +9,13 @@ Item {
     property rect bounds: Qt.rect(0, 0, 1080, 1920)
     /// How far the room should rise from behind the option panel.
     property real lift: 0
-    property real shownLift: Math.min(lift, (bounds.height * zoom - height) / 2)
+    property real shownLift: Math.min(lift, spare - rise)
+    readonly property real spare: (bounds.height * zoom - height) / 2
+    /// The bars cover more below than above, so the room stands a little high.
+    readonly property real rise: Math.min(52, spare)
     readonly property real zoom: Math.max(0.01, width / bounds.width, height / bounds.height) / 0.96
     readonly property rect view: Qt.rect(bounds.x + (bounds.width - width / zoom) / 2,
-                                         bounds.y + (bounds.height - height / zoom) / 2, width / zoom, height / zoom)
+                                         bounds.y + (spare + rise) / zoom, width / zoom, height / zoom)
 
     anchors.fill: parent
 
