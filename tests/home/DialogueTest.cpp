@@ -107,7 +107,8 @@ TEST(Story, EveryRoomHasAnIntroAnOutroAndLinesForEachOfItsObjectsInOrder) {
         const Stage stage = Stage::OfRoom(room);
         EXPECT_FALSE(stage.introDialogue.empty() || stage.outroDialogue.empty());
 
-        const Json objects = LoadContent<Json>(QString::asprintf("rooms/P_Room_%02d.json", room + 1)).at("objects");
+        const QString folder = room < 3 ? "rooms" : "server/downloads";
+        const Json objects = LoadContent<Json>(folder + QString::asprintf("/P_Room_%02d.json", room + 1)).at("objects");
         ASSERT_EQ(stage.questDialogues.size(), objects.size());
         for (int index = 0; index < std::ssize(objects); ++index) {
             EXPECT_EQ(stage.questDialogues[index].questInfo, objects[index].at("nameToSave").get<QString>());

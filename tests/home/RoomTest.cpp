@@ -2,7 +2,6 @@
 #include "core/startup/GameInitializer.h"
 #include "engine/Assets.h"
 #include "home/album/gems/GemCardData.h"
-#include "home/dialogue/Stage.h"
 #include "home/room/RoomChoices.h"
 #include "home/room/RoomData.h"
 #include "server/save/PimloSave.h"
@@ -32,11 +31,7 @@ TEST_F(HouseTest, ThreeRoomsAreBuiltInAndTheOthersArriveWhole) {
         const RoomContent room = RoomContent::Load(index).value();
         ASSERT_FALSE(room.isDefault);
         EXPECT_EQ(room.data.name, album[index]["name"].get<QString>());
-        const Stage story = Stage::OfRoom(index);
-        for (size_t object = 0; object < room.data.objects.size(); ++object) {
-            EXPECT_EQ(room.data.objects[object].nameToSave, story.questDialogues.at(object).questInfo);
-            costs += room.data.objects[object].costAmount;
-        }
+        for (const ObjectData& object : room.data.objects) costs += object.costAmount;
     }
     EXPECT_EQ(costs, game.levelCount * game.gameData.WinLevelRewardGem);
 }
@@ -66,8 +61,9 @@ TEST_F(RoomRulesTest, UnreadableChoicesAreSkippedAndAChangeKeepsItsPlace) {
     EXPECT_EQ(choices.OptionOf("pool"), 1);
     choices.Choose("door", 2);
     choices.Choose("pool", 3);
-    EXPECT_EQ(PimloSave::Load("Room 2", ""), R"([{"name":"pool","selectedOption":3},)"
-                                             R"({"name":"gone","selectedOption":0},{"name":"door","selectedOption":2}])");
+    EXPECT_EQ(PimloSave::Load("Room 2", ""),
+              R"([{"name":"pool","selectedOption":3},)"
+              R"({"name":"gone","selectedOption":0},{"name":"door","selectedOption":2}])");
     PimloSave::Save("Room 2", "{broken");
     EXPECT_EQ(RoomChoices(1).Count(), 0);
 }

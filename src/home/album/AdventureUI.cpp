@@ -34,8 +34,9 @@ Task AdventureUI::FillBackgrounds() {
     Child<Label>("backgroundCountText").SetText(CountText(selected + 1, all.size()));
     const Node journeyBackgrounds = Child<Node>("journeyBackgrounds");
     for (int index = 0; index < all.size(); ++index) {
-        Node::Instantiate("BackgroundAdventureDataUI", journeyBackgrounds,
-                          {{"background", index <= selected ? all[index] : QString()}, {"selected", index == selected}});
+        Node::Instantiate(
+            "BackgroundAdventureDataUI", journeyBackgrounds,
+            {{"background", index <= selected ? all[index] : QString()}, {"selected", index == selected}});
         co_await NextFrame();
     }
 }

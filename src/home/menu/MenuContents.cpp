@@ -3,9 +3,9 @@
 #include "economy/update_reward/UpdateRewardUi.h"
 #include "home/album/CollectionMenuUI.h"
 #include "home/menu/MainMenuUI.h"
-#include "home/room/RoomManager.h"
 #include "home/notices/Popup_Instagram.h"
 #include "home/restore/SaveSystemUI.h"
+#include "home/room/RoomManager.h"
 
 namespace nelka {
 

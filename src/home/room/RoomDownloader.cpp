@@ -15,7 +15,8 @@ constexpr double probeSeconds = 3;
 
 const RoomDownloadPanel::Texts texts{
     .downloading = "داریم اتاق جدید رو دانلود میکنیم؛ اینترنت گوشیت رو خاموش نکن!",
-    .turnOnInternet = " برای اینکه بتونی اتاق جدید رو دکور کنی، باید اینترنت گوشیت رو روشن کنی و بازی رو از اول باز کنی!",
+    .turnOnInternet =
+        " برای اینکه بتونی اتاق جدید رو دکور کنی، باید اینترنت گوشیت رو روشن کنی و بازی رو از اول باز کنی!",
     .finished = "اتاق جدید آماده‌ی بازیه!"};
 
 AssetLoader& Loader() {
@@ -90,7 +91,8 @@ void RoomDownloader::OnFailed() {
     isDownloadNextRoom_Called = false;
     panel.SetupDownloadStateForTurnOnInternet();
     // After a pause, or a server that answers the probe but not the download would be asked without end.
-    if (SaveAndLoadData::NeedRoomDownload() || roomManager.loadedRoomHasException) checking = KeepChecking(checkSeconds);
+    if (SaveAndLoadData::NeedRoomDownload() || roomManager.loadedRoomHasException)
+        checking = KeepChecking(checkSeconds);
 }
 
 }  // namespace nelka

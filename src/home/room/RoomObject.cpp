@@ -8,6 +8,8 @@ namespace nelka {
 namespace {
 
 constexpr double rollerReach = 80;
+/// A tap this close counts, or a chandelier or a table on thin legs could hardly be hit.
+constexpr double fingerReach = 24;
 /// Shadows and glows are fainter than this.
 constexpr int solidAlpha = 200;
 /// A mask has one pixel for a square of the room with this side.
@@ -68,7 +70,10 @@ bool RoomObject::IsRollerAt(QPointF point) const {
 
 bool RoomObject::IsOpaqueAt(QPointF point) const {
     const QRectF area = objectData.rect.Rect();
-    return area.contains(point) && Mask(spriteRenderer.PictureName(), area).Covers(point);
+    if (!area.contains(point)) return false;
+    const Mask mask(spriteRenderer.PictureName(), area);
+    const QPointF fingertip[] = {{0, 0}, {-fingerReach, 0}, {fingerReach, 0}, {0, -fingerReach}, {0, fingerReach}};
+    return std::ranges::any_of(fingertip, [&](QPointF offset) { return mask.Covers(point + offset); });
 }
 
 std::vector<QPointF> RoomObject::SurfacePoints(int count, const QRectF& within) const {

@@ -88,7 +88,8 @@ RoomObject* RoomSystem::ObjectAt(QPointF point) const {
             if ((object->*isHit)(point)) return object;
         }
     }
-    std::erase_if(objects, [&](const RoomObject* object) { return !object->objectData.tapArea.Rect().contains(point); });
+    std::erase_if(objects,
+                  [&](const RoomObject* object) { return !object->objectData.tapArea.Rect().contains(point); });
     const auto area = [](const RoomObject* of) { return of->objectData.tapArea.width * of->objectData.tapArea.height; };
     return objects.empty() ? nullptr : std::ranges::min(objects, {}, area);
 }
