@@ -96,7 +96,7 @@ void BoardPlayer::Win() {
             way.pop_back();
         }
     }
-    if (!CurrentLevel().gameWon) throw Failure("the level was lost");
+    if (!CurrentLevel().gameWon) throw Defeat("the level was lost");
 }
 
 bool BoardPlayer::TapBadly() {

@@ -15,6 +15,11 @@ GameManager& CurrentLevel();
 /// Plays the board with real taps.
 class BoardPlayer {
 public:
+    /// What Win throws when the level ends any other way.
+    struct Defeat : Failure {
+        using Failure::Failure;
+    };
+
     explicit BoardPlayer(Driver& game) : game(game) {}
 
     /// Runs frames until the board takes input, or the level is won or lost. True in the first case.

@@ -145,7 +145,8 @@ void Driver::Drag(QPointF from, QPointF to) {
 
 void Driver::Shot(const QString& file) {
     RequireRunning();
-    if (!Display::Instance()->Draw().save(file)) throw Failure("cannot write " + file);
+    constexpr int quickCompression = 80;
+    if (!Display::Instance()->Draw().save(file, nullptr, quickCompression)) throw Failure("cannot write " + file);
 }
 
 local::LocalServer& Driver::Server() {

@@ -1,0 +1,164 @@
+// A player who does everything at random, on a device where everything goes wrong.
+
+#include "core/overlay/ClientCoordinator.h"
+#include "core/startup/GameInitializer.h"
+#include "drive/BoardPlayer.h"
+#include "drive/Command.h"
+#include "drive/Finder.h"
+#include "engine/Time.h"
+#include "home/menu/MainMenuUI.h"
+#include "play/scene/GameManager.h"
+
+namespace nelka::drive {
+namespace {
+
+constexpr int actionsBetweenHomecomings = 400;
+constexpr size_t rememberedActions = 25;
+
+class Monkey {
+public:
+    Monkey(Driver& game, uint64_t seed) : game(game), dice(seed) {}
+
+    void Play(int actionCount) {
+        try {
+            for (int done = 1; done <= actionCount; ++done) {
+                Act();
+                if (done % actionsBetweenHomecomings == 0 || done == actionCount) ComeHome();
+            }
+        } catch (const Failure& failure) {
+            throw Failure(failure.Reason() + "\nthe last actions:\n  " + history.join("\n  "));
+        }
+    }
+
+    Json ScreensSeen() const { return ToJson(screensSeen); }
+
+private:
+    struct Habit {
+        int weight;
+        void (Monkey::*act)();
+    };
+
+    void Act() {
+        static constexpr Habit habits[] = {
+            {560, &Monkey::TapAButton},  {170, &Monkey::TapATile},  {70, &Monkey::TapAnywhere},
+            {50, &Monkey::Drag},         {50, &Monkey::PressBack},  {30, &Monkey::Linger},
+            {20, &Monkey::Type},         {12, &Monkey::LoseFocus},  {10, &Monkey::WinTheLevel},
+            {10, &Monkey::SteerTheShop}, {8, &Monkey::BreakServer}, {6, &Monkey::JumpClock},
+            {4, &Monkey::Restart},
+        };
+        int roll = dice.Range(0, 1000);
+        const Habit* habit = habits;
+        while ((roll -= habit->weight) >= 0) ++habit;
+        (this->*habit->act)();
+        // Mostly faster than the animations, which is where double taps and races hide.
+        game.Wait(dice.Pick(std::array{0.0, 0.0, 0.05, 0.15, 0.4, 0.7}));
+        if (const Overlay* const overlay = ShownOverlay()) ++screensSeen[ClassName(*overlay)];
+    }
+
+    void Note(const QString& action) {
+        const Overlay* const overlay = game.IsRunning() ? ShownOverlay() : nullptr;
+        history.append(QString("%1 s  %2  %3")
+                           .arg(Time::RealTime(), 0, 'f', 2)
+                           .arg(action, overlay ? "on " + ClassName(*overlay) : ""));
+        if (size_t(history.size()) > rememberedActions) history.removeFirst();
+    }
+
+    void Do(const QString& line) {
+        Note(line);
+        game.Run(line);
+    }
+
+    QString AnyPoint() {
+        return QString("%1 %2").arg(dice.Range(0, 1080)).arg(dice.Range(0, int(Display::Size().height())));
+    }
+
+    void DoOneOf(const QStringList& lines) { Do(dice.Pick(lines)); }
+
+    /// Each name has the same chance, so that a list of a hundred rows does not drown the other buttons.
+    void TapAButton() {
+        std::vector<Node> buttons = TappableNodes(Display::Root());
+        if (buttons.empty()) return TapAnywhere();
+        dice.Shuffle(buttons);
+        std::map<QString, Node> byName;
+        for (const Node& button : buttons) byName[button.Name()] = button;
+        const auto& [name, button] = *std::next(byName.begin(), dice.Range(0, int(byName.size())));
+        Note("tap " + name);
+        const QPointF point = button.ScreenPosition();
+        for (int taps = dice.Chance(0.1) ? 2 : 1; taps > 0; --taps) game.Tap(point);
+    }
+
+    void TapATile() {
+        if (!GameManager::Instance()) return TapAButton();
+        std::vector<Json> free;
+        const Json board = *game.Run("board");
+        std::ranges::copy_if(board["tiles"], std::back_inserter(free),
+                             [](const Json& tile) { return tile["free"] == true; });
+        if (free.empty()) return;
+        const Json& tile = dice.Pick(free);
+        Do(QString("tap %1 %2").arg(tile["x"].get<int>()).arg(tile["y"].get<int>()));
+    }
+
+    void WinTheLevel() {
+        const GameManager* const level = GameManager::Instance();
+        const bool isInPlay =
+            level && level->currentLevelState == Level::INLEVEL && ClientCoordinator::Instance()->IsIdle();
+        if (!isInPlay) return;
+        Note("win the level");
+        try {
+            BoardPlayer(game).Win();
+        } catch (const BoardPlayer::Defeat&) {
+            // What it had done before may have lost the level already.
+        }
+    }
+
+    void TapAnywhere() { Do("tap " + AnyPoint()); }
+    void Drag() { Do("drag " + AnyPoint() + ' ' + AnyPoint()); }
+    void PressBack() { Do("back"); }
+    void Linger() { Do(QString("wait %1").arg(dice.Range(1, 8))); }
+    void Type() {
+        DoOneOf({"type سلام", "type ۰۹۱۲۳۴۵۶۷۸۹", "type NELKA", "type <b>%'\\", "type " + QString(300, u'ش')});
+    }
+    void SteerTheShop() {
+        DoOneOf({"purchase ok", "purchase fail", "purchase ask", "ad reward", "ad close", "ad none", "ad screen"});
+    }
+    void BreakServer() { DoOneOf({"server down", "server up", "server up"}); }
+
+    void LoseFocus() {
+        Do("focus off");
+        if (dice.Chance(0.3)) JumpClock();
+        Do("focus on");
+    }
+
+    void JumpClock() {
+        const QString jump = dice.Pick(QStringList{"90s", "31m", "9h", "1d", "3d", "16d"});
+        DoOneOf({"clock both +" + jump, "clock both +" + jump, "clock device +" + jump, "clock device -" + jump,
+                 "clock server -" + jump});
+    }
+
+    void Restart() {
+        DoOneOf({"kill", "kill", "quit"});
+        Do("launch");
+    }
+
+    /// Whatever has happened, a patient player with a working connection must get back to the play button.
+    void ComeHome() {
+        for (const char* line : {"server up", "purchase ok", "ad close", "gohome"}) Do(line);
+    }
+
+    Driver& game;
+    Random dice;
+    QStringList history;
+    std::map<QString, int> screensSeen;
+};
+
+}  // namespace
+
+/// `monkey SEED ACTIONS` prints how many actions ended on each overlay.
+DRIVE_QUERY(monkey) {
+    game.RequireRunning();
+    Monkey monkey(game, uint64_t(words.Integer()));
+    monkey.Play(words.Integer());
+    return monkey.ScreensSeen();
+}
+
+}  // namespace nelka::drive
