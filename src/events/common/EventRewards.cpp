@@ -3,19 +3,12 @@
 #include "core/ServiceLocator.h"
 #include "core/startup/GameInitializer.h"
 #include "economy/rewards/RewardManager.h"
+#include "economy/rewards/RewardReport.h"
 #include "economy/wallet/CurrencyManager.h"
 #include "home/menu/MainMenuUI.h"
-#include "services/analytics/BIManager.h"
 
 namespace nelka {
 namespace {
-
-void ParkInfiniteHearts(int minutes, const QString& channel) {
-    GameInitializer::Instance().pendingInfiniteMinutes.Add(minutes);
-    BIManager& analytics = ServiceLocator::Find<BIManager>();
-    analytics.GameAnalyticsResource(true, ResourceType::InfiniteEnergy, minutes, channel);
-    analytics.FirebaseResource(true, ResourceType::InfiniteEnergy, minutes, channel);
-}
 
 void GrantNow(const BundleReward& reward, const QString& channel) {
     ServiceLocator::Find<RewardManager>().AddRewards({reward}, channel);
@@ -32,7 +25,8 @@ void HandOverRewards(const RewardList& rewards, const QString& channel, StoredCo
         if (reward.type == BundleRewardType::Coin) {
             coins.Add(reward.amount);
         } else if (reward.type == BundleRewardType::InfiniteEnergy) {
-            ParkInfiniteHearts(reward.amount, channel);
+            GameInitializer::Instance().pendingInfiniteMinutes.Add(reward.amount);
+            ReportItem(true, reward, channel);
         } else if (CanHandOver(reward)) {
             GrantNow(reward, channel);
         }

@@ -16,6 +16,7 @@
 #include "server/save/SaveAndLoadData.h"
 #include "services/analytics/BIManager.h"
 #include "services/notifications/NotificationManager.h"
+#include "social/clans/ClanManager.h"
 #include "social/profile/ProfileManager.h"
 
 namespace nelka {
@@ -184,7 +185,10 @@ const BundleData& TavoPassManager::BundleOf(TavoPassType kind) const {
 }
 
 void TavoPassManager::PurchasePass(TavoPassType kind, PurchaseManager::DonePurchase donePurchase) {
-    const auto promote = [this, kind] { PromoteAccount(kind); };
+    const auto promote = [this, kind] {
+        PromoteAccount(kind);
+        if (ClanManager* clan = ServiceLocator::TryFind<ClanManager>()) clan->SendSeasonPassMessage();
+    };
     ServiceLocator::Find<PurchaseManager>().Purchase(
         {BundleOf(kind), "TavoPassPanel", BundleType::Others, Guard(promote)}, std::move(donePurchase));
 }

@@ -2,6 +2,7 @@
 
 #include "core/overlay/ClientCoordinator.h"
 #include "core/startup/GameInitializer.h"
+#include "events/golden_track/GoldenTileTrack.h"
 #include "home/cascade/PendingRewards.h"
 #include "home/cascade/RewardFlights.h"
 #include "home/menu/CameraSwipe.h"
@@ -36,6 +37,7 @@ Task RewardCascade::PayOut() {
     co_await flights.DesplayLevelChestRewards();
     co_await flights.DesplayJourneyChestReward();
     co_await flights.DisplayGoldenTile();
+    co_await GoldenTileTrack::Instance()->AddToTrackProgress(GameInitializer::Instance().earnedGoldenTiles.Get());
     Unlock();
 }
 

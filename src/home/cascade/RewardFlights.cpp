@@ -54,6 +54,12 @@ Task RewardFlights::DesplayJourneyChestReward() {
         co_await Fly({.picture = background, .to = playButton, .size = 150, .popScale = 4});
 }
 
+Node RewardFlights::HomeOf(BundleRewardType type) const {
+    if (type == BundleRewardType::Coin) return coinCounter.icon;
+    if (type == BundleRewardType::InfiniteEnergy) return energyBar.heartIcon;
+    return playButton;
+}
+
 Task RewardFlights::Fly(RewardFlight flight) {
     co_await Count(FlyRewards(*this, std::move(flight)));
 }

@@ -7,6 +7,7 @@ namespace nelka {
 class CurrencyCounter;
 class EnergyUI;
 struct RewardFlight;
+enum class BundleRewardType;
 
 /// Flies rewards from the middle of the home screen to where they belong. A flight with nothing to show ends at once.
 /// Only the heart's flight grants anything.
@@ -22,6 +23,8 @@ public:
     /// The tile faces and backgrounds that a journey chest has unlocked.
     Task DesplayJourneyChestReward();
 
+    /// The coin counter, the heart or the play button.
+    Node HomeOf(BundleRewardType type) const;
     bool IsFlying() const { return flightCount > 0; }
 
 private:

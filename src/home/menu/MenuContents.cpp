@@ -1,6 +1,8 @@
 #include "home/menu/MenuContents.h"
 
 #include "economy/update_reward/UpdateRewardUi.h"
+#include "events/golden_track/GoldenTileTrack.h"
+#include "events/season_pass/TavoPassUI.h"
 #include "home/album/CollectionMenuUI.h"
 #include "home/menu/MainMenuUI.h"
 #include "home/notices/Popup_Instagram.h"
@@ -16,8 +18,10 @@ void PlaceMenuContents(MainMenuUI& menu, [[maybe_unused]] const MenuSlots& slots
     Instantiate<CollectionMenuUI>(slots.albumPage, slots.foreground);
 
     // Top bar and track
+    Instantiate<GoldenTileTrack>(slots.track);
 
     // The rail of live events
+    Instantiate<TavoPassUI>(slots.eventRail);
 
     // The rail of offers and gifts
 

@@ -3,6 +3,7 @@
 #include "core/ServiceLocator.h"
 #include "core/StatManager.h"
 #include "economy/energy/EnergyManager.h"
+#include "events/season_pass/TavoPassManager.h"
 #include "platform/store/DeviceStore.h"
 #include "play/bubble/BubbleManager.h"
 #include "play/flow/LevelStats.h"
@@ -30,6 +31,7 @@ void Book() {
     ServiceLocator::Find<PlayerSegmentManager>().EndSessionBlessPro();
     ServiceLocator::Find<StatManager>().AddStat(LevelAttempts::LevelTryAttemptsForShopEvent, 1);
     CountAttempt();
+    ServiceLocator::Find<TavoPassManager>().SubtractClaimableTrophie();
     DeviceStore::Save(SaveAndLoadData::levelLostID, LevelIndex());
     ServiceLocator::Find<EnergyManager>().LoseEnergy();
 }

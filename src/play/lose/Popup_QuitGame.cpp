@@ -5,6 +5,7 @@
 #include "core/overlay/ClientCoordinator.h"
 #include "core/settings/Support.h"
 #include "economy/wallet/CurrencyCounter.h"
+#include "events/season_pass/offers/TavoPassSection.h"
 #include "play/bubble/BubbleManager.h"
 #include "play/flow/IsEnoughCoin.h"
 #include "play/flow/LevelLoss.h"
@@ -50,6 +51,7 @@ Task Popup_QuitGame::SetupLost(bool isTimeOver) {
     closeWithBackButton = true;
     SetupRewardSection();
     SetupWarningSection();
+    Child<TavoPassSection>("tavoPassSection");
     Show(RewardSection);
     PlayOpenAnimation(*this, OverlayAnimationData::Of(node).open);
 }

@@ -91,8 +91,7 @@ Item {
         }
         Button { objectName: "payButton"; visible: root.isLost; width: 620; text: "ادامه"; priceName: "payButtonCoinCount"; pulse: true }
         Button { objectName: "giveUpButton"; visible: !root.isLost; text: "خروج"; tone: Theme.pomegranate }
-        // The season pass's offer, for a player who has not bought the best pass.
-        Pressable { objectName: "tavoPassSection"; visible: false; width: 780; height: 190 }
+        TavoPassSection { objectName: "tavoPassSection" }
     }
     Item {
         anchors.fill: parent

@@ -27,7 +27,7 @@ LevelFrame {
             WinCell { id: coins; name: "rewards/coin"; textName: "winCoinText"; entrance: root.entrance }
             WinCell { name: "rewards/diamond"; textName: "winDCurrencyText"; entrance: root.entrance; turn: 0.22 }
             WinCell { name: "rewards/golden_tile"; textName: "goldenTileText"; entrance: root.entrance; turn: 0.44 }
-            WinCell { id: cup; name: "rewards/trophy"; textName: "tavoPassCupCounter"; entrance: root.entrance; turn: 0.66 }
+            WinCell { id: cup; name: "season_pass/egg"; textName: "tavoPassCupCounter"; entrance: root.entrance; turn: 0.66 }
         }
         Icon { id: stamp; x: 660; y: -76; name: "rewards/multiple"; size: 150; opacity: 0; rotation: 12; resolution: 2 }
         Particles {

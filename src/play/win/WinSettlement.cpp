@@ -6,6 +6,7 @@
 #include "economy/double_reward/MultiplyingRewardManager.h"
 #include "economy/rewards/RewardManager.h"
 #include "events/chests/ChestManager.h"
+#include "events/season_pass/TavoPassManager.h"
 #include "platform/store/DeviceStore.h"
 #include "play/bubble/BubbleManager.h"
 #include "play/catalogue/TileLibrary.h"
@@ -106,6 +107,7 @@ Winnings InNormalLevelWin(int goldNumber, int difficultyTileCount) {
     FillJourneyChest(won);
     ServiceLocator::Find<BubbleManager>().AddBubbleStreak();
     UpdateSegments();
+    won.trophies = ServiceLocator::Find<TavoPassManager>().SettleWin();
     RestartAttempts();
     CountFirstTry(levelIndex);
     ParkRewards(won);

@@ -1,0 +1,29 @@
+#include "events/season_pass/SeasonScreens.h"
+
+#include "engine/Persian.h"
+#include "events/season_pass/Popup_TavoPassFlow.h"
+
+namespace nelka {
+
+TrustedCountdown SeasonCountdown(const Label& timerText) {
+    return {.end = [] { return SeasonPass().GetFinishDate(); },
+            .onTick = [timerText](qint64 seconds) { timerText.SetText(CountdownText(seconds, true)); },
+            .onUnknown = [timerText] { timerText.SetText({}); }};
+}
+
+TrustedCountdown RenewingSeasonCountdown(const Label& timerText) {
+    TrustedCountdown countdown = SeasonCountdown(timerText);
+    countdown.onEnded = [](const QDateTime& now) { SeasonPass().SetUpNewEvent(now); };
+    return countdown;
+}
+
+void ShowBanner(const Image& image, const Banner& banner) {
+    if (banner.IsReady()) image.SetImage(banner.Picture());
+}
+
+void OpenPassNeedsInternet(Popup_NoInternet::Retry retry) {
+    retry.onInfo = Popup_TavoPassFlow::Open;
+    Popup_NoInternet::OpenForClock("برای استفاده از مسیر طلایی باید به اینترنت دسترسی داشته باشید", std::move(retry));
+}
+
+}  // namespace nelka
