@@ -36,6 +36,8 @@ void Main() {
     flags.addPositionalArgument("OUT_DIR", "Where the pictures go.");
     flags.addPositionalArgument("NAME", "Only the screens whose names hold one of these.", "[NAME...]");
     flags.addOption({"size", "The screen in pixels.", "WxH", "540x960"});
+    flags.addOption({"share", "Only every Nth screen, from the Kth on, so that several processes can share the work.",
+                     "K/N", "1/1"});
     flags.process(QCoreApplication::arguments());
     QStringList names = flags.positionalArguments();
     if (names.isEmpty()) flags.showHelp(1);
@@ -43,9 +45,15 @@ void Main() {
     if (!folder.mkpath(".")) throw Failure("cannot make " + folder.path());
     const QSize size = drive::ParseSize(flags.value("size"));
 
-    int drawn = 0, failed = 0;
+    const int share = flags.value("share").section('/', 0, 0).toInt();
+    const int shareCount = flags.value("share").section('/', 1).toInt();
+    if (share < 1 || share > shareCount) throw Failure("a share is written as 2/8");
+    // Several screens are drawn with the server down, and the log's complaints about that are no news.
+    Log::SetThreshold(LogLevel::Fault);
+
+    int position = 0, drawn = 0, failed = 0;
     for (const auto& [name, entry] : Entries()) {
-        if (!IsWanted(name, names)) continue;
+        if (!IsWanted(name, names) || position++ % shareCount != share - 1) continue;
         try {
             Draw(entry, size, folder.filePath(name + ".png"));
             ++drawn;
