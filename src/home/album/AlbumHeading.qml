@@ -12,6 +12,12 @@ Well {
     height: 110
     tone: Theme.lapis
 
-    Title { id: title; x: root.width - width - 40; anchors.verticalCenter: parent.verticalCenter; tone: Theme.lapis; lowerColor: Theme.gold }
+    Title {
+        id: title
+        x: root.width - width - 40
+        anchors.verticalCenter: parent.verticalCenter
+        tone: Theme.lapis
+        lowerColor: Theme.gold
+    }
     Title { id: count; x: 40; anchors.verticalCenter: parent.verticalCenter; size: Theme.body; tone: Theme.lapis }
 }

@@ -16,5 +16,12 @@ ScrollList {
     transform: Translate { y: 60 * (1 - root.entry) }
     onVisibleChanged: if (visible) entering.restart()
 
-    NumberAnimation on entry { id: entering; running: false; from: 0; to: 1; duration: Theme.normal; easing.type: Easing.OutQuad }
+    NumberAnimation on entry {
+        id: entering
+        running: false
+        from: 0
+        to: 1
+        duration: Theme.normal
+        easing.type: Easing.OutQuad
+    }
 }

@@ -14,7 +14,13 @@ Item {
 
     Well { visible: root.background === ""; anchors.fill: parent; tone: Theme.lapis }
     Icon { visible: root.background === ""; anchors.centerIn: parent; name: "ui/lock"; size: 120; opacity: 0.8 }
-    Picture { id: picture; objectName: "background"; visible: name !== ""; anchors { fill: parent; margins: 11 } fit: Picture.Crop }
+    Picture {
+        id: picture
+        objectName: "background"
+        visible: name !== ""
+        anchors { fill: parent; margins: 11 }
+        fit: Picture.Crop
+    }
     Box {
         visible: picture.visible
         anchors.fill: parent

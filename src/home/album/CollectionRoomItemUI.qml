@@ -22,13 +22,32 @@ Card {
 
         Ground { visible: !photo.visible; tone: root.locked ? Theme.lapis : Theme.turquoise }
         Icon { visible: !photo.visible; anchors.centerIn: parent; name: "ui/glow"; size: 430; opacity: 0.45 }
-        Icon { id: emblem; visible: !photo.visible; anchors.centerIn: parent; size: 270; opacity: root.locked ? 0.75 : 1; grey: root.locked ? 0.35 : 0 }
+        Icon {
+            id: emblem
+            visible: !photo.visible
+            anchors.centerIn: parent
+            size: 270
+            opacity: root.locked ? 0.75 : 1
+            grey: root.locked ? 0.35 : 0
+        }
         Picture { id: photo; objectName: "roomImage"; visible: false; anchors.fill: parent; fit: Picture.Crop }
-        Box { anchors { fill: parent; margins: -10 } radius: 30; color: "transparent"; border { width: 11; color: Theme.cream.dark } }
+        Box {
+            anchors { fill: parent; margins: -10 }
+            radius: 30
+            color: "transparent"
+            border { width: 11; color: Theme.cream.dark }
+        }
     }
     Tag { x: root.width - width - 38; y: 38; height: 64; tone: Theme.lapis; text: "اتاق " + root.number }
     Icon { objectName: "completedGO"; visible: root.status === "completed"; x: 34; y: 34; name: "ui/done"; size: 90 }
-    Icon { objectName: "lockIconImage"; visible: root.locked; anchors.horizontalCenter: parent.horizontalCenter; y: 490; name: "ui/lock"; size: 130 }
+    Icon {
+        objectName: "lockIconImage"
+        visible: root.locked
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 490
+        name: "ui/lock"
+        size: 130
+    }
     ProgressBar {
         objectName: "slider"
         visible: root.status === "open"
@@ -44,5 +63,12 @@ Card {
         tone: Theme.blue
         text: "تماشا"
     }
-    RtlLabel { x: 24; y: 626; width: root.width - 48; size: 46; text: root.name; color: root.locked ? Theme.softInk : Theme.ink }
+    RtlLabel {
+        x: 24
+        y: 626
+        width: root.width - 48
+        size: 46
+        text: root.name
+        color: root.locked ? Theme.softInk : Theme.ink
+    }
 }

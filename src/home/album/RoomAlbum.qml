@@ -8,7 +8,21 @@ AlbumTab {
         width: 1008; height: 130
         tone: Theme.lapis
 
-        Title { objectName: "roomNameText"; x: 610; anchors.verticalCenter: parent.verticalCenter; width: 370; size: 46; tone: Theme.lapis }
-        ProgressBar { objectName: "roomSlider"; x: 60; y: 34; width: 530; textName: "roomSliderText"; prize: "rewards/chest_red" }
+        Title {
+            objectName: "roomNameText"
+            x: 610
+            anchors.verticalCenter: parent.verticalCenter
+            width: 370
+            size: 46
+            tone: Theme.lapis
+        }
+        ProgressBar {
+            objectName: "roomSlider"
+            x: 60
+            y: 34
+            width: 530
+            textName: "roomSliderText"
+            prize: "rewards/chest_red"
+        }
     }
 }

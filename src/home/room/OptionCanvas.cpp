@@ -55,14 +55,12 @@ void OptionCanvas::OnOptionPanel() {
     for (int id = 0; id < std::ssize(options); ++id) options[id].Set("picture", data.options[id].thumbnail);
     GetOptionImage(object.indexToSave);
     node.Set("shown", true);
-    EventBroker::CallOnHideTabButtons();
     Room().LiftAbove(node.Size().height() - optionPanel.Size().height());
 }
 
 void OptionCanvas::OffOptionOanel() {
     Room().Deselect();
     node.Set("shown", false);
-    EventBroker::CallOnShowTabButtons();
 }
 
 void OptionCanvas::OnImageClicked(int id) {
@@ -135,6 +133,7 @@ void OptionCanvas::OnStoryLineEnd(int objectIndex) {
         roomManager.finale.Begin();
         return;
     }
+    EventBroker::CallOnShowTabButtons();
     const bool showRateus = objectIndex == Room().Data().showRateUsAtObjectIndex;
     After(0.5, [this, showRateus] {
         roomManager.TurnRoomIntractOn();

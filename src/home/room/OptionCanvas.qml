@@ -58,6 +58,15 @@ Item {
                 Title { visible: root.isFree; size: 44; text: "عوض کردنش رایگانه!" }
             }
         }
-        Button { objectName: "okButton"; x: 806; y: 378; width: 238; height: 140; icon: "ui/check"; size: 70; pulse: true }
+        Button {
+            objectName: "okButton"
+            x: 806
+            y: 378
+            width: 238
+            height: 140
+            icon: "ui/check"
+            size: 70
+            pulse: true
+        }
     }
 }

@@ -42,7 +42,6 @@ void RoomFinale::PayReward() {
 Task RoomFinale::Begin() {
     ReportRoom();
     roomManager.screenShot.GetScreen(*roomManager.currentRoomSystem, false);
-    EventBroker::CallOnHideTabButtons();
     co_await Seconds(0.4);
     StartRoomRewardPanel();
 }

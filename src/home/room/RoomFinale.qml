@@ -53,7 +53,11 @@ Item {
             tone: Theme.lapis
             text: "برای ادامه بزن"
 
-            Clip { autoplay: true; loops: true; Track { target: hint; property: "scale"; keys: [0, 1, 0.7, 1.06, 1.4, 1] } }
+            Clip {
+                autoplay: true
+                loops: true
+                Track { target: hint; property: "scale"; keys: [0, 1, 0.7, 1.06, 1.4, 1] }
+            }
         }
     }
 }

@@ -96,6 +96,7 @@ void RoomManager::HoldRoom() {
     currentRoomSystem->canInteract = false;
     currentRoomSystem->OffRollers();
     if (std::exchange(isHeld, true)) return;
+    EventBroker::CallOnHideTabButtons();
     pager.AddToSwipeBlockers(blockerName);
     pager.ChangeTouch(1);
 }
@@ -103,6 +104,7 @@ void RoomManager::HoldRoom() {
 void RoomManager::TurnRoomIntractOn() {
     currentRoomSystem->canInteract = true;
     if (!std::exchange(isHeld, false)) return;
+    EventBroker::CallOnShowTabButtons();
     pager.RemoveFromSwipeBlockers(blockerName);
     pager.ChangeTouch(-1);
 }
@@ -121,13 +123,13 @@ void RoomManager::PlayFirstIntro() {
 }
 
 void RoomManager::PlayOutroDialogue() {
-    EventBroker::CallOnShowTabButtons();
     EventBroker::CallOnShowTopButtons();
     menu.TurnOnCompletedRoom();
     const auto onEnd = [this] {
         PimloSave::Save(SaveAndLoadData::roomCompleted, currentRoomIndex());
         menu.ShowRoomNumber();
         After(0.5, [this] { TurnRoomIntractOn(); });
+        EventBroker::CallOnShowTabButtons();
         pager.ImmidiateMove(MenuPanel::home, false);
         pager.ChangeTouch(-1);
     };

@@ -27,7 +27,7 @@ public:
     /// -1 is the room after the current one.
     void DownloadRoomAsync(int roomIndex) { downloader.DownloadRoomAsync(roomIndex); }
 
-    /// Keeps the room and the pager still, until TurnRoomIntractOn.
+    /// Keeps the room and the pager still, and the tabs out of the way, until TurnRoomIntractOn.
     void HoldRoom();
     void TurnRoomIntractOn();
 

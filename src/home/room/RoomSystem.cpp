@@ -114,6 +114,8 @@ void RoomSystem::DoChanges(int id) {
     choices.Choose(currentObject->objectData.nameToSave, id);
     currentObject->SetObject(id);
     currentObject->Shine();
+    halo.SetPosition(currentObject->objectData.marker.Point());
+    halo.Play("Burst");
     Sparkle(currentObject, decoratePuffs);
     AudioManager::Play("GEM_REWARD");
 }

@@ -62,6 +62,7 @@ private:
     const Node stage = Child<Node>("stage");
     const Node layers = Child<Node>("layers");
     const Button pointer = Child<Button>("pointer");
+    const Animator halo = Child<Animator>("halo");
     const ParticleSystem decorateParticle = Child<ParticleSystem>("decorateParticle");
     const ParticleSystem endOfRoomParticle = Child<ParticleSystem>("endOfRoomParticle");
 };

@@ -39,15 +39,47 @@ Item {
                 resolution: root.zoom
             }
         }
+        Item {
+            id: halo
+            objectName: "halo"
+
+            property real spread: 1
+
+            visible: spread < 1
+
+            Icon {
+                anchors.centerIn: parent
+                name: "ui/rays"
+                size: 700
+                tint: Theme.sunlight
+                scale: 0.7 + halo.spread
+                rotation: 30 * halo.spread
+                opacity: 1 - halo.spread
+            }
+            Icon {
+                anchors.centerIn: parent
+                name: "ui/ring"
+                size: 500
+                scale: 0.3 + 1.8 * halo.spread
+                opacity: 0.8 * (1 - halo.spread) ** 2
+            }
+            Clip { name: "Burst"; Track { target: halo; property: "spread"; keys: [0, 0, 0.8, 1]; ease: "OutQuad" } }
+        }
         Item { objectName: "rollers" }
-        TouchArea { objectName: "pointer"; visible: false; width: 240; height: 240; HandPointer { anchors.centerIn: parent } }
+        TouchArea {
+            objectName: "pointer"
+            visible: false
+            width: 240
+            height: 240
+            HandPointer { anchors.centerIn: parent }
+        }
     }
     Particles {
         objectName: "decorateParticle"
-        pictures: ["ui/sparkle", "ui/sparkle", "ui/khatam"]
-        colors: [Theme.white, Theme.gold, Theme.sunlight]
-        burst: 4; life: 1.1; size: 96; endScale: 0.1
-        speed: 330; spread: 220; gravity: 120; spin: 160
+        pictures: ["ui/sparkle", "ui/sparkle", "ui/sparkle", "ui/sparkle", "ui/khatam"]
+        colors: [Theme.white, Theme.white, Theme.gold, Theme.sunlight]
+        burst: 3; life: 1.3; size: 88; endScale: 0.15
+        speed: 720; spread: 260; gravity: 380; spin: 160
     }
     Particles {
         objectName: "endOfRoomParticle"

@@ -27,14 +27,39 @@ Pressable {
         }
 
         Icon { visible: !root.locked; anchors.centerIn: parent; name: "ui/glow"; size: niche.height; opacity: 0.8 }
-        Icon { visible: !root.locked && root.k === 1; anchors.centerIn: parent; name: "ui/rays"; size: niche.height; tint: Theme.sunlight }
+        Icon {
+            visible: !root.locked && root.k === 1
+            anchors.centerIn: parent
+            name: "ui/rays"
+            size: niche.height
+            tint: Theme.sunlight
+        }
         Rays { visible: root.k > 1; anchors.centerIn: parent; size: niche.height }
-        Icon { id: stone; anchors.centerIn: parent; size: 270 * root.k; grey: root.locked ? 1 : 0; opacity: root.locked ? 0.55 : 1 }
+        Icon {
+            id: stone
+            anchors.centerIn: parent
+            size: 270 * root.k
+            grey: root.locked ? 1 : 0
+            opacity: root.locked ? 0.55 : 1
+        }
         Icon { visible: root.locked; anchors.centerIn: parent; name: "ui/lock"; size: 130 * root.k }
     }
     Icon { objectName: "completed"; x: 32 * root.k; y: x; name: "ui/done"; size: 84 * root.k }
-    Tag { x: root.width - width - 34 * root.k; y: 34 * root.k; height: 60 * root.k; tone: Theme.lapis; icon: "rewards/coin"; textName: "coin" }
-    ProgressBar { objectName: "progressBar"; x: 55 * root.k; y: 364 * root.k; width: root.width - 2 * x; height: 64 * root.k }
+    Tag {
+        x: root.width - width - 34 * root.k
+        y: 34 * root.k
+        height: 60 * root.k
+        tone: Theme.lapis
+        icon: "rewards/coin"
+        textName: "coin"
+    }
+    ProgressBar {
+        objectName: "progressBar"
+        x: 55 * root.k
+        y: 364 * root.k
+        width: root.width - 2 * x
+        height: 64 * root.k
+    }
     Label { objectName: "gem"; y: 428 * root.k; width: root.width; size: 54 * root.k }
     Label { objectName: "level"; y: 508 * root.k; width: root.width; size: 36 * root.k; color: Theme.softInk }
 }
