@@ -1,6 +1,8 @@
 #include "app/Services.h"
 
 #include "competition/tournament/TournamentManager.h"
+#include "economy/golden_reserve/GoldenReserveManager.h"
+#include "economy/offers/OffersEventManager.h"
 #include "core/ServiceLocator.h"
 #include "core/StatManager.h"
 #include "core/audio/AudioManager.h"
@@ -43,11 +45,13 @@ void RegisterServices(const GameData& gameData) {
     ServiceLocator::Create<CurrencyManager>();
     ServiceLocator::Create<ProfileManager>();
     ServiceLocator::Create<TimeManager>().GetServerTime();
+    ServiceLocator::Create<OffersEventManager>();
     ServiceLocator::Create<StatManager>();
     ServiceLocator::Register(std::move(analytics));
     ServiceLocator::Create<AndroidVersionManager>();
     ServiceLocator::Create<NotificationManager>();
     ServiceLocator::Create<ChestManager>();
+    ServiceLocator::Create<GoldenReserveManager>();
     ServiceLocator::Create<TavoPassManager>();
     ServiceLocator::Create<AdManager>();
     ServiceLocator::Create<MultiplyingRewardManager>();

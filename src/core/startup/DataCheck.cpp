@@ -1,5 +1,7 @@
 #include "core/startup/DataCheck.h"
 
+#include "economy/golden_reserve/GoldenReserveManager.h"
+#include "economy/offers/OffersEventManager.h"
 #include "core/ServiceLocator.h"
 #include "core/startup/AndroidVersionManager.h"
 #include "core/startup/FirstRun.h"
@@ -13,8 +15,6 @@
 namespace nelka {
 namespace {
 
-constexpr int offersFromLevelIndex = 15;
-
 /// The start-up does not wait for the player's answer.
 Task RequestNotificationPermission(Owner&) {
     while (Os::RequestNotificationPermission() == Os::Permission::Pending) co_await NextFrame();
@@ -27,6 +27,7 @@ void WelcomeNewPlayer(GameInitializer& game, BIManager& analytics) {
     analytics.TrackFunnelStep("first_app_open");
     analytics.FirebaseCostumeEvent("first_open");
     WriteFirstRunValues();
+    ServiceLocator::Find<GoldenReserveManager>().AddCoin(-1);
     game.tutorialToPlay.Set(0);
     analytics.TrackFunnelStep("tutorial_start");
     ServiceLocator::Find<UpdateRewardManager>().SaveTheLatestClientVersionCode();
@@ -51,8 +52,9 @@ void RunDataCheck(GameInitializer& game) {
     IsFirstRun() ? WelcomeNewPlayer(game, analytics) : WelcomeReturningPlayer(game, analytics);
     if (game.tutorialToPlay.Get() == 0) game.showRoom1Intro = true;
     PushReturnReminders();
-    if (SaveAndLoadData::LevelIndex() >= offersFromLevelIndex) {
+    if (SaveAndLoadData::LevelIndex() >= OffersEventManager::unlockAtLevel) {
         game.showSpecialOffer = true;
+        game.showGoldReserve = ServiceLocator::Find<GoldenReserveManager>().IsInValidLimit();
     }
 }
 

@@ -1,5 +1,7 @@
 #include "economy/energy/Popup_Energy.h"
 
+#include "core/overlay/ClientCoordinator.h"
+#include "economy/shop/Panel_Shop.h"
 #include "core/EventBroker.h"
 #include "core/ServiceLocator.h"
 #include "core/audio/AudioManager.h"
@@ -66,7 +68,11 @@ void Popup_Energy::ShowOffer(int heartNumber) {
 
 void Popup_Energy::RefillForCoins() {
     CurrencyManager& wallet = ServiceLocator::Find<CurrencyManager>();
-    if (wallet.GetCurrency(CurrencyType::COIN) < EnergyManager::refillPrice) return Close();
+    if (wallet.GetCurrency(CurrencyType::COIN) < EnergyManager::refillPrice) {
+        Close();
+        OpenOverlayOnTop<Panel_Shop>();
+        return;
+    }
 
     const int missing = Energy().GetMaxEnergyAmount() - Energy().GetEnergyAmount();
     if (missing <= 0) return;

@@ -14,6 +14,7 @@ void RewardRows::Show(const BundleData& bundle) {
     const RewardList& rewards = bundle.rewards;
     const auto chestEnd = rewards.begin() + std::clamp(bundle.ChestRewardNumber, 0, int(rewards.size()));
     if (chestEnd != rewards.begin()) AddCell().SetUpChest({rewards.begin(), chestEnd});
+    if (node.Get("chestAlone").toBool()) BreakRow();
     std::for_each(chestEnd, rewards.end(), [this](const BundleReward& reward) { Add(reward); });
 }
 

@@ -7,6 +7,8 @@ Item {
 
     property real cellSize: 190
     property int perRow: 4
+    /// The rewards beside a chest begin a new row.
+    property bool chestAlone: false
     property real spacing: Theme.gap
     /// Cells without a card of their own, for a Well or a Card.
     property bool bare: true

@@ -1,0 +1,4 @@
+import QtQuick
+import Kit
+
+Icon { size: 130 }

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/overlay/Overlay.h"
+#include "economy/offers/OfferData.h"
+
+namespace nelka {
+
+/// What the popups of all scheduled offers share: the countdown that closes them, and the count of completions.
+class OfferPopup : public Popup {
+public:
+    OfferPopup();
+
+    void SetUp(const OffersEventData& window);
+
+protected:
+    /// Shows the offer as the store has it now.
+    virtual void Build() = 0;
+
+    /// Counts one completion, and closes.
+    void Complete();
+    /// Takes the offer's button off the home screen, unless there is more to buy.
+    void DeactivateIfUsedUp() const;
+    void CountOfBuyOfferAllowedText();
+
+    OffersEventData offer;
+    QString (*timerFormat)(qint64 seconds) = nullptr;
+    const Button closeButton = Child<Button>("closeButton");
+};
+
+}  // namespace nelka

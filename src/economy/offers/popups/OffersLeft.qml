@@ -1,0 +1,7 @@
+import QtQuick
+import Kit
+
+RtlLabel {
+    objectName: "countOfBuyOfferAllowedText"
+    color: Theme.softInk
+}

@@ -1,0 +1,54 @@
+#include "economy/offers/popups/Popup_BasicRemoteOffer.h"
+
+#include "core/Call.h"
+#include "core/ServiceLocator.h"
+#include "core/audio/AudioManager.h"
+#include "core/time/CountDown.h"
+#include "economy/purchase/PurchaseManager.h"
+#include "economy/purchase/PurchaseTexts.h"
+#include "economy/rewards/display/RewardRows.h"
+#include "engine/Log.h"
+
+namespace nelka {
+namespace {
+
+BundleData BundleOf(const RemoteOfferData& offer) {
+    return {.productId = offer.productId, .price = offer.price, .priceString = offer.priceString, .rewards = offer.rewards};
+}
+
+}  // namespace
+
+Popup_BasicRemoteOffer::Popup_BasicRemoteOffer() {
+    purchaseButton.OnClick(*this, &Popup_BasicRemoteOffer::OnPurchase);
+    Child<Button>("closeButton").OnClick(*this, [this] { Close(); });
+}
+
+void Popup_BasicRemoteOffer::Setup(const QImage& background, const RemoteOfferData& offer,
+                                   std::function<void()> onSuccess) {
+    remoteOfferData = offer;
+    onPurchaseSucess = std::move(onSuccess);
+    Child<Image>("backgroundImage").SetImage(background);
+    Child<Label>("headerText").SetText(Extention::ToFixFarsi(offer.headerText));
+    Child<Label>("infoText").SetText(offer.infoText);
+    Child<Label>("remainingText").SetText(QString("فقط %1 بار میتونی بخری").arg(std::min(offer.PurchasesLeft(), 1)));
+    Child<RewardRows>("rewardRows").Show(offer.rewards);
+    purchaseButton.SetText(PriceText(BundleOf(offer)));
+    CountDownTo(*this, Child<Label>("timerText"), offer.endDate.GetDate(), [this] { Close(); });
+}
+
+void Popup_BasicRemoteOffer::OnPurchase() {
+    AudioManager::Play("TAP");
+    const auto count = [offer = remoteOfferData] { offer.CountPurchase(); };
+    ServiceLocator::Find<PurchaseManager>().Purchase(
+        {BundleOf(remoteOfferData), "RemoteOffer", BundleType::Offer, count},
+        Guard([this](bool success, PurchaseFailReason, const BundleData&) { PurchaseCallback(success); }));
+}
+
+void Popup_BasicRemoteOffer::PurchaseCallback(bool success) {
+    Log::Error("PurchaseCallback");
+    if (!success) return;
+    Close();
+    Call(onPurchaseSucess);
+}
+
+}  // namespace nelka

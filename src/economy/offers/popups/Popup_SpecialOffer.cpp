@@ -1,0 +1,53 @@
+#include "economy/offers/popups/Popup_SpecialOffer.h"
+
+#include "core/ServiceLocator.h"
+#include "core/audio/AudioManager.h"
+#include "economy/offers/OfferBundles.h"
+#include "economy/offers/OffersEventManager.h"
+#include "economy/purchase/PurchaseManager.h"
+#include "economy/purchase/PurchaseTexts.h"
+#include "economy/rewards/display/RewardRows.h"
+
+namespace nelka {
+namespace {
+
+constexpr size_t shownBundle = 3;
+
+/// Its window is a single day, so the countdown has no days.
+QString TimeOfDayText(qint64 seconds) {
+    return Extention::ToFixFarsi(QTime(0, 0).addSecs(int(seconds % 86400)).toString("ss:mm:HH"));
+}
+
+}  // namespace
+
+Popup_SpecialOffer::Popup_SpecialOffer() {
+    timerFormat = TimeOfDayText;
+}
+
+void Popup_SpecialOffer::Build() {
+    const std::vector<OffersBundleData> bundles = OfferBundles::Of(offer.offerPanelType).Sold();
+    if (bundles.size() > shownBundle) Child<RewardRows>("rewardRows").Show(bundles[shownBundle].bundleData.rewards);
+    const std::vector<Button> priceButtons = Children<Button>("priceButton");
+    for (size_t i = 0; i < bundles.size(); ++i) {
+        const BundleData& bundle = bundles[i].bundleData;
+        priceButtons.at(i).SetText(PriceText(bundle));
+        priceButtons.at(i).OnClick(*this, [this, bundle] { TryPurchase(bundle); });
+    }
+}
+
+void Popup_SpecialOffer::TryPurchase(const BundleData& bundle) {
+    AudioManager::Play("TAP");
+    const auto complete = [kind = offer.offerPanelType] {
+        ServiceLocator::Find<OffersEventManager>().OfferClaimAllRewardKey(kind, 1);
+    };
+    ServiceLocator::Find<PurchaseManager>().Purchase(
+        {bundle, "Popup_SpecialOffer", BundleType::Offer, complete},
+        Guard([this](bool, PurchaseFailReason, const BundleData&) { UpdateSpecialOfferUI(); }));
+}
+
+void Popup_SpecialOffer::UpdateSpecialOfferUI() {
+    DeactivateIfUsedUp();
+    Close();
+}
+
+}  // namespace nelka

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "economy/offers/popups/OfferPopup.h"
+#include "economy/rewards/BundleData.h"
+
+namespace nelka {
+
+/// One set of rewards at four prices: the player pays what they like, once.
+class Popup_SpecialOffer : public OfferPopup {
+public:
+    Popup_SpecialOffer();
+
+private:
+    void Build() override;
+    void TryPurchase(const BundleData& bundle);
+    void UpdateSpecialOfferUI();
+};
+
+class Popup_SpecialOffer_High_Value : public Popup_SpecialOffer {};
+
+}  // namespace nelka

@@ -1,0 +1,100 @@
+#include "economy/shop/Panel_Shop.h"
+
+#include "core/ServiceLocator.h"
+#include "core/audio/AudioManager.h"
+#include "core/startup/GameInitializer.h"
+#include "economy/purchase/PurchaseManager.h"
+#include "economy/purchase/PurchaseTexts.h"
+#include "economy/shop/SaleTimer.h"
+#include "economy/shop/ShopBundle.h"
+#include "economy/shop/ShopData.h"
+#include "economy/wallet/CurrencyCounter.h"
+#include "engine/Log.h"
+#include "server/NakamaManager.h"
+#include "services/analytics/BIManager.h"
+
+namespace nelka {
+namespace {
+
+constexpr int coinsPerRow = 3;
+
+BIManager& Analytics() {
+    return ServiceLocator::Find<BIManager>();
+}
+
+}  // namespace
+
+Panel_Shop::Panel_Shop() : saleTimer(Child<SaleTimer>("saleTimer")) {
+    Child<CurrencyCounter>("coinCounter", CurrencyType::COIN);
+    showMoreButton.OnClick(*this, &Panel_Shop::ShowMoreOptions);
+    Child<Button>("closeButton").OnClick(*this, [this] {
+        AudioManager::Play("TAP");
+        Close();
+    });
+}
+
+void Panel_Shop::OnEnable() {
+    content.SetOffset(0);
+    loading.SetActive(true);
+    GetShopData();
+    Analytics().GameAnalyticsDesign("Shop", "Step1_ShopOpen");
+}
+
+void Panel_Shop::GetShopData() {
+    ServiceLocator::Find<NakamaManager>().GetStorageObjects<BundleDatas>(
+        CatalogueFor(Analytics().GetRemoteConfigsValue("shop_ab_test")),
+        {*this, [this](const BundleDatas& catalogue) { OnlineShopResult(catalogue); },
+         [this] { OnlineShopResult({ShopData::Load().bundles}); }});
+}
+
+void Panel_Shop::OnlineShopResult(const BundleDatas& catalogue) {
+    loading.SetActive(false);
+    if (!GameInitializer::Instance().hasPurchase) return Child<Node>("comingSoonPanel").SetActive(true);
+    bundles = catalogue.bundles;
+    std::ranges::stable_sort(bundles, {}, &BundleData::firstOrder);
+    saleTimer.SetEnd(catalogue.saleEndDate);
+    BuildCards();
+}
+
+void Panel_Shop::BuildCards() {
+    packageObjects.clear();
+    for (const Node& parent : {packageContainer, firstCoinRow, secondCoinRow}) parent.DestroyChildren();
+    for (const BundleData& bundle : bundles) {
+        const auto buy = [this, bundle] { TryPurchase(bundle); };
+        if (bundle.type == ShopItemType::Package) {
+            packageObjects.push_back(&ShopBundle::Make(packageContainer, bundle, buy));
+        } else {
+            ShopBundle::Make(bundle.firstOrder < coinsPerRow ? firstCoinRow : secondCoinRow, bundle, buy);
+        }
+    }
+    secondCoinRow.SetActive(false);
+    showMoreButton.SetActive(true);
+}
+
+void Panel_Shop::ShowMoreOptions() {
+    AudioManager::Play("TAP");
+    std::ranges::stable_sort(packageObjects, {}, [](const ShopBundle* card) { return card->bundle.secondOrder; });
+    for (int place = 0; const ShopBundle* card : packageObjects) card->node.SetSiblingIndex(place++);
+    secondCoinRow.SetActive(true);
+    showMoreButton.SetActive(false);
+    Tween::Value(*this, content.Offset(), content.MaxOffset(), 0.3, [this](double y) { content.SetOffset(y); });
+}
+
+void Panel_Shop::TryPurchase(const BundleData& bundle) {
+    AudioManager::Play("TAP");
+    loading.SetActive(true);
+    const auto done = [panel = Weak(this)](bool success, PurchaseFailReason, const BundleData&) {
+        panel ? panel->OnPurchaseDone(success) : Log::Debug("panel closed before varification");
+    };
+    ServiceLocator::Find<PurchaseManager>().Purchase({bundle, "Panel_Shop", BundleType::Shop}, done);
+}
+
+void Panel_Shop::OnPurchaseDone(bool success) {
+    loading.SetActive(false);
+    BuildCards();
+    content.SetOffset(0);
+    Analytics().GameAnalyticsDesign("Shop", "Step6_ShopReload", success ? "True" : "False");
+    success ? AudioManager::Play("COIN_REWARD") : ShowPurchaseFailed();
+}
+
+}  // namespace nelka

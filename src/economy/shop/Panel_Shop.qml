@@ -1,0 +1,37 @@
+import QtQuick
+import Engine
+import Kit
+
+PanelFrame {
+    id: root
+
+    title: "فروشگاه"
+    tone: Theme.shop
+    headerHeight: 190
+    decorations: [
+        Picture { y: 140; width: root.width; height: 130; name: "shop/awning"; fit: Picture.Stretch },
+        CurrencyCounter { objectName: "coinCounter"; x: 24; y: 26 }
+    ]
+
+    ScrollList {
+        objectName: "content"
+        anchors.fill: parent
+        spacing: 44
+        padding: 120
+
+        CountdownPill { objectName: "saleTimer"; width: 700; height: 84 }
+        VStack { objectName: "packageContainer"; spacing: 44 }
+        Grid { objectName: "firstCoinRow"; columns: 3; spacing: 24; layoutDirection: Qt.RightToLeft }
+        Grid { objectName: "secondCoinRow"; columns: 3; spacing: 24; layoutDirection: Qt.RightToLeft }
+        Button { objectName: "showMoreButton"; visible: false; text: "گزینه‌های بیشتر"; icon: "ui/arrow_down"; tone: Theme.blue }
+    }
+    Notice {
+        objectName: "comingSoonPanel"
+        visible: false
+        anchors.centerIn: parent
+        picture: "ui/shop"
+        text: "فروشگاه به‌زودی باز می‌شه!"
+        tone: Theme.shop
+    }
+    Busy { objectName: "loading" }
+}

@@ -1,0 +1,41 @@
+import QtQuick
+import Engine
+import Kit
+
+Slab {
+    id: root
+
+    property alias label: ribbon.label
+    property alias iconId: heap.iconId
+
+    width: 1008
+    height: 410
+    radius: 46
+    tone: [Theme.turquoise, Theme.purple, Theme.blue, Theme.rose, Theme.orange][label] ?? Theme.turquoise
+
+    Card { x: 14; y: 14; width: root.width - 28; height: 250 }
+    ShopCoinHeap { id: heap; x: root.width - 300; y: 4; size: 220 }
+    Title {
+        objectName: "coinText"
+        anchors.horizontalCenter: heap.horizontalCenter
+        y: 214 - height / 2
+        size: 64
+        tone: Theme.saffron
+    }
+    Label {
+        objectName: "coinOffText"
+        x: heap.x - 70; y: 40
+        rotation: -12
+        color: Theme.softInk
+
+        Box { y: parent.height / 2 - 5; width: parent.width; height: 6; radius: 3; color: Theme.bad }
+    }
+    RewardRows { objectName: "packageRewards"; x: 44; y: 44; width: 590; height: 190; cellSize: 150; spacing: 20 }
+    RtlTitle {
+        objectName: "nameText"
+        x: root.width - width - 40; y: 326 - height / 2; width: Math.min(implicitWidth, 520)
+        tone: root.tone
+    }
+    Button { objectName: "buyButton"; x: 24; y: 264; width: 400; height: 120; size: 48 }
+    ShopLabel { id: ribbon; x: -8; y: -22; rotation: -5 }
+}
