@@ -50,8 +50,8 @@ void RegisterServices(const GameData& gameData) {
     ServiceLocator::Register(std::move(analytics));
     ServiceLocator::Create<AndroidVersionManager>();
     ServiceLocator::Create<NotificationManager>();
-    ServiceLocator::Create<ChestManager>();
     ServiceLocator::Create<GoldenReserveManager>();
+    ServiceLocator::Create<ChestManager>();
     ServiceLocator::Create<TavoPassManager>();
     ServiceLocator::Create<AdManager>();
     ServiceLocator::Create<MultiplyingRewardManager>();

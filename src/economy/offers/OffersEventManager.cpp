@@ -148,12 +148,9 @@ void OffersEventManager::FetchRemoteOffer() {
         DeviceStore::Save(remoteOfferKey, ToJsonText(offer));
         background.Fetch(offer.backgroundUrl);
     };
-    const auto retry = [this] {
-        After(getRequestWaitTime, [this] { FetchRemoteOffer(); });
-        getRequestWaitTime *= 2;
-    };
+    const auto tryAgain = [this] { retry.Schedule([this] { FetchRemoteOffer(); }); };
     ServiceLocator::Find<NakamaManager>().GetStorageObjects<RemoteOfferData>(Collections::remote_offer::basic_offer,
-                                                                             {*this, keep, retry});
+                                                                             {*this, keep, tryAgain});
 }
 
 }  // namespace nelka

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/IService.h"
+#include "core/time/Backoff.h"
 #include "core/content/Banner.h"
 #include "economy/offers/OfferData.h"
 #include "economy/offers/RemoteOfferData.h"
@@ -54,7 +55,7 @@ private:
     std::vector<OffersEventData> actviePanels;
     RemoteOfferData remoteOfferData;
     Banner background{"BasicRemoteOffer.png", {500, 908}};
-    double getRequestWaitTime = 1;
+    Backoff retry{2};
 };
 
 }  // namespace nelka

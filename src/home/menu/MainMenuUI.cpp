@@ -1,5 +1,6 @@
 #include "home/menu/MainMenuUI.h"
 
+#include "economy/shop/Panel_Shop.h"
 #include "core/EventBroker.h"
 #include "core/ServiceLocator.h"
 #include "core/audio/AudioManager.h"
@@ -116,7 +117,9 @@ void MainMenuUI::OnClickOpenLevelPanel() {
     PopUp_BubbleStartLevel::Open(tutorial.levePanelTutorial);
 }
 
-void MainMenuUI::OpenShop() {}
+void MainMenuUI::OpenShop() {
+    OpenOverlay<Panel_Shop>();
+}
 
 void MainMenuUI::ShowRateus() {
     if (!Popup_RateUs::HasRated()) OpenOverlay<Popup_RateUs>();

@@ -1,5 +1,8 @@
 #include "home/menu/MenuContents.h"
 
+#include "economy/golden_reserve/GoldenReserveUI.h"
+#include "economy/offers/menu/BasicRemoteOfferUI.h"
+#include "economy/offers/menu/OffersUI.h"
 #include "economy/update_reward/UpdateRewardUi.h"
 #include "events/golden_track/GoldenTileTrack.h"
 #include "events/season_pass/TavoPassUI.h"
@@ -24,6 +27,9 @@ void PlaceMenuContents(MainMenuUI& menu, [[maybe_unused]] const MenuSlots& slots
     Instantiate<TavoPassUI>(slots.eventRail);
 
     // The rail of offers and gifts
+    Instantiate<GoldenReserveUI>(slots.offerRail);
+    Instantiate<OffersUI>(slots.offerRail);
+    Instantiate<BasicRemoteOfferUI>(slots.offerRail);
 
     // Without a button of their own
     Attach<SaveSystemUI>(menu.node);

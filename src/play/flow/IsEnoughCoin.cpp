@@ -2,14 +2,14 @@
 
 #include "core/ServiceLocator.h"
 #include "core/overlay/ClientCoordinator.h"
-#include "core/popups/Popup_SmoothMessage.h"
+#include "economy/offers/OffersEventManager.h"
 #include "economy/wallet/CurrencyManager.h"
 
 namespace nelka {
 
 bool IsEnoughCoin(int cost, Overlay* asking) {
     if (ServiceLocator::Find<CurrencyManager>().GetCurrency(CurrencyType::COIN) >= cost) return true;
-    OpenOverlay<Popup_SmoothMessage>().Setup("سکه‌هات کافی نیست!");
+    ServiceLocator::Find<OffersEventManager>().OpenActiveOffers();
     if (asking) ClientCoordinator::Instance()->LoseFocus(*asking);
     return false;
 }

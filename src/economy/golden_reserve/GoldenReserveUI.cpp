@@ -1,0 +1,43 @@
+#include "economy/golden_reserve/GoldenReserveUI.h"
+
+#include "core/ServiceLocator.h"
+#include "core/audio/AudioManager.h"
+#include "core/overlay/ClientCoordinator.h"
+#include "core/startup/GameInitializer.h"
+#include "core/switches/ServiceManager.h"
+#include "economy/golden_reserve/GoldenReserveManager.h"
+#include "economy/golden_reserve/Popup_GoldenReserve.h"
+#include "economy/offers/OffersEventManager.h"
+#include "home/menu/MainMenuUI.h"
+#include "server/save/SaveAndLoadData.h"
+
+namespace nelka {
+
+GoldenReserveUI::GoldenReserveUI() {
+    if (!OffersEventManager::IsUnlocked() ||
+        !ServiceManager::IsLiveOpsActive(HomeScreenLiveOps::PiggyBank, SaveAndLoadData::LevelIndex())) {
+        SetActive(false);
+        return;
+    }
+    ShowAmount();
+    Self<Button>().OnClick(*this, [this] {
+        AudioManager::Play("TAP");
+        ShowGoldReserve();
+    });
+    After(0.5, [this] {
+        if (!std::exchange(GameInitializer::Instance().showGoldReserve, false)) return;
+        MainMenuUI::Instance()->TakeTurn(*this, [this] { ShowGoldReserve(); });
+    });
+}
+
+void GoldenReserveUI::ShowAmount() {
+    const auto& reserve = ServiceLocator::Find<GoldenReserveManager>();
+    Self<Label>().SetNumber(reserve.GetGoldenReserveValue());
+    node.Set("full", reserve.IsFull());
+}
+
+void GoldenReserveUI::ShowGoldReserve() {
+    OpenOverlay<Popup_GoldenReserve>().Setup(Guard([this] { ShowAmount(); }));
+}
+
+}  // namespace nelka

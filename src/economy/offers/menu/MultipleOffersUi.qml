@@ -1,0 +1,7 @@
+import QtQuick
+import Kit
+
+RailButton {
+    textName: "timerText"
+    tone: Theme.offer
+}

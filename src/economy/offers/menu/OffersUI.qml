@@ -1,0 +1,4 @@
+import QtQuick
+import Kit
+
+VStack { spacing: 4 }
