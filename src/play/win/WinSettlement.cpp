@@ -1,5 +1,6 @@
 #include "play/win/WinSettlement.h"
 
+#include "economy/golden_reserve/GoldenReserveManager.h"
 #include "core/ServiceLocator.h"
 #include "core/StatManager.h"
 #include "core/startup/GameInitializer.h"
@@ -81,6 +82,7 @@ void ParkRewards(const Winnings& won) {
     game.earnedGoldenTiles.Add(won.multiplier * won.goldenTiles);
     game.rewardedCoinLevel.Add(won.multiplier * won.coins);
     game.rewardedDCurrency.Add(won.gems);
+    ServiceLocator::Find<GoldenReserveManager>().AddCoin(won.multiplier * won.coins);
 }
 
 void Advance(int levelIndex, int difficultyTileCount) {
