@@ -1,8 +1,6 @@
 #include "app/Services.h"
 
 #include "competition/tournament/TournamentManager.h"
-#include "economy/golden_reserve/GoldenReserveManager.h"
-#include "economy/offers/OffersEventManager.h"
 #include "core/ServiceLocator.h"
 #include "core/StatManager.h"
 #include "core/audio/AudioManager.h"
@@ -13,6 +11,8 @@
 #include "core/time/TimeManager.h"
 #include "economy/double_reward/MultiplyingRewardManager.h"
 #include "economy/energy/EnergyManager.h"
+#include "economy/golden_reserve/GoldenReserveManager.h"
+#include "economy/offers/OffersEventManager.h"
 #include "economy/purchase/PurchaseManager.h"
 #include "economy/rewards/RewardManager.h"
 #include "economy/update_reward/UpdateRewardManager.h"

@@ -1,11 +1,11 @@
 #include "core/startup/DataCheck.h"
 
-#include "economy/golden_reserve/GoldenReserveManager.h"
-#include "economy/offers/OffersEventManager.h"
 #include "core/ServiceLocator.h"
 #include "core/startup/AndroidVersionManager.h"
 #include "core/startup/FirstRun.h"
 #include "core/startup/GameInitializer.h"
+#include "economy/golden_reserve/GoldenReserveManager.h"
+#include "economy/offers/OffersEventManager.h"
 #include "economy/update_reward/UpdateRewardManager.h"
 #include "economy/wallet/CurrencyManager.h"
 #include "server/save/SaveAndLoadData.h"

@@ -1,10 +1,9 @@
 #include "economy/energy/Popup_Energy.h"
 
-#include "core/overlay/ClientCoordinator.h"
-#include "economy/shop/Panel_Shop.h"
 #include "core/EventBroker.h"
 #include "core/ServiceLocator.h"
 #include "core/audio/AudioManager.h"
+#include "core/overlay/ClientCoordinator.h"
 #include "core/startup/GameInitializer.h"
 #include "economy/energy/EnergyManager.h"
 #include "economy/energy/FreeLivesBadge.h"
@@ -13,6 +12,7 @@
 #include "economy/purchase/PurchaseTexts.h"
 #include "economy/purchase/ShopABTestData.h"
 #include "economy/rewards/display/RewardRows.h"
+#include "economy/shop/Panel_Shop.h"
 #include "economy/wallet/CurrencyManager.h"
 #include "engine/Assets.h"
 

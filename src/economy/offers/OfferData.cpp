@@ -79,7 +79,8 @@ std::vector<OffersEventData> Unroll(const OfferSchedule& schedule, const std::ve
 OfferData OfferData::Load() {
     const auto schedule = LoadContent<OfferSchedule>("offers/schedule.json");
     OfferData data{schedule.prices, Unroll(schedule, schedule.rotation), Unroll(schedule, schedule.rotationAB)};
-    for (const OfferPanelType kind : schedule.welcome) data._welcomeOffersEventData.push_back(WindowOf(kind, "WELCOME"));
+    for (const OfferPanelType kind : schedule.welcome)
+        data._welcomeOffersEventData.push_back(WindowOf(kind, "WELCOME"));
     return data;
 }
 

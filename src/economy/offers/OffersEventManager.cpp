@@ -35,7 +35,8 @@ bool IsUsedUp(const OffersEventData& offer) {
 
 OffersEventManager::OffersEventManager(OfferData offerData)
     : offerData(std::move(offerData)),
-      remoteOfferData(FromJsonText<RemoteOfferData>(DeviceStore::Load(remoteOfferKey, "")).value_or(RemoteOfferData{})) {
+      remoteOfferData(
+          FromJsonText<RemoteOfferData>(DeviceStore::Load(remoteOfferKey, "")).value_or(RemoteOfferData{})) {
     if (!welcomeOfferEndDate().isValid()) PimloSave::Save(welcomeEndKey, DeviceClock::Now().addDays(welcomeDays));
     After(0, [this] {
         background.Fetch(remoteOfferData.backgroundUrl);

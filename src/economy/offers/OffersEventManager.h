@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/IService.h"
-#include "core/time/Backoff.h"
 #include "core/content/Banner.h"
+#include "core/time/Backoff.h"
 #include "economy/offers/OfferData.h"
 #include "economy/offers/RemoteOfferData.h"
 

@@ -16,8 +16,8 @@ constexpr double longestMinutes = 10 * 365 * 24 * 60;
 SaleTimer::SaleTimer() {
     SetActive(false);
     saleTimer.TimerFinished.Add(*this, &SaleTimer::AskServerTime);
-    saleTimer.SecondTick.Add(*this,
-                             [this](int seconds, int minutes) { Self<Label>().SetText(SaleTimeText(seconds, minutes)); });
+    saleTimer.SecondTick.Add(
+        *this, [this](int seconds, int minutes) { Self<Label>().SetText(SaleTimeText(seconds, minutes)); });
 }
 
 void SaleTimer::SetEnd(qint64 end) {

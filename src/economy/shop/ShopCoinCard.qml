@@ -22,8 +22,7 @@ Card {
     Tag {
         objectName: "coinEvaluateText"
         visible: text !== ""
-        x: -6; y: 52; height: 54
-        rotation: -12
+        x: (root.width - width) / 2; y: ribbon.visible ? 36 : -20; height: 62
         tone: Theme.pomegranate
     }
 }

@@ -22,13 +22,14 @@ Slab {
         size: 64
         tone: Theme.saffron
     }
-    Label {
+    Tag {
         objectName: "coinOffText"
-        x: heap.x - 70; y: 40
+        visible: text !== ""
+        x: heap.x - 90; y: 26; height: 80
         rotation: -12
-        color: Theme.softInk
+        tone: Theme.grey
 
-        Box { y: parent.height / 2 - 5; width: parent.width; height: 6; radius: 3; color: Theme.bad }
+        Box { x: 14; y: 34; width: parent.width - 28; height: 4; rotation: -10; color: Theme.bad }
     }
     RewardRows { objectName: "packageRewards"; x: 44; y: 44; width: 590; height: 190; cellSize: 150; spacing: 20 }
     RtlTitle {

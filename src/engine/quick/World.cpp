@@ -1,5 +1,6 @@
 #include "engine/quick/World.h"
 
+#include <QCoreApplication>
 #include <QQmlContext>
 #include <QScopedValueRollback>
 
@@ -143,6 +144,8 @@ void World::DeleteDestroyed() {
         }
         const QScopedValueRollback quiet(takingApart, true);
         for (const QPointer<QQuickItem>& item : items) delete item.data();
+        // A Repeater only schedules the deletion of its items, which would then outlive the theme that they read.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     std::erase_if(behaviours, [](const Weak<Behaviour>& behaviour) { return !behaviour; });
 }

@@ -1,6 +1,5 @@
 #include "home/menu/MainMenuUI.h"
 
-#include "economy/shop/Panel_Shop.h"
 #include "core/EventBroker.h"
 #include "core/ServiceLocator.h"
 #include "core/audio/AudioManager.h"
@@ -8,6 +7,7 @@
 #include "core/settings/Popup_SettingsUI.h"
 #include "core/startup/GameInitializer.h"
 #include "economy/double_reward/DoublingRewardUi.h"
+#include "economy/shop/Panel_Shop.h"
 #include "home/cascade/PendingRewards.h"
 #include "home/cascade/RewardCascade.h"
 #include "home/cascade/RewardFlights.h"

@@ -1,10 +1,10 @@
 #include "play/win/WinSettlement.h"
 
-#include "economy/golden_reserve/GoldenReserveManager.h"
 #include "core/ServiceLocator.h"
 #include "core/StatManager.h"
 #include "core/startup/GameInitializer.h"
 #include "economy/double_reward/MultiplyingRewardManager.h"
+#include "economy/golden_reserve/GoldenReserveManager.h"
 #include "economy/rewards/RewardManager.h"
 #include "events/chests/ChestManager.h"
 #include "events/season_pass/TavoPassManager.h"

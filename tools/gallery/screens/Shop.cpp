@@ -52,8 +52,10 @@ GALLERY_FROM_SCRATCH(Popup_BasicRemoteOffer) {
     ServiceLocator::Find<OffersEventManager>().TryShowRemoteOffer();
 }
 
-#define OFFER_GALLERY(popup, kind) \
-    GALLERY(popup) { ShowOffer(OfferPanelType::kind); }
+#define OFFER_GALLERY(popup, kind)       \
+    GALLERY(popup) {                     \
+        ShowOffer(OfferPanelType::kind); \
+    }
 
 OFFER_GALLERY(Popup_MultipleOffers, Popup_MultipleOffers)
 OFFER_GALLERY(Popup_OneTimeOffer, Popup_OneTimeOffer)

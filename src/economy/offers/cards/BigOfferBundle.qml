@@ -11,5 +11,5 @@ OfferCard {
         spacing: 18
     }
     OfferButton { id: button; x: 26; y: (root.height - height) / 2 - 8; width: 280; height: 124; size: 44 }
-    OfferLock { x: button.x - 14; y: button.y - 40; clipName: "BigLockBreaking" }
+    OfferLock { x: button.x - 22; y: button.y - 52; clipName: "BigLockBreaking" }
 }

@@ -16,7 +16,7 @@ BasicRemoteOfferUI::BasicRemoteOfferUI() : offersEventManager(ServiceLocator::Fi
         OpenPopup();
     });
     if (offersEventManager.TryGetRemoteOfferData() && std::exchange(offersEventManager.showRemoteOffer, false)) {
-        MainMenuUI::Instance()->TakeTurn(*this, [this] { OpenPopup(); });
+        After(0, [this] { MainMenuUI::Instance()->TakeTurn(*this, [this] { OpenPopup(); }); });
     }
     StartSetup();
 }
@@ -25,7 +25,8 @@ BasicRemoteOfferUI::BasicRemoteOfferUI() : offersEventManager(ServiceLocator::Fi
 Task BasicRemoteOfferUI::StartSetup() {
     co_await Until([this] { return offersEventManager.TryGetRemoteOfferData().has_value(); });
     SetActive(true);
-    for (std::optional<RemoteOfferData> offer; (offer = offersEventManager.TryGetRemoteOfferData()) && offer->IsOnSale();) {
+    for (std::optional<RemoteOfferData> offer;
+         (offer = offersEventManager.TryGetRemoteOfferData()) && offer->IsOnSale();) {
         Self<Label>().SetText(CountdownText(DeviceClock::Now().secsTo(offer->endDate.GetDate()), true));
         co_await RealSeconds(1);
     }

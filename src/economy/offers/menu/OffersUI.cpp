@@ -17,7 +17,8 @@ void RemindOfStart(const OffersEventData& offer) {
 
 }  // namespace
 
-OffersUI::OffersUI() {
+/// A frame after the menu was made, so that the offers take their turns after the news and the gifts.
+void OffersUI::Start() {
     if (OffersEventManager::IsUnlocked()) OpenOffersAtStart();
 }
 

@@ -6,10 +6,7 @@ namespace nelka {
 
 /// The buttons of the active offers on the home screen. At the first menu of a run it also opens each offer once.
 class OffersUI : public Behaviour {
-public:
-    OffersUI();
-
-private:
+    void Start() override;
     void OpenOffersAtStart();
 };
 

@@ -25,7 +25,7 @@ Box {
         clip: true
 
         Picture { id: landscape; anchors.fill: parent; fit: Picture.Crop }
-        Rectangle { anchors.fill: parent; color: root.tone.deep; opacity: 0.22 }
+        Rectangle { anchors.fill: parent; color: root.tone.deep; opacity: 0.1 }
         Hero {
             id: hero
             x: root.centred ? (parent.width - size) / 2 : root.side === Qt.AlignLeft ? 24 : parent.width - size - 24

@@ -13,7 +13,8 @@ namespace nelka {
 namespace {
 
 BundleData BundleOf(const RemoteOfferData& offer) {
-    return {.productId = offer.productId, .price = offer.price, .priceString = offer.priceString, .rewards = offer.rewards};
+    return {
+        .productId = offer.productId, .price = offer.price, .priceString = offer.priceString, .rewards = offer.rewards};
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ OfferFrame {
     OfferScene {
         landscape: "backgrounds/bg_09"
         hero: "offers/samovar"
-        slogan: "استکان پشت استکان،\nجایزه بریز!"
+        slogan: "هر استکان،\nیک جایزه!"
         tone: Theme.turquoise
     }
     OfferSlots { shown: 6; columns: 2; slotHeight: 310; endless: true }

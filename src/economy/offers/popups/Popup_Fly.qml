@@ -15,7 +15,7 @@ OfferFrame {
         slogan: "سوار شو و از مرحله‌ها بپر!"
         side: Qt.AlignHCenter
 
-        Sticker { x: -24; y: -20; size: 220; text: "فقط\nیک بار" }
+        Sticker { x: -24; y: -20; size: 220; text: "فقط\n۱ بار" }
     }
     RewardRows { objectName: "rewardRows"; width: root.contentWidth; bare: false; tone: Theme.blue; spacing: 22 }
     OffersLeft { visible: false }

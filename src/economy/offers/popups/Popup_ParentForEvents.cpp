@@ -5,7 +5,8 @@ namespace nelka {
 void Popup_ParentForEvents::Build() {
     // The chain is chosen once: a remote value that arrives between two claims must not swap it.
     if (chain.Bundles().empty()) {
-        chain = OfferChain(offer.offerPanelType, OfferBundles::Of(offer.offerPanelType).Sold(), offer.endDate.GetDate());
+        chain =
+            OfferChain(offer.offerPanelType, OfferBundles::Of(offer.offerPanelType).Sold(), offer.endDate.GetDate());
     }
     numberofClaimedBundle = chain.ClaimedCount();
     cards.clear();
