@@ -31,6 +31,6 @@ Item {
         name: "Rise"
         Track { target: root; property: "sunk"; keys: [0, 1, 0.6, 0]; ease: "OutCubic" }
         Track { target: wobble; property: "xScale"; keys: [0, 0.85, 0.45, 1.08, 0.65, 0.95, 0.85, 1.03, 1, 1] }
-        Track { target: bubble; property: "scale"; keys: [0, 0.6, 0.5, 1, 0.85, 1, 1, 1.15] }
+        Track { target: bubble; property: "scale"; keys: [0, 0.6, 0.5, 1, 0.95, 1, 1.1, 1.15] }
     }
 }

@@ -17,8 +17,15 @@
 #include "server/save/SaveAndLoadData.h"
 
 namespace nelka {
+namespace {
 
 using enum PopupQuitState;
+
+bool IsLevelOpen() {
+    return GameManager::Instance()->currentLevelState == Level::INLEVEL;
+}
+
+}  // namespace
 
 Popup_QuitGame::Popup_QuitGame() {
     Child<CurrencyCounter>("coinSection", CurrencyType::COIN);
@@ -26,7 +33,7 @@ Popup_QuitGame::Popup_QuitGame() {
     Child<Button>("payButton").OnClick(*this, &Popup_QuitGame::ContinueWithGold);
     Child<Button>("giveUpButton").OnClick(*this, [this] {
         AudioManager::PlaySound_Tap();
-        OpenPopupStartLevel();
+        if (IsLevelOpen()) OpenPopupStartLevel();
     });
     Child<Button>("supportButton").OnClick(*this, Support::OpenMail);
     holdToSee.On("pressedChanged", *this, [this] { FollowHoldToSee(); });
@@ -58,7 +65,7 @@ Task Popup_QuitGame::SetupLost(bool isTimeOver) {
 
 /// Tiles that were still in the air can decide the level behind the question whether to leave it.
 void Popup_QuitGame::Update() {
-    if (!isLost && !IsClosing() && GameManager::Instance()->currentLevelState != Level::INLEVEL) Popup::Close();
+    if (!isLost && !IsClosing() && !IsLevelOpen()) Popup::Close();
 }
 
 void Popup_QuitGame::Show(PopupQuitState section) {

@@ -38,6 +38,8 @@ PowerupUI::PowerupUI(GameManager& game, Powerups powerupType) : game(game), powe
     EventBroker::ShowPowerupUI.Add(*this, [this](Powerups type) {
         if (type == this->powerupType) UpdateUI();
     });
+    // The shop may have been open over the level.
+    EventBroker::OnChangeInputBlockers.Add(*this, [this](int) { UpdateUI(); });
     After(unlockPopupDelay, [this] { ShowLimitedPowerupPopup(); });
     UpdateUI();
 }
@@ -53,9 +55,9 @@ void PowerupUI::UpdateUI() {
         node.Set("look", "locked");
         priceText.SetText(QString("مرحله %1").arg(PowerupManager::magnetUnlockLevelIndex + 1));
     } else if (freeUntil && !Inventory().CanShowLimitedTimePanel(powerupType)) {
+        if (node.Get("look") != "golden") Punch(node);
         node.Set("look", "golden");
         timerFinishTime = UpdateTimer(*freeUntil);
-        Punch(node);
     } else {
         node.Set("look", Inventory().GetCount(powerupType) > 0 ? "owned" : "price");
         PowerupAmountText.SetNumber(Inventory().GetCount(powerupType));

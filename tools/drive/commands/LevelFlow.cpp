@@ -1,6 +1,5 @@
 // The ways into a level and out of it, by the buttons that a player takes.
 
-#include "core/startup/GameInitializer.h"
 #include "drive/BoardPlayer.h"
 #include "drive/Command.h"
 #include "drive/Finder.h"
@@ -17,6 +16,9 @@ PLAYER_SETUP(Chests) {
 DRIVE_COMMAND(level) {
     game.Run({"until MainMenuUI.playButton", "tap MainMenuUI.playButton", "until PopUp_BubbleStartLevel", "wait 0.4",
               "tap PopUp_BubbleStartLevel.playButton"});
+    game.WaitUntil("the game scene", [] { return GameManager::Instance() != nullptr; });
+    game.Wait(1);
+    if (FindNode("Popup_LimitedPowerup.closeButton")) game.Run("back");
     BoardPlayer(game).AwaitInput();
 }
 
@@ -33,10 +35,9 @@ DRIVE_COMMAND(home) {
         game.Wait(0.5);
         if (CanTap(FindNode("closeButton")) && !MainMenuUI::Instance()) game.Run("tap closeButton");
     }
-    game.WaitUntil("the rewards", [] {
-        const bool isBusy = GameInitializer::Instance().IsLoadingScene() || !MainMenuUI::Instance()->IsIdle();
-        return !isBusy || ShownOverlay() || FindNode("dialogueSkipBtn");
-    });
+    game.Run("gone Panel_GameLoading");
+    game.WaitUntil("the rewards",
+                   [] { return MainMenuUI::Instance()->IsIdle() || ShownOverlay() || FindNode("dialogueSkipBtn"); });
 }
 
 }  // namespace nelka::drive

@@ -3,6 +3,8 @@
 #include "drive/Finder.h"
 #include "economy/double_reward/MultiplyingRewardManager.h"
 #include "gallery/Gallery.h"
+#include "play/earlier/LevelWarning.h"
+#include "play/earlier/Popup_StartLevel.h"
 #include "play/flow/LevelStats.h"
 #include "play/powerups/PowerupManager.h"
 #include "play/scene/GameManager.h"
@@ -131,6 +133,24 @@ GALLERY_FROM_SCRATCH(PowerupUI) {
     ServiceLocator::Find<PowerupManager>().AddCount(Powerups::Undo, -1);
     AnnounceLimitedPowerups(game, {Powerups::Stash});
     game.Run({"back", "wait 2", "take 2"});
+}
+
+GALLERY(Popup_StartLevel) {
+    ServiceLocator::Find<StatManager>().AddStat(WinStreakStats::WinsForWinStreak, 5);
+    OpenOverlay<Popup_StartLevel>().SetUp(false);
+}
+
+GALLERY(Popup_GiveUpWarning) {
+    game.Run("level");
+    ServiceLocator::Find<StatManager>().AddStat(WinStreakStats::WinsForWinStreak, 2);
+    GameManager::Instance()->goldNumber = 4;
+    OpenOverlay<Popup_GiveUpWarning>().Setup(false);
+    game.Run({"wait 0.5", "tap nextButton"});
+}
+
+GALLERY(Popup_QuitWarning) {
+    game.Run("level");
+    OpenOverlay<Popup_QuitWarning>().Setup(false);
 }
 
 }  // namespace nelka

@@ -1,0 +1,78 @@
+#include "play/earlier/LevelWarning.h"
+
+#include "core/ServiceLocator.h"
+#include "core/audio/AudioManager.h"
+#include "economy/energy/EnergyManager.h"
+#include "economy/wallet/CurrencyManager.h"
+#include "play/earlier/WinStreakSteps.h"
+#include "play/flow/IsEnoughCoin.h"
+#include "play/flow/LevelLoss.h"
+#include "play/lose/LostLevel.h"
+#include "play/scene/GameManager.h"
+#include "play/scene/LevelLaunch.h"
+#include "play/segments/PlayerSegmentManager.h"
+#include "server/save/SaveAndLoadData.h"
+
+namespace nelka {
+
+LevelWarning::LevelWarning() {
+    Child<Button>("nextButton").OnClick(*this, &LevelWarning::GoNext);
+}
+
+void LevelWarning::Setup(bool isDailyLevel) {
+    const bool isHeartSafe = ServiceLocator::Find<EnergyManager>().GetState() == EnergyState::Infinite;
+    if (isDailyLevel || !isHeartSafe) panelNames.push_back(PanelName::Heart);
+    if (!isDailyLevel) {
+        const bool hasStreak =
+            SaveAndLoadData::LevelIndex() > WinStreakSteps::unlockAtLevel && WinStreakSteps::CurrentStreak() > 0;
+        if (GameManager::Instance()->goldNumber > 0) panelNames.push_back(PanelName::GoldenTile);
+        if (hasStreak) panelNames.push_back(PanelName::WinStreak);
+    }
+    Child<Label>("goldenTileCounter").SetNumber(GameManager::Instance()->goldNumber);
+    GoNext();
+}
+
+void LevelWarning::GoNext() {
+    AudioManager::PlaySound_Tap();
+    if (panelNames.empty()) return GiveUp();
+    if (panelNames.back() == PanelName::WinStreak) Child<WinStreakSteps>("winStreakSection").SetupWinStreakSection();
+    node.Set("panel", EnumName(panelNames.back()));
+    panelNames.pop_back();
+}
+
+void LevelWarning::GiveUp() {
+    LostLevel::DoLoseEnergy();
+    if (!GameManager::Instance()->isDailyPuzzle) {
+        ServiceLocator::Find<PlayerSegmentManager>().SetLevelAttempt(SaveAndLoadData::LevelIndex() + 1);
+    }
+    Close();
+}
+
+Popup_GiveUpWarning::Popup_GiveUpWarning() {
+    const int price = ContinueOffer::Plain(GameManager::Instance()->hasContinued).price;
+    Child<Label>("panelCoinCount").SetNumber(price);
+    Child<Button>("payButton").OnClick(*this, [this, price] {
+        AudioManager::PlaySound_Tap();
+        if (!IsEnoughCoin(price, this)) return;
+        ServiceLocator::Find<CurrencyManager>().UpdateCurrency(CurrencyType::COIN, -price, "OnLose");
+        LevelLoss::CountAttempt();
+        GameManager::Instance()->ContinueAfterLoss();
+        Close();
+    });
+}
+
+Popup_QuitWarning::Popup_QuitWarning() {
+    Child<Button>("closeButton").OnClick(*this, [this] { Close(); });
+}
+
+void Popup_QuitWarning::Close() {
+    AudioManager::PlaySound_Tap();
+    Popup::Close();
+}
+
+void Popup_QuitWarning::GiveUp() {
+    LevelWarning::GiveUp();
+    GoHome();
+}
+
+}  // namespace nelka
