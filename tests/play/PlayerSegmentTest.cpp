@@ -1,11 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "core/EventBroker.h"
+#include "core/StatManager.h"
 #include "economy/purchase/PurchaseManager.h"
 #include "engine/Random.h"
 #include "platform/store/DeviceStore.h"
 #include "play/bubble/BubbleManager.h"
-#include "play/flow/LevelLoss.h"
+#include "play/flow/LevelStats.h"
 #include "play/lose/ContinueOffer.h"
 #include "play/segments/PlayerSegmentManager.h"
 #include "server/save/SaveAndLoadData.h"
@@ -50,12 +51,12 @@ TEST_F(PlayerSegmentTest, OnlyALongBreakAfterALossBlessesTheNextSession) {
     StandAt(30);
     ComeBackAfter(9);
     EXPECT_EQ(ExtraFacesAt(30), 1);
-    LevelLoss::BookGivenUp(0);
+    Find<StatManager>().AddStat(LevelAttempts::LevelTryAttemptsForShopEvent, 1);
     ComeBackAfter(7);
     EXPECT_EQ(ExtraFacesAt(30), 1);
     ComeBackAfter(9);
     EXPECT_EQ(ExtraFacesAt(30), -1);
-    LevelLoss::BookGivenUp(0);
+    Segments().EndSessionBlessPro();
     EXPECT_EQ(ExtraFacesAt(30), 0);
 }
 
