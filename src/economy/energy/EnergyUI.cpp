@@ -9,6 +9,8 @@
 #include "economy/energy/HeartTimer.h"
 #include "economy/energy/Popup_Energy.h"
 #include "economy/rewards/RewardData.h"
+#include "home/menu/CameraSwipe.h"
+#include "social/clans/lives/Popup_FreeLive.h"
 
 namespace nelka {
 
@@ -30,7 +32,13 @@ void EnergyUI::UpdateUI() {
 
 void EnergyUI::OnClick() {
     AudioManager::PlaySound_Tap();
-    if (ServiceLocator::Find<EnergyManager>().GetState() == EnergyState::NotFull) OpenOverlay<Popup_Energy>();
+    if (ServiceLocator::Find<EnergyManager>().GetState() == EnergyState::NotFull) {
+        OpenOverlay<Popup_Energy>();
+    } else if (Popup_FreeLive::LeadsToClanPage()) {
+        CameraSwipe::Instance()->OnClickMenuTab(MenuPanel::clan);
+    } else {
+        OpenOverlay<Popup_FreeLive>();
+    }
 }
 
 }  // namespace nelka

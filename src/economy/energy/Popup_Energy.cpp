@@ -15,6 +15,8 @@
 #include "economy/shop/Panel_Shop.h"
 #include "economy/wallet/CurrencyManager.h"
 #include "engine/Assets.h"
+#include "home/menu/CameraSwipe.h"
+#include "social/clans/lives/Popup_FreeLive.h"
 
 namespace nelka {
 namespace {
@@ -98,6 +100,8 @@ void Popup_Energy::FinishPurchase(bool success) {
 
 void Popup_Energy::OpenFreeLives() {
     Close();
+    if (Popup_FreeLive::LeadsToClanPage()) return CameraSwipe::Instance()->ImmidiateMove(MenuPanel::clan, true);
+    OpenOverlayOnTop<Popup_FreeLive>();
 }
 
 }  // namespace nelka

@@ -11,6 +11,7 @@
 #include "home/notices/Popup_Instagram.h"
 #include "home/restore/SaveSystemUI.h"
 #include "home/room/RoomManager.h"
+#include "social/clans/page/ClanTab.h"
 
 namespace nelka {
 
@@ -19,6 +20,7 @@ void PlaceMenuContents(MainMenuUI& menu, [[maybe_unused]] const MenuSlots& slots
     // Pages
     Instantiate<RoomManager>(slots.backdrop, menu, slots);
     Instantiate<CollectionMenuUI>(slots.albumPage, slots.foreground);
+    Instantiate<ClanTab>(slots.clanPage);
 
     // Top bar and track
     Instantiate<GoldenTileTrack>(slots.track);

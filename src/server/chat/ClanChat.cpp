@@ -70,7 +70,7 @@ void ClanChat::RequestPage(bool showOnTop, const Reply<>& reply) {
     }
     connection.Call(
         {Path("/v2/channel/%1?limit=20&forward=false&cursor=%2", chatChannel->id, lastMessageCursor)},
-        {*this, [=, this](const Json& answer) { ShowPage(answer, showOnTop, reply); }, [reply] { reply.Fail(); }});
+        {*paging, [=, this](const Json& answer) { ShowPage(answer, showOnTop, reply); }, [reply] { reply.Fail(); }});
 }
 
 void ClanChat::ShowPage(const Json& answer, bool showOnTop, const Reply<>& reply) {
@@ -89,6 +89,7 @@ void ClanChat::ShowPage(const Json& answer, bool showOnTop, const Reply<>& reply
 }
 
 void ClanChat::ResetPagination() {
+    paging.emplace();
     hasMoreMessages = true;
     shownMessageIds.clear();
     lastMessageCursor.clear();

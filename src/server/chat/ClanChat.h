@@ -41,6 +41,8 @@ private:
 
     NakamaConnection& connection;
     std::optional<Channel> chatChannel;
+    /// Owns the requests for pages: one that was asked for before a reset would move the new cursor.
+    std::optional<Owner> paging{std::in_place};
     QString lastMessageCursor;
     bool hasMoreMessages = true;
     std::set<QString> shownMessageIds;

@@ -77,8 +77,8 @@ Reply<> ClanLives::Hold(bool& isBusy, Reply<> reply, std::function<void()> effec
 }
 
 /// Heard here and not in the chat, so that a life given during a level is there when the player needs it.
-void ClanLives::HearMessage(const ChannelMessage& entry, bool) {
-    const bool isOwnUpdate = entry.code == MessageCode::Edited && entry.senderId == nakamaManager.UserID();
+void ClanLives::HearMessage(const ChannelMessage& entry, bool realTime) {
+    const bool isOwnUpdate = realTime && entry.code == MessageCode::Edited && entry.senderId == nakamaManager.UserID();
     if (!isOwnUpdate || ChatRules::BodyOf(entry).type != MessageTypes::heartRequest) return;
     ServiceLocator::Find<BIManager>().GameAnalyticsDesign("Clan", "Help", "Receive");
     ServiceLocator::Find<ProfileManager>().RefreshProfileData();

@@ -29,6 +29,7 @@ public:
     void SendHeartRequest(const QString& groupId, Reply<> reply);
     void DonateHeart(const HeartRequest& request, Reply<> reply);
     void UpdateFreeLive(const QString& giverName, Reply<> reply);
+    bool IsUsing() const { return isUsing; }
 
     /// The giver's name for each life that waits, as of the last read of the account.
     static std::vector<QString> WaitingLives();

@@ -1,0 +1,6 @@
+import QtQuick
+import Kit
+
+ChatBubble {
+    Icon { objectName: "emoji"; size: 170 }
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/Behaviour.h"
+
+namespace nelka {
+
+struct JoinRequest;
+
+/// An application to the clan, which an officer accepts or declines in the chat.
+class ClanMessageJoinRequest : public Behaviour {
+public:
+    explicit ClanMessageJoinRequest(const JoinRequest& request);
+};
+
+}  // namespace nelka

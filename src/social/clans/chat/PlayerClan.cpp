@@ -1,0 +1,142 @@
+#include "social/clans/chat/PlayerClan.h"
+
+#include "core/EventBroker.h"
+#include "core/ServiceLocator.h"
+#include "core/overlay/ClientCoordinator.h"
+#include "engine/Time.h"
+#include "server/NakamaManager.h"
+#include "social/Toasts.h"
+#include "social/clans/ClanManager.h"
+#include "social/clans/ClanRules.h"
+#include "social/clans/chat/ChatFeed.h"
+#include "social/clans/chat/ClanMessageJoinRequest.h"
+#include "social/clans/chat/Popup_Emoji.h"
+#include "social/clans/lives/ClanMessageHeartRequest.h"
+#include "social/clans/lives/HeartRequestButton.h"
+
+namespace nelka {
+
+PlayerClan::PlayerClan()
+    : clanManager(ServiceLocator::Find<ClanManager>()),
+      feed(Child<ChatFeed>("chatList")),
+      requestButton(Child<HeartRequestButton>("heartRequest")) {
+    messageInput.SetMaximumLength(ClanRules::maxMessageLength);
+    messageInput.OnAccepted(*this, [this] { OnSendMessage(); });
+    Child<TapButton>("sendButton").OnClick(*this, &PlayerClan::OnSendMessage);
+    Child<TapButton>("emojiButton").OnClick(*this, [] { OpenOverlay<Popup_Emoji>(); });
+    btnLoadMoreMessages.OnClick(*this, [this] { LoadPage(true); });
+    EventBroker::OnMessageRecieve.Add(*this, &PlayerClan::OnMessageRecieved);
+    EventBroker::OnDeleteAllChats.Add(*this, &PlayerClan::DeleteAllChats);
+}
+
+void PlayerClan::Setup(const QString& id) {
+    groupId = id;
+    requestButton.Setup(groupId);
+    LoadPage(false);
+}
+
+void PlayerClan::DeleteAllChats() {
+    groupId.clear();
+    activeMessages.clear();
+    feed.Clear();
+    clanManager.nakamaManager.ResetChatPagination();
+    btnLoadMoreMessages.SetActive(false);
+    UpdateLivesBadge();
+}
+
+/// After a failed first page the button is there too, and fetches the newest page.
+void PlayerClan::LoadPage(bool older) {
+    const auto finish = [this](bool hasMore) {
+        btnLoadMoreMessages.SetActive(hasMore);
+        btnLoadMoreMessages.SetInteractable(true);
+    };
+    const auto onLoaded = [=, this] { finish(clanManager.nakamaManager.CanLoadMoreMessages()); };
+    const auto onFailure = [=] {
+        finish(true);
+        older ? Log::Error("Eroooooooooooooooooooooooooor") : ShowConnectionFailure();
+    };
+    btnLoadMoreMessages.SetInteractable(false);
+    feed.ExpectPage(older);
+    clanManager.nakamaManager.ListMessages(older, {*this, onLoaded, onFailure});
+}
+
+void PlayerClan::OnSendMessage() {
+    const QString text = messageInput.Text().trimmed();
+    if (text.isEmpty()) return;
+    clanManager.nakamaManager.SendMessageToChat(text);
+    messageInput.SetText({});
+    feed.ScrollToNewest();
+}
+
+void PlayerClan::OnMessageRecieved(const ChannelMessage& entry, bool realTime) {
+    if (groupId.isEmpty() || !clanManager.TryGetGroupData()) return;
+    switch (entry.code) {
+        case MessageCode::Chat: return DisplayChat(entry, realTime);
+        case MessageCode::Edited: return DisplayHeartMessage(entry, realTime);
+        case MessageCode::Removed: return RemoveHeartMessage(entry.messageId);
+        case MessageCode::Joined:
+        case MessageCode::Added:
+            if (!realTime) return DisplayNotice(entry, realTime);
+            // The newcomer's name and face are not known yet.
+            clanManager.RefreshGroupData();
+            return EventBroker::CallOnRefreshClan();
+        default: return DisplayNotice(entry, realTime);
+    }
+}
+
+void PlayerClan::DisplayChat(const ChannelMessage& entry, bool realTime) {
+    const ClanMessageData data = DataOf(entry);
+    switch (ChatRules::BodyOf(entry).type) {
+        case MessageTypes::content: feed.Add<ClanMessageNormal>(realTime, data); break;
+        case MessageTypes::emoji: feed.Add<ClanMessageEmoji>(realTime, data); break;
+        case MessageTypes::seasonPass:
+            if (!data.sender.isSelf) feed.Add<ClanMessageSeasonPass>(realTime, data);
+            break;
+        case MessageTypes::joinPermision: DisplayJoinRequest(entry, realTime); break;
+        case MessageTypes::heartRequest: DisplayHeartMessage(entry, realTime); break;
+        default: break;
+    }
+}
+
+void PlayerClan::DisplayNotice(const ChannelMessage& entry, bool realTime) {
+    const QString text = ChatRules::NoticeText(entry.code, DataOf(entry).sender.name);
+    if (!text.isEmpty()) feed.Add<ClanNotice>(realTime, text);
+}
+
+/// It waits for an answer, so it goes at the end however old it is.
+void PlayerClan::DisplayJoinRequest(const ChannelMessage& entry, bool realTime) {
+    const std::optional<JoinRequest> request = ChatRules::JoinRequestOf(entry, groupId);
+    const GroupUser* const player = clanManager.FindMember(clanManager.nakamaManager.UserID());
+    if (!request || !player || !ClanRules::IsOfficer(player->state)) return;
+    // Declining is a kick: the history must not offer it for someone who has been admitted since.
+    const GroupUser* const applicant = clanManager.FindMember(request->user_id);
+    const bool isAdmitted = !realTime && applicant && applicant->state != GroupState::JoinRequest;
+    if (!isAdmitted) feed.Add<ClanMessageJoinRequest>(true, *request);
+}
+
+void PlayerClan::DisplayHeartMessage(const ChannelMessage& entry, bool realTime) {
+    const std::optional<HeartRequest> request = ChatRules::HeartRequestOf(entry, groupId);
+    if (!request) return;
+    Weak<ClanMessageHeartRequest>& item = activeMessages[entry.messageId];
+    if (!item) item = feed.Add<ClanMessageHeartRequest>(realTime, DataOf(entry));
+    item->Show(*request);
+    UpdateLivesBadge();
+}
+
+void PlayerClan::RemoveHeartMessage(const QString& messageId) {
+    if (const auto entry = activeMessages.extract(messageId)) entry.mapped()->Destroy();
+    UpdateLivesBadge();
+}
+
+void PlayerClan::UpdateLivesBadge() {
+    notif.SetActive(std::ranges::any_of(activeMessages, [](const auto& entry) { return entry.second->CanGive(); }));
+}
+
+ClanMessageData PlayerClan::DataOf(const ChannelMessage& entry) const {
+    const GroupUser* const member = clanManager.FindMember(entry.senderId);
+    return {.sender = member ? PlayerCard::Of(member->user) : PlayerCard::Read(entry.senderId, {}),
+            .message = ChatRules::BodyOf(entry).content,
+            .time = ChatRules::AgeText(entry.createTime.secsTo(DeviceClock::Now()))};
+}
+
+}  // namespace nelka

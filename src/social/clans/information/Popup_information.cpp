@@ -1,0 +1,114 @@
+#include "social/clans/information/Popup_information.h"
+
+#include "core/EventBroker.h"
+#include "core/ServiceLocator.h"
+#include "core/overlay/ClientCoordinator.h"
+#include "server/NakamaManager.h"
+#include "server/save/SaveAndLoadData.h"
+#include "social/Toasts.h"
+#include "social/clans/ClanIcon.h"
+#include "social/clans/ClanManager.h"
+#include "social/clans/admin/Popup_ClanEdit.h"
+#include "social/clans/admin/Popup_LeaveGroup.h"
+#include "social/clans/information/ClanMemberProfile.h"
+
+namespace nelka {
+
+void Popup_information::Open(const QString& groupId) {
+    OpenOverlay<Popup_information>().SelectGroup(groupId);
+}
+
+Popup_information::Popup_information() : clanManager(ServiceLocator::Find<ClanManager>()) {
+    joinButton.OnClick(*this, &Popup_information::JoinGroup);
+    leaveButton.OnClick(*this, &Popup_information::LeaveGroup);
+    clanEditButton.OnClick(*this, &Popup_information::PopupEditClan);
+    Child<TapButton>("listRetryButton").OnClick(*this, Refresher());
+    Child<TapButton>("closeButton").OnClick(*this, [this] { Close(); });
+    clanManager.membershipChanged.Add(*this, [this] { Close(); });
+}
+
+void Popup_information::SelectGroup(const QString& groupId) {
+    currentGroup.Id = groupId;
+    clanManager.nakamaManager.GetGroup(
+        groupId, {*this, [this](const Group& group) { ShowDetails(group); }, [this] { OnFailure(); }});
+}
+
+std::function<void()> Popup_information::Refresher() {
+    return Guard([this] { SelectGroup(QString(currentGroup.Id)); });
+}
+
+void Popup_information::ShowDetails(const Group& group) {
+    currentGroup = group;
+    const ClanDetails details(group);
+    Child<ClanIcon>("groupIconId").Show(group.AvatarUrl);
+    Child<RtlLabel>("groupNameText").SetText(details.name);
+    Child<RtlLabel>("groupBioText").SetText(details.description);
+    Child<Label>("groupTypeText").SetText(Extention::ToFixFarsi(ClanRules::TypeText(group.Open.value)));
+    Child<Label>("groupCityText").SetText(Extention::ToFixFarsi(details.city));
+    Child<Label>("groupCapacityText").SetText(details.capacityText);
+    Child<Label>("groupLevelText").SetNumber(details.requiredLevel);
+    joinButton.SetText(group.Open.value ? "عضویت" : "درخواست عضویت");
+    Child<Node>("informationBox").SetActive(true);
+    listing = LoadPlayerList();
+}
+
+Task Popup_information::LoadPlayerList() {
+    co_await Until([&] { return clanManager.TryGetGroupData() != nullptr; });
+    clanManager.nakamaManager.ListGroupUsers(
+        currentGroup.Id, {*this, [this](const auto& users) { ShowMembers(users); }, [this] { OnFailure(); }});
+}
+
+void Popup_information::ShowMembers(const std::vector<GroupUser>& users) {
+    const GroupUser* const own = ClanRules::FindUser(users, clanManager.nakamaManager.UserID());
+    playerState = own ? own->state : GroupState::Member;
+    joinButton.SetActive(!own);
+    leaveButton.SetActive(own);
+    clanEditButton.SetActive(ClanRules::IsOfficer(playerState));
+
+    parentContainer.Clear();
+    qint64 score = 0;
+    for (int rank = 1; const ClanMember& member : ClanRules::Ranked(users)) {
+        score += member.player.levelNumber;
+        if (own) {
+            Instantiate<ClanMemberProfile>(parentContainer.Container(), member, rank++)
+                .Setup(currentGroup.Id, playerState, Refresher());
+        } else {
+            Instantiate<UserProfile>(parentContainer.Container(), member, rank++);
+        }
+    }
+    parentContainer.SetStatus(ScrollList::Status::Ready);
+    Child<Label>("groupScoreText").SetNumber(score);
+}
+
+void Popup_information::OnFailure() {
+    if (parentContainer.Container().ChildNodes().empty()) parentContainer.SetStatus(ScrollList::Status::Offline);
+    ShowConnectionFailure();
+}
+
+void Popup_information::JoinGroup() {
+    const int required = ClanDetails(currentGroup).requiredLevel;
+    if (SaveAndLoadData::LevelIndex() + 1 < required)
+        return ShowShortMessage(QString("برای عضو شدن توی این گروه باید حداقل تا مرحله %1 رفته باشی!").arg(required));
+    if (currentGroup.EdgeCount >= currentGroup.MaxCount) return ShowShortMessage("این گروه جای خالی نداره");
+
+    const auto onJoined = [this] {
+        Close();
+        if (!currentGroup.Open.value) ShowShortMessage("درخواست عضویت به گروه ارسال شد.");
+    };
+    const auto onFailure = [this] {
+        joinButton.SetInteractable(true);
+        ShowConnectionFailure();
+    };
+    joinButton.SetInteractable(false);
+    clanManager.JoinGroup(currentGroup, {*this, onJoined, onFailure});
+}
+
+void Popup_information::LeaveGroup() {
+    OpenOverlayOnTop<Popup_LeaveGroup>().Setup(currentGroup.Id, playerState);
+}
+
+void Popup_information::PopupEditClan() {
+    OpenOverlayOnTop<Popup_ClanEdit>().Setup(currentGroup, Refresher());
+}
+
+}  // namespace nelka

@@ -1,0 +1,44 @@
+import QtQuick
+import Kit
+
+Pressable {
+    id: root
+
+    property bool isSelf: false
+    /// Stands after the title, under the name.
+    property alias details: details.data
+    /// Buttons at the row's end.
+    property alias actions: actions.data
+
+    width: 856
+    height: 156
+
+    RowCard {
+        anchors.fill: parent
+        tone: root.isSelf ? Theme.green : Theme.cream
+        trailing: [
+            VStack {
+                spacing: -10
+
+                RtlLabel { text: "مرحله"; size: 24; color: Theme.softInk }
+                Label { objectName: "playerScore"; width: 90; font.weight: Font.Black }
+            },
+            HStack { id: actions; spacing: -14 }
+        ]
+
+        RankMark { objectName: "playerRank"; width: 72; size: 90 }
+        Avatar { objectName: "playerAvatar"; size: 116 }
+        Column {
+            width: 480 - actions.width
+
+            RtlLabel { objectName: "playerName"; width: parent.width; size: 38; horizontalAlignment: Text.AlignRight }
+            HStack {
+                id: details
+                anchors.right: parent.right
+                spacing: 10
+
+                Tag { objectName: "memberState"; visible: text !== ""; height: 52; tone: text === "مدیر" ? Theme.orange : Theme.purple }
+            }
+        }
+    }
+}

@@ -1,0 +1,32 @@
+#include "social/clans/lives/ClanMessageHeartRequest.h"
+
+#include "core/ServiceLocator.h"
+#include "server/NakamaManager.h"
+#include "social/Toasts.h"
+#include "social/clans/ClanManager.h"
+
+namespace nelka {
+
+ClanMessageHeartRequest::ClanMessageHeartRequest(const ClanMessageData& data) : ClanMessage(data) {
+    addHeart.OnClick(*this, &ClanMessageHeartRequest::AddHeart);
+    node.Set("coins", ClanLives::coinsPerGift);
+}
+
+void ClanMessageHeartRequest::Show(const HeartRequest& latest) {
+    request = latest;
+    Child<Slider>("progresBar").SetValue(double(request.progress) / HeartRequest::livesPerRequest);
+    Child<Label>("progresNumber").SetText(Extention::ToFixFarsi(QString("5/%1").arg(request.progress)));
+    addHeart.SetActive(CanGive());
+}
+
+bool ClanMessageHeartRequest::CanGive() const {
+    const QString playerId = ServiceLocator::Find<NakamaManager>().UserID();
+    return !sender.isSelf && std::ranges::count(request.current_helpers, playerId) == 0;
+}
+
+void ClanMessageHeartRequest::AddHeart() {
+    const auto playCoinAnimation = [this] { Animator(Child<Node>("coin")).Play("Rise"); };
+    ServiceLocator::Find<ClanManager>().lives.DonateHeart(request, {*this, playCoinAnimation, ShowConnectionFailure});
+}
+
+}  // namespace nelka

@@ -1,0 +1,151 @@
+#!/bin/bash
+# Two games on one server go through a clan's whole life, and the server is restarted in the middle of it.
+set -euo pipefail
+build=$1
+folder=$(mktemp -d)
+declare -A input output
+trap 'kill $(jobs -p) 2>/dev/null; wait; rm -rf "$folder"' EXIT
+
+start_server() {
+    rm -f "$folder/server.out" && mkfifo "$folder/server.out"
+    "$build/nelka-server" --port "$1" --data "$folder/data" >"$folder/server.out" &
+    server=$!
+    exec {announcement}<"$folder/server.out"
+    read -r _ _ url <&"$announcement"
+}
+
+# Plays the lines on standard input in one player's game, and returns when they have all run.
+play() {
+    { cat; echo 'get "end of turn"'; } >&"${input[$1]}"
+    read -r _ <&"${output[$1]}" || { echo "$1's game stopped in the turn at line ${BASH_LINENO[0]}"; exit 1; }
+}
+
+start_game() {
+    mkfifo "$folder/$1.in" "$folder/$1.out"
+    "$build/drive" --server "$url" --profile "$folder/$1" <"$folder/$1.in" >"$folder/$1.out" &
+    exec {descriptor}>"$folder/$1.in" && input[$1]=$descriptor
+    exec {descriptor}<"$folder/$1.out" && output[$1]=$descriptor
+    play "$1" <<DRIVE
+clock device $(date -u +%FT%TZ)
+player 45
+set COIN 500
+set PROFILE-NAME "$2"
+set ENERGY-COUNT-KEY 2
+set ENERGY-LOSE-TIME "$(date -u +%FT%TZ)"
+start
+dismiss
+tap clanTab
+until createTabButton
+DRIVE
+}
+
+say() {
+    printf 'tap messageInput\ntype %s\ntap sendButton\nwait 0.2\n' "$2" | play "$1"
+}
+
+apply_and_be_accepted() {
+    play dara <<'DRIVE'
+tap searchTabButton
+tap searchInput
+type یاران
+tap searchButton
+until ClanProfile
+tap ClanProfile
+until joinButton
+tap joinButton
+until Popup_SmoothMessage
+dismiss
+tap clearButton
+DRIVE
+    play sara <<'DRIVE'
+until acceptButton
+check text ClanMessageJoinRequest.displayName is "دارا"
+tap acceptButton
+gone acceptButton
+wait 2
+DRIVE
+    play dara <<<$'until sendButton\nwait 1'
+}
+
+start_server 0
+start_game sara سارا
+start_game dara دارا
+
+play sara <<'DRIVE'
+tap createTabButton
+tap GrroupNameInput
+type یاران نلکا
+tap typeButton
+tap createButton
+until sendButton
+wait 1
+DRIVE
+apply_and_be_accepted
+play sara <<<$'wait 1\ncheck text onlineUsersText has 2'
+
+say dara "سلام، خوش‌حالم که اینجام"
+play sara <<<$'wait 1\ncheck text messageText is "سلام، خوش‌حالم که اینجام"'
+for number in {1..22}; do say sara "پیام $number"; done
+
+kill "$server" && wait "$server" || true
+play sara <<<$'until ReTry\ntap ReTry\nwait 1\ncheck count popup_NoInternet is 1'
+play dara <<<'until ReTry'
+start_server "${url##*:}"
+for player in sara dara; do play $player <<<$'dismiss\nuntil ReTry\ntap ReTry\nuntil sendButton\nwait 1'; done
+
+play dara <<'DRIVE'
+check count messageText is 20
+check text messageText[0] is "پیام 3"
+reveal btnLoadMoreMessages
+tap btnLoadMoreMessages
+gone btnLoadMoreMessages
+check text messageText[0] has سلام
+check text messageText[22] is "پیام 22"
+tap requestButton
+gone requestButton
+DRIVE
+play sara <<<$'until addHeart\ntap addHeart\nwait 1\nexpect COIN 2'
+play dara <<'DRIVE'
+wait 1
+tap homeTab
+until energyBar
+tap energyBar
+until freeLivesButton
+tap freeLivesButton
+until useButton
+tap useButton
+gone useButton
+expect ENERGY-COUNT-KEY 3
+dismiss
+tap clanTab
+until clanBar
+DRIVE
+
+play sara <<'DRIVE'
+tap clanBar
+until Button_PromoteCoLeader
+tap Button_PromoteCoLeader
+until confirmButton
+tap confirmButton
+until Button_DemoteCoLeader
+DRIVE
+play dara <<<$'tap clanBar\nuntil clanEditButton'
+play sara <<'DRIVE'
+tap Button_KickPlayer
+until confirmButton
+tap confirmButton
+gone Button_KickPlayer
+dismiss
+DRIVE
+play dara <<<$'until createTabButton\nexpect IS-MEMBER-OF-A-GROUP false'
+
+apply_and_be_accepted
+play dara <<'DRIVE'
+tap clanBar
+until leaveButton
+tap leaveButton
+until confirmButton
+tap confirmButton
+until createTabButton
+DRIVE
+play sara <<<$'wait 1\ncheck text ClanNotice is "دارا گروه را ترک کرد"'
