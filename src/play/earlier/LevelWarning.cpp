@@ -4,6 +4,7 @@
 #include "core/audio/AudioManager.h"
 #include "economy/energy/EnergyManager.h"
 #include "economy/wallet/CurrencyManager.h"
+#include "events/season_pass/offers/TavoPassSection.h"
 #include "play/earlier/WinStreakSteps.h"
 #include "play/flow/IsEnoughCoin.h"
 #include "play/flow/LevelLoss.h"
@@ -27,6 +28,7 @@ void LevelWarning::Setup(bool isDailyLevel) {
             SaveAndLoadData::LevelIndex() > WinStreakSteps::unlockAtLevel && WinStreakSteps::CurrentStreak() > 0;
         if (GameManager::Instance()->goldNumber > 0) panelNames.push_back(PanelName::GoldenTile);
         if (hasStreak) panelNames.push_back(PanelName::WinStreak);
+        Child<TavoPassSection>("tavoPassSection");
     }
     Child<Label>("goldenTileCounter").SetNumber(GameManager::Instance()->goldNumber);
     GoNext();

@@ -37,5 +37,5 @@ PopupFrame {
     }
     Button { objectName: "payButton"; visible: root.offersContinue; text: "ادامه"; priceName: "panelCoinCount" }
     Button { objectName: "nextButton"; text: "خروج"; tone: Theme.pomegranate }
-    Pressable { objectName: "tavoPassSection"; visible: false; width: 780; height: 190 }
+    TavoPassSection { objectName: "tavoPassSection" }
 }

@@ -3,6 +3,7 @@
 #include "core/EventBroker.h"
 #include "core/ServiceLocator.h"
 #include "core/audio/AudioManager.h"
+#include "events/season_pass/Popup_TavoPassFlow.h"
 #include "events/season_pass/TavoPassManager.h"
 #include "play/earlier/WinStreakSteps.h"
 #include "play/scene/LevelLaunch.h"
@@ -42,6 +43,7 @@ void Popup_StartLevel::SetUpTavoPassSection() {
     const Button section = Child<Button>("tavoPassSection");
     section.SetActive(pass.IsRunning());
     section.Set("trophies", pass.GetClaimableTrophieCount());
+    section.OnClick(*this, Popup_TavoPassFlow::Open);
 }
 
 void Popup_StartLevel::OpenLevel() {

@@ -22,7 +22,7 @@ LevelFrame {
         HStack {
             anchors.centerIn: parent
 
-            Repeater { model: 3; Icon { name: "rewards/trophy"; size: 130; grey: index < pass.trophies ? 0 : 1 } }
+            Repeater { model: 3; Icon { name: "season_pass/egg"; size: 130; grey: index < pass.trophies ? 0 : 1 } }
         }
     }
     Button {
