@@ -8,7 +8,7 @@ read -r _ _ url <&"${COPROC[0]}"
 
 "$1/drive" --server "$url" <<'DRIVE'
 device one-phone-reinstalled
-player 70
+player 90
 set _rewardedCoin 4321
 start
 dismiss
@@ -26,6 +26,7 @@ start
 until Panel_RestorationLoading
 gone Panel_RestorationLoading
 until playButton
-check text levelText has ۷۱
+check text levelText has ۹۱
 expect COIN 4321
+check room has "[0,1,2,3,4]" P_Room_05/floor_
 DRIVE

@@ -16,7 +16,7 @@
 namespace nelka {
 
 // One line for each. A rail shows its buttons in this order, and popups that open by themselves take turns in it.
-void PlaceMenuContents(MainMenuUI& menu, [[maybe_unused]] const MenuSlots& slots) {
+void PlaceMenuContents(MainMenuUI& menu, const MenuSlots& slots) {
     // Pages
     Instantiate<RoomManager>(slots.backdrop, menu, slots);
     Instantiate<CollectionMenuUI>(slots.albumPage, slots.foreground);

@@ -49,6 +49,7 @@ void MenuTutorial::Resume() {
     // The option panel, which that step talks about, is closed after a restart.
     if (CurrentStep().Get() == TutorialStep::chooseOption) CurrentStep().Set(TutorialStep::tapObject);
     const int index = CurrentStep().Get();
+    roomButton.Set("pulse", index == TutorialStep::lastDialogue);
     if (index != TutorialStep::over && index != TutorialStep::lastDialogue) DoTutorial(index);
 }
 
@@ -80,6 +81,7 @@ void MenuTutorial::PointHand(const TutorialData& step) {
 
 void MenuTutorial::PlayLastDialogue() {
     CurrentStep().Set(TutorialStep::over);
+    roomButton.Set("pulse", false);
     blockPanelButtonPlay.SetActive(true);
     cameraSwipe.ChangeTouch(1);
     const auto finish = [this] {

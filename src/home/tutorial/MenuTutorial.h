@@ -34,6 +34,7 @@ private:
     std::vector<HideObjects> hidden;
 
     const Button decorateBTN = Child<Button>("diamondCounter");
+    const Node roomButton = Child<Node>("roomButton");
     const Node pointerButtonPlay = Child<Node>("pointerButtonPlay");
     const Node blockPanelButtonPlay = Child<Node>("blockPanelButtonPlay");
     const Node panelNormalText = Child<Node>("panelNormalText");

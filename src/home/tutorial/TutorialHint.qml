@@ -12,5 +12,7 @@ Card {
         objectName: "NormalText"
         anchors { left: parent.left; right: face.left; margins: 30; verticalCenter: face.verticalCenter }
         wrap: true
+        size: 46
+        font.weight: Font.Black
     }
 }
