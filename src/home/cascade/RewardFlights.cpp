@@ -49,15 +49,22 @@ Task RewardFlights::DesplayJourneyChestReward() {
     GameInitializer& game = GameInitializer::Instance();
     const std::vector<QString> faces = std::exchange(game.NewUnlockedTiles, {});
     const std::vector<QString> backgrounds = std::exchange(game.NewUnlockedBackgrounds, {});
-    for (const QString& face : faces) co_await Fly({.picture = face, .to = playButton});
-    for (const QString& background : backgrounds)
-        co_await Fly({.picture = background, .to = playButton, .size = 150, .popScale = 4});
+    for (const QString& face : faces) co_await FlyUnlock(face, "کاشی تازه", 2.2);
+    for (const QString& background : backgrounds) co_await FlyUnlock(background, "منظره‌ی تازه", 4.5);
 }
 
 Node RewardFlights::HomeOf(BundleRewardType type) const {
     if (type == BundleRewardType::Coin) return coinCounter.icon;
     if (type == BundleRewardType::InfiniteEnergy) return energyBar.heartIcon;
     return playButton;
+}
+
+Task RewardFlights::FlyUnlock(QString picture, QString caption, double popScale) {
+    co_await Fly({.picture = picture,
+                  .caption = caption,
+                  .to = playButton,
+                  .popScale = popScale,
+                  .templateName = "FlyingUnlock"});
 }
 
 Task RewardFlights::Fly(RewardFlight flight) {

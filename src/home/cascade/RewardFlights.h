@@ -28,6 +28,7 @@ public:
     bool IsFlying() const { return flightCount > 0; }
 
 private:
+    Task FlyUnlock(QString picture, QString caption, double popScale);
     Task Fly(RewardFlight flight);
     Task Count(Task flight);
 

@@ -1,15 +1,17 @@
+#include "core/startup/GameInitializer.h"
 #include "gallery/Gallery.h"
+#include "home/menu/MainMenuUI.h"
 #include "home/notices/Popup_Instagram.h"
 #include "home/notices/Popup_RateUs.h"
-#include "core/startup/GameInitializer.h"
-#include "home/menu/MainMenuUI.h"
 
 namespace nelka {
 
-GALLERY(Home) {}
+GALLERY_FROM_SCRATCH(Home) {
+    game.Run({"player 120", "set COIN 2450", "set DCURRENCY 3", "start", "dismiss"});
+}
 
-GALLERY_FROM_SCRATCH(Home_Courtyard) {
-    game.Run({"player 24", "set COIN 1250", "set DCURRENCY 2", "start", "dismiss"});
+GALLERY_FROM_SCRATCH(Home_HardLevel) {
+    game.Run({"player 24", "set COIN 250", "start", "dismiss"});
 }
 
 GALLERY_FROM_SCRATCH(Home_Tutorial) {
@@ -23,7 +25,8 @@ GALLERY(Home_Cascade) {
 
 GALLERY_FROM_SCRATCH(Panel_RestorationLoading) {
     game.Run({"player 3",
-              R"(server put save_progress/player_progress {"level_number":150,"saved_progress":{"ROOM_INDEX":6}})", "start", "until Panel_RestorationLoading"});
+              R"(server put save_progress/player_progress {"level_number":150,"saved_progress":{"ROOM_INDEX":6}})",
+              "start", "until Panel_RestorationLoading"});
 }
 
 GALLERY(Popup_DCurrency) {

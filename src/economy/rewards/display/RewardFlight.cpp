@@ -27,7 +27,7 @@ private:
 
     Task FlyOne(int index) {
         const Node icon = Node::Instantiate(
-            "FlyingReward", node,
+            flight.templateName, node,
             {{"name", flight.picture}, {"text", flight.caption}, {"size", flight.size * flight.popScale}});
         const QPointF start = flight.from.value_or(QRectF({}, Display::Size()).center());
         icon.SetScreenPosition(start);

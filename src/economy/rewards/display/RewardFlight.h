@@ -28,6 +28,9 @@ struct RewardFlight {
     std::function<void(int landed)> onArrival;
     /// After the last landing; at once for a count of 0.
     std::function<void()> onComplete;
+
+    /// What an icon is made from. It gets the picture as `name`, the caption as `text`, and its `size`.
+    QString templateName = "FlyingReward";
 };
 
 /// Plays the flight over scene and overlays; it can be awaited. Neither callback runs once `owner` is gone.
