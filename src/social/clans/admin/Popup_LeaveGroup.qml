@@ -26,6 +26,12 @@ PopupFrame {
     }
     HStack {
         Button { objectName: "cancelButton"; width: 370; height: 140; text: "می‌مونم" }
-        Button { objectName: "confirmButton"; width: 370; height: 140; text: root.isLeader ? "حذف گروه" : "خروج"; tone: Theme.pomegranate }
+        Button {
+            objectName: "confirmButton"
+            width: 370
+            height: 140
+            text: root.isLeader ? "حذف گروه" : "خروج"
+            tone: Theme.pomegranate
+        }
     }
 }

@@ -29,7 +29,14 @@ PopupFrame {
                 Icon { id: mark; anchors { centerIn: parent; verticalCenterOffset: -3 } size: 58 }
             }
         }
-        RtlLabel { objectName: "confirmationText"; x: 40; y: 276; width: parent.width - 80; size: Theme.large; color: Theme.white }
+        RtlLabel {
+            objectName: "confirmationText"
+            x: 40
+            y: 276
+            width: parent.width - 80
+            size: Theme.large
+            color: Theme.white
+        }
     }
     Paragraph { id: question }
     HStack {

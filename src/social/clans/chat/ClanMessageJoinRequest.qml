@@ -14,13 +14,30 @@ Item {
         tone: Theme.saffron
         trailing: [
             SmallButton { objectName: "acceptButton"; width: 200; text: "قبول"; interactable: !root.isAnswered },
-            SmallButton { objectName: "declineButton"; width: 160; text: "رد"; tone: Theme.pomegranate; interactable: !root.isAnswered }
+            SmallButton {
+                objectName: "declineButton"
+                width: 160
+                text: "رد"
+                tone: Theme.pomegranate
+                interactable: !root.isAnswered
+            }
         ]
 
         Icon { name: "emojis/wave"; size: 120 }
         Column {
-            RtlLabel { objectName: "displayName"; width: 450; font.weight: Font.Black; horizontalAlignment: Text.AlignRight }
-            RtlLabel { width: 450; size: 32; color: Theme.softInk; horizontalAlignment: Text.AlignRight; text: "می‌خواد عضو گروه بشه" }
+            RtlLabel {
+                objectName: "displayName"
+                width: 450
+                font.weight: Font.Black
+                horizontalAlignment: Text.AlignRight
+            }
+            RtlLabel {
+                width: 450
+                size: 32
+                color: Theme.softInk
+                horizontalAlignment: Text.AlignRight
+                text: "می‌خواد عضو گروه بشه"
+            }
         }
     }
 }

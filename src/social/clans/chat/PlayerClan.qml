@@ -10,7 +10,15 @@ Item {
         anchors { fill: parent; bottomMargin: dock.height - 30 }
         padding: 44
 
-        SmallButton { id: more; objectName: "btnLoadMoreMessages"; visible: false; width: 460; text: "پیام‌های قبلی"; icon: "ui/arrow_up"; tone: Theme.blue }
+        SmallButton {
+            id: more
+            objectName: "btnLoadMoreMessages"
+            visible: false
+            width: 460
+            text: "پیام‌های قبلی"
+            icon: "ui/arrow_up"
+            tone: Theme.blue
+        }
         InfoRow {
             visible: !more.visible
             width: 900
@@ -40,7 +48,13 @@ Item {
         Item {
             x: 590; y: 166; width: 460; height: Theme.touch
 
-            Paragraph { visible: !notif.visible; anchors.centerIn: parent; size: 30; color: Theme.softInk; text: "هر دو ساعت می‌تونی از گروه تا ۵ جان بگیری" }
+            Paragraph {
+                visible: !notif.visible
+                anchors.centerIn: parent
+                size: 30
+                color: Theme.softInk
+                text: "هر دو ساعت می‌تونی از گروه تا ۵ جان بگیری"
+            }
             HStack {
                 id: notif
                 objectName: "notif"

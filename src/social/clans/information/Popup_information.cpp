@@ -65,19 +65,30 @@ void Popup_information::ShowMembers(const std::vector<GroupUser>& users) {
     leaveButton.SetActive(own);
     clanEditButton.SetActive(ClanRules::IsOfficer(playerState));
 
-    parentContainer.Clear();
+    const std::vector<ClanMember> members = ClanRules::Ranked(users);
     qint64 score = 0;
-    for (int rank = 1; const ClanMember& member : ClanRules::Ranked(users)) {
-        score += member.player.levelNumber;
-        if (own) {
-            Instantiate<ClanMemberProfile>(parentContainer.Container(), member, rank++)
+    for (const ClanMember& member : members) score += member.player.levelNumber;
+    Child<Label>("groupScoreText").SetNumber(score);
+    filling = ShowRows(members, own);
+}
+
+/// The first list comes in over several frames, so that the popup opens smoothly. A later one replaces it at once, and
+/// so keeps its scroll position.
+Task Popup_information::ShowRows(std::vector<ClanMember> members, bool isListed) {
+    constexpr int rowsInView = 8;
+    const Node rows = parentContainer.Container();
+    const bool isFirstList = rows.ChildNodes().empty();
+    parentContainer.Clear();
+    parentContainer.SetStatus(ScrollList::Status::Ready);
+    for (int rank = 1; rank <= int(members.size()); ++rank) {
+        if (isFirstList && rank > rowsInView) co_await NextFrame();
+        if (isListed) {
+            Instantiate<ClanMemberProfile>(rows, members[rank - 1], rank)
                 .Setup(currentGroup.Id, playerState, Refresher());
         } else {
-            Instantiate<UserProfile>(parentContainer.Container(), member, rank++);
+            Instantiate<UserProfile>(rows, members[rank - 1], rank);
         }
     }
-    parentContainer.SetStatus(ScrollList::Status::Ready);
-    Child<Label>("groupScoreText").SetNumber(score);
 }
 
 void Popup_information::OnFailure() {

@@ -7,6 +7,7 @@
 namespace nelka {
 
 class ClanManager;
+struct ClanMember;
 
 /// One clan with its members. An outsider can join it here, a member leave it, and an officer run it.
 class Popup_information : public Popup {
@@ -22,6 +23,7 @@ private:
     void ShowDetails(const Group& group);
     Task LoadPlayerList();
     void ShowMembers(const std::vector<GroupUser>& users);
+    Task ShowRows(std::vector<ClanMember> members, bool isListed);
     void OnFailure();
     void JoinGroup();
     void LeaveGroup();
@@ -32,6 +34,7 @@ private:
     Group currentGroup;
     GroupState playerState = GroupState::Member;
     SoleTask listing;
+    SoleTask filling;
     const ScrollList parentContainer = Child<ScrollList>("parentContainer");
     const TapButton joinButton = Child<TapButton>("joinButton");
     const TapButton leaveButton = Child<TapButton>("leaveButton");

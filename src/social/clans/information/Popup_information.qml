@@ -27,7 +27,12 @@ PopupFrame {
         visible: false
         spacing: 14
 
-        ClanHeading { width: root.contentWidth; iconName: "groupIconId"; nameName: "groupNameText"; noteName: "groupBioText" }
+        ClanHeading {
+            width: root.contentWidth
+            iconName: "groupIconId"
+            nameName: "groupNameText"
+            noteName: "groupBioText"
+        }
         HStack {
             spacing: 10
 
@@ -59,7 +64,23 @@ PopupFrame {
         id: actions
 
         Button { objectName: "joinButton"; visible: false; width: 580; height: 132 }
-        Button { objectName: "clanEditButton"; visible: false; width: 360; height: 132; text: "ویرایش"; icon: "ui/edit"; tone: Theme.blue }
-        Button { objectName: "leaveButton"; visible: false; width: 360; height: 132; text: "خروج"; icon: "ui/exit"; tone: Theme.pomegranate }
+        Button {
+            objectName: "clanEditButton"
+            visible: false
+            width: 360
+            height: 132
+            text: "ویرایش"
+            icon: "ui/edit"
+            tone: Theme.blue
+        }
+        Button {
+            objectName: "leaveButton"
+            visible: false
+            width: 360
+            height: 132
+            text: "خروج"
+            icon: "ui/exit"
+            tone: Theme.pomegranate
+        }
     }
 }

@@ -37,7 +37,12 @@ Pressable {
                 anchors.right: parent.right
                 spacing: 10
 
-                Tag { objectName: "memberState"; visible: text !== ""; height: 52; tone: text === "مدیر" ? Theme.orange : Theme.purple }
+                Tag {
+                    objectName: "memberState"
+                    visible: text !== ""
+                    height: 52
+                    tone: text === "مدیر" ? Theme.orange : Theme.purple
+                }
             }
         }
     }

@@ -14,7 +14,11 @@ ChatBubble {
         width: parent.width
         height: 144
 
-        RtlLabel { anchors.right: parent.right; size: 36; text: root.isPlayerMessage ? "از گروه جان خواستی" : "جان لازم دارم!" }
+        RtlLabel {
+            anchors.right: parent.right
+            size: 36
+            text: root.isPlayerMessage ? "از گروه جان خواستی" : "جان لازم دارم!"
+        }
         ProgressBar {
             objectName: "progresBar"
             anchors { right: parent.right; rightMargin: 36 }
@@ -25,8 +29,22 @@ ChatBubble {
             icon: "rewards/heart"
             tone: Theme.pomegranate
         }
-        SmallButton { id: give; objectName: "addHeart"; y: 14; width: 250; text: "کمک"; price: Persian.fix("+" + root.coins) }
-        Tag { visible: !give.visible && !root.isPlayerMessage; x: 10; y: 64; text: "کمک کردی"; icon: "ui/check"; tone: Theme.turquoise }
+        SmallButton {
+            id: give
+            objectName: "addHeart"
+            y: 14
+            width: 250
+            text: "کمک"
+            price: Persian.fix("+" + root.coins)
+        }
+        Tag {
+            visible: !give.visible && !root.isPlayerMessage
+            x: 10
+            y: 64
+            text: "کمک کردی"
+            icon: "ui/check"
+            tone: Theme.turquoise
+        }
         Icon {
             id: coin
             objectName: "coin"

@@ -15,7 +15,13 @@ RowCard {
 
     Icon { name: "rewards/heart"; size: 100 }
     Column {
-        RtlLabel { width: 330; size: Theme.tiny; color: Theme.softInk; horizontalAlignment: Text.AlignRight; text: "یک جان از طرف" }
+        RtlLabel {
+            width: 330
+            size: Theme.tiny
+            color: Theme.softInk
+            horizontalAlignment: Text.AlignRight
+            text: "یک جان از طرف"
+        }
         RtlLabel { id: name; width: 330; horizontalAlignment: Text.AlignRight }
     }
 }

@@ -26,7 +26,13 @@ Pressable {
             Icon { visible: !root.isOpen; x: -4; y: 96; name: "ui/lock"; size: 60 }
         }
         Column {
-            RtlLabel { objectName: "GroupName"; width: 560; size: 48; font.weight: Font.Black; horizontalAlignment: Text.AlignRight }
+            RtlLabel {
+                objectName: "GroupName"
+                width: 560
+                size: 48
+                font.weight: Font.Black
+                horizontalAlignment: Text.AlignRight
+            }
             Text {
                 objectName: "Desc"
                 visible: text !== ""

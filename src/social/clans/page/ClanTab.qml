@@ -69,7 +69,13 @@ Item {
         text: root.view === "chat" ? "" : "گروه‌ها"
         tone: Theme.clan
 
-        Picture { visible: root.view !== "chat"; width: parent.width; height: 176; name: "clans/bunting"; fit: Picture.Stretch }
+        Picture {
+            visible: root.view !== "chat"
+            width: parent.width
+            height: 176
+            name: "clans/bunting"
+            fit: Picture.Stretch
+        }
         ClanBar { objectName: "clanBar"; visible: root.view === "chat"; width: parent.width; height: 206 }
     }
     // Most answers come within a moment, and then the page should not flash.

@@ -20,7 +20,14 @@ Item {
                 height: 300
                 tone: Theme.lapis
 
-                Picture { x: 15; y: 15; width: parent.width - 30; height: 150; name: "clans/bunting"; fit: Picture.Stretch }
+                Picture {
+                    x: 15
+                    y: 15
+                    width: parent.width - 30
+                    height: 150
+                    name: "clans/bunting"
+                    fit: Picture.Stretch
+                }
                 Icon { anchors.centerIn: parent; name: "ui/glow"; size: 280; tint: Theme.sunlight }
                 Pressable {
                     objectName: "iconButton"
@@ -40,7 +47,13 @@ Item {
                 spacing: 18
 
                 TextField { objectName: "GrroupNameInput"; width: 532; placeholder: "اسم گروه" }
-                SmallButton { objectName: "cityButton"; width: 370; textName: "DefaultLocation"; icon: "clans/city"; tone: Theme.blue }
+                SmallButton {
+                    objectName: "cityButton"
+                    width: 370
+                    textName: "DefaultLocation"
+                    icon: "clans/city"
+                    tone: Theme.blue
+                }
             }
             TextField {
                 objectName: "GroupDescriptionInput"

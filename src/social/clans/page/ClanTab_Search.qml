@@ -16,7 +16,13 @@ Item {
 
         TextField { objectName: "searchInput"; width: root.showsResults ? 728 : 864; placeholder: "اسم گروه رو بنویس" }
         IconButton { objectName: "searchButton"; icon: "ui/search"; tone: Theme.green; round: false }
-        IconButton { objectName: "clearButton"; visible: root.showsResults; icon: "ui/close"; tone: Theme.pomegranate; round: false }
+        IconButton {
+            objectName: "clearButton"
+            visible: root.showsResults
+            icon: "ui/close"
+            tone: Theme.pomegranate
+            round: false
+        }
     }
     ClanList {
         objectName: "groupListContainer"
@@ -30,7 +36,13 @@ Item {
         spacing: 50
 
         ClanParade { Icon { x: 470; y: 210; name: "clans/search"; size: 240 } }
-        Title { objectName: "ShowText"; width: 800; wrap: true; tone: Theme.clan; text: "دنبال گروه دوستات می‌گردی؟\nاسمش رو بنویس تا پیداش کنیم." }
+        Title {
+            objectName: "ShowText"
+            width: 800
+            wrap: true
+            tone: Theme.clan
+            text: "دنبال گروه دوستات می‌گردی؟\nاسمش رو بنویس تا پیداش کنیم."
+        }
         Button { objectName: "showButton"; width: 600; text: "نمایش گروه‌ها"; tone: Theme.blue }
     }
 }

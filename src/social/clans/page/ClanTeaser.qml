@@ -22,7 +22,12 @@ VStack {
             RtlLabel { id: reason; size: 48 }
         }
     }
-    InfoRow { width: parent.width; tone: Theme.clan; name: "clans/handshake"; text: "عضو یک گروه شو یا گروه خودت رو بساز" }
+    InfoRow {
+        width: parent.width
+        tone: Theme.clan
+        name: "clans/handshake"
+        text: "عضو یک گروه شو یا گروه خودت رو بساز"
+    }
     InfoRow { width: parent.width; tone: Theme.clan; name: "emojis/party"; text: "با هم‌گروهی‌هات گپ بزن" }
     InfoRow { width: parent.width; tone: Theme.clan; name: "rewards/heart"; text: "جان رایگان بگیر؛ جان بده و سکه ببر" }
 }
