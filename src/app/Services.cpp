@@ -29,6 +29,8 @@
 #include "services/analytics/BIManager.h"
 #include "services/notifications/NotificationManager.h"
 #include "social/clans/ClanManager.h"
+#include "events/daily_puzzle/DailyPazzleManager.h"
+#include "events/challenge/ChallengeManager.h"
 #include "social/profile/ProfileManager.h"
 
 namespace nelka {
@@ -52,9 +54,11 @@ void RegisterServices(const GameData& gameData) {
     ServiceLocator::Create<NotificationManager>();
     ServiceLocator::Create<GoldenReserveManager>();
     ServiceLocator::Create<ChestManager>();
+    ServiceLocator::Create<DailyPazzleManager>();
     ServiceLocator::Create<TavoPassManager>();
     ServiceLocator::Create<AdManager>();
     ServiceLocator::Create<MultiplyingRewardManager>();
+    ServiceLocator::Create<ChallengeManager>();
     ServiceLocator::Create<EnergyManager>();
     ServiceLocator::Create<RewardManager>();
     ServiceLocator::Create<UpdateRewardManager>();

@@ -20,7 +20,7 @@ protected:
         loop.Step();
         SceneManager::Instance()->Activate(int(Scenes::Game));
         GameManager& game = *GameManager::Instance();
-        game.LoadDailyPuzzle(LevelText::Parse(layout, "test"), seconds, {}, "۷ دی", "backgrounds/bg_02");
+        game.LoadDailyPuzzle(LevelText::Parse(layout, "test"), seconds, QDate(2025, 12, 28).startOfDay());
         EventBroker::CallOnChangeState();
         while (!game.board.inputBlockers.IsEmpty()) loop.Step();
         return game;

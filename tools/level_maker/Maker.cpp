@@ -16,6 +16,7 @@ constexpr int roughDeals = 50;
 constexpr double roughError = 0.06;
 constexpr int mostTiles = 168;
 constexpr int carefulDeals = 500;
+constexpr int firstDailySeed = 1000;
 
 /// Gives each level the silhouette that has waited longest among those that suit it, so none returns soon.
 const Shape& ShapeFor(int number, const std::vector<Shape>& shapes) {
@@ -92,12 +93,8 @@ LevelSO Draft(int number, const Plan& plan, const Shape& shape, const Shape& ope
     return level;
 }
 
-}  // namespace
-
-QString MakeLevel(int number, const std::vector<Shape>& shapes) {
+LevelSO DraftUntilItMeets(int number, Plan plan, const Shape& shape, const std::vector<Shape>& shapes) {
     Random dice(number);
-    Plan plan = PlanFor(number);
-    const Shape& shape = ShapeFor(number, shapes);
     for (int draft = 0; draft < 2000; ++draft) {
         LevelSO level = Draft(number, plan, shape, OpeningShapeFor(number, shapes), dice);
         double rate = TuneFaces(level, plan, dice);
@@ -106,12 +103,28 @@ QString MakeLevel(int number, const std::vector<Shape>& shapes) {
         // An easy level may stay easier than planned; a hard one grows slowly until it is hard enough.
         const bool tooEasy = rate > plan.aim.high && level.LastStage().typeNumbersToShow == plan.maxFaces;
         if (plan.aim.Holds(rate) || (tooEasy && plan.difficulty == Difficulty::EASY && draft >= 2)) {
-            return QString("; Level %1: %2\n").arg(number).arg(shape.name) + LevelText::Write(level);
+            return level;
         }
         if (tooEasy && plan.difficulty != Difficulty::EASY)
             plan.tiles = std::min(plan.tiles + draft % 4 / 3, mostTiles);
     }
     throw std::runtime_error("no draft of level " + std::to_string(number) + " meets the curve");
+}
+
+}  // namespace
+
+QString MakeLevel(int number, const std::vector<Shape>& shapes) {
+    const Shape& shape = ShapeFor(number, shapes);
+    const LevelSO level = DraftUntilItMeets(number, PlanFor(number), shape, shapes);
+    return QString("; Level %1: %2\n").arg(number).arg(shape.name) + LevelText::Write(level);
+}
+
+QString MakeDailyLayout(int index, const std::vector<Shape>& shapes) {
+    const Shape& shape = shapes[index];
+    const int tiles = std::max(66 + 6 * (index % 5), int(shape.layer.tilesPosition.size()) * 3 / 2);
+    const bool packs = index % 4 == 0 && shape.Rows() <= tallestWithPacks;
+    const Plan plan{.aim = {0.78, 0.88}, .tiles = tiles, .maxFaces = 14, .packs = packs};
+    return LevelText::Write(DraftUntilItMeets(firstDailySeed + index, plan, shape, shapes));
 }
 
 }  // namespace nelka::maker

@@ -30,9 +30,23 @@ void WriteFile(const QString& path, const QString& text) {
     }
 }
 
+std::vector<Shape> ReadShapes() {
+    return ParseShapes(ReadFile("tools/level_maker/shapes.txt"));
+}
+
 int Make(int first, int last) {
-    const std::vector<Shape> shapes = ParseShapes(ReadFile("tools/level_maker/shapes.txt"));
+    const std::vector<Shape> shapes = ReadShapes();
     for (int number = first; number <= last; ++number) WriteFile(LevelPath(number), MakeLevel(number, shapes));
+    return 0;
+}
+
+int MakeDailyLayouts() {
+    const std::vector<Shape> shapes = ReadShapes();
+    for (int i = 0; i < int(shapes.size()); ++i) {
+        if (shapes[i].IsSmall()) continue;
+        const QString name = QString(shapes[i].name).replace(' ', '_');
+        WriteFile("content/daily_puzzle/layouts/" + name + ".txt", MakeDailyLayout(i, shapes));
+    }
     return 0;
 }
 
@@ -58,10 +72,11 @@ int Check() {
 
 int Run(const QStringList& words) {
     if (words == QStringList{"check"}) return Check();
+    if (words == QStringList{"daily"}) return MakeDailyLayouts();
     const int first = words.value(1).toInt();
     const int last = words.value(2, words.value(1)).toInt();
     if (words.value(0) == "make" && first >= 1 && last >= first) return Make(first, last);
-    std::cerr << "usage: level_maker make FIRST [LAST] | level_maker check\n";
+    std::cerr << "usage: level_maker make FIRST [LAST] | level_maker check | level_maker daily\n";
     return 2;
 }
 

@@ -9,6 +9,8 @@
 #include "home/album/CollectionMenuUI.h"
 #include "home/menu/MainMenuUI.h"
 #include "home/notices/Popup_Instagram.h"
+#include "events/daily_puzzle/DailyPuzzleUI.h"
+#include "events/challenge/ChallengeUi.h"
 #include "home/restore/SaveSystemUI.h"
 #include "home/room/RoomManager.h"
 #include "social/clans/page/ClanTab.h"
@@ -27,6 +29,8 @@ void PlaceMenuContents(MainMenuUI& menu, const MenuSlots& slots) {
 
     // The rail of live events
     Instantiate<TavoPassUI>(slots.eventRail);
+    Instantiate<DailyPuzzleUI>(slots.eventRail);
+    Instantiate<ChallengeUi>(slots.eventRail, menu);
 
     // The rail of offers and gifts
     Instantiate<GoldenReserveUI>(slots.offerRail);

@@ -10,6 +10,7 @@
 #include "play/powerups/PowerupManager.h"
 #include "play/segments/PlayerSegmentManager.h"
 #include "server/save/SaveAndLoadData.h"
+#include "events/challenge/ChallengeManager.h"
 #include "services/analytics/BIManager.h"
 
 namespace nelka::LevelLoss {
@@ -39,6 +40,7 @@ void Book() {
 }  // namespace
 
 void BookGivenUp(int difficultyTileCount) {
+    ChallengeManager::SetLoseLevel();
     BIManager& analytics = ServiceLocator::Find<BIManager>();
     analytics.TrackEvent(QString("lose_match_%1").arg(LevelIndex(), 2, 10, QChar('0')));
     analytics.GameAnalyticsProgressionFinishLevel(false, LevelIndex() + 1, difficultyTileCount);

@@ -14,6 +14,8 @@
 #include "play/scene/GameManager.h"
 #include "play/scene/LevelLaunch.h"
 #include "play/start/PopUp_BubbleStartLevel.h"
+#include "events/challenge/ChallengeManager.h"
+#include "events/daily_puzzle/Popup_RetryDailyPuzzle.h"
 #include "server/save/SaveAndLoadData.h"
 
 namespace nelka {
@@ -87,6 +89,7 @@ void Popup_QuitGame::SetupWarningSection() {
     if (game.isDailyPuzzle) return;
     node.Set("bubbleStage", ServiceLocator::Find<BubbleManager>().Stage());
     node.Set("goldNumber", game.goldNumber);
+    node.Set("hasChallengeStreak", ServiceLocator::Find<ChallengeManager>().IsStreakAtStake());
 }
 
 void Popup_QuitGame::OnClosePressed() {
@@ -108,7 +111,7 @@ void Popup_QuitGame::ContinueWithGold() {
 void Popup_QuitGame::OpenPopupStartLevel() {
     LostLevel::DoLoseEnergy();
     Popup::Close();
-    if (GameManager::Instance()->isDailyPuzzle) return GoHome();
+    if (const auto date = RunningPuzzleDate()) return OpenOverlayOnTop<Popup_RetryDailyPuzzle>().Setup(*date);
     OpenOverlayOnTop<PopUp_BubbleStartLevel>().SetUp(false, true);
 }
 

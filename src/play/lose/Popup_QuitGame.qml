@@ -70,7 +70,7 @@ Item {
                     name: "rewards/golden_tile"
                     text: "X" + root.goldNumber
                 }
-                Icon { objectName: "challengeIconImage"; visible: root.hasChallengeStreak; name: "ui/fire"; size: 200 }
+                Icon { objectName: "challengeIconImage"; visible: root.hasChallengeStreak; name: "challenge/target"; size: 200 }
             }
         }
         VStack {

@@ -16,6 +16,8 @@
 #include "play/scene/InGameUI.h"
 #include "play/win/WinPanel.h"
 #include "server/save/PimloSave.h"
+#include "events/daily_puzzle/DailyPazzleManager.h"
+#include "core/ServiceLocator.h"
 #include "server/save/SaveAndLoadData.h"
 
 namespace nelka {
@@ -29,6 +31,10 @@ const QString secondStageBlocker = "SecondStageIntro";
 GameManager::GameManager()
     : uiManager(Instantiate<InGameUI>(Child<Node>("hud"), *this)),
       boardView(Instantiate<BoardView>(Child<Node>("world"), board)) {
+    EventBroker::OnLoadDailyPuzzleLevelData.Add(*this, [this](const DailyPuzzleLevelsInformation& puzzle, const QDateTime& date) {
+        LoadDailyPuzzle(puzzle.LoadLevel(), puzzle.secondsTime, date);
+        backgroundImage.SetPicture(ServiceLocator::Find<DailyPazzleManager>().levelListDailyPuzzleData.BackgroundOf(date.date()));
+    });
     EventBroker::OnStartLevelSetUp.Add(*this, &GameManager::StartLevelSetUp);
     EventBroker::OnFirstStageAnimation.Add(*this, [this] { board.animations.FirstStageAnimation(); });
     EventBroker::OnSecondStageAnimation.Add(*this, [this] { SecondStageAnimation(); });
@@ -49,13 +55,11 @@ void GameManager::ListenToTheBoard() {
     CountTowardsQuests(board);
 }
 
-void GameManager::LoadDailyPuzzle(const LevelSO& level, int seconds, const QDateTime& date, const QString& dateName,
-                                  const QString& background) {
+void GameManager::LoadDailyPuzzle(const LevelSO& level, int seconds, const QDateTime& date) {
     isDailyPuzzle = true;
     gurgaonDateTime = date;
     fisnishLevelTime = seconds;
-    progressLevel.LoadDailyPuzzleLevelData(level, dateName);
-    backgroundImage.SetPicture(background);
+    progressLevel.LoadDailyPuzzleLevelData(level, PuzzleDateText(date.date()));
 }
 
 void GameManager::StartLevelSetUp() {

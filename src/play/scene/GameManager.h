@@ -25,8 +25,7 @@ public:
     GameManager();
 
     /// Makes this scene's level the puzzle of that day. Call it before OnStartLevelSetUp is raised.
-    void LoadDailyPuzzle(const LevelSO& level, int seconds, const QDateTime& date, const QString& dateName,
-                         const QString& background);
+    void LoadDailyPuzzle(const LevelSO& level, int seconds, const QDateTime& date);
 
     /// WIN and LOSE are accepted only while the level is being played.
     void ChangeState(Level nextLevelState);

@@ -9,6 +9,8 @@
 #include "play/flow/DailyPuzzleReport.h"
 #include "play/scene/GameManager.h"
 #include "server/save/SaveAndLoadData.h"
+#include "events/daily_puzzle/DailyPazzleManager.h"
+#include "events/daily_puzzle/Panel_DailyPuzzle.h"
 #include "services/analytics/BIManager.h"
 
 namespace nelka {
@@ -30,14 +32,18 @@ void StartLevel() {
 }
 
 void StartDailyPuzzle(const QDateTime& date) {
+    const LevelListDailyPuzzleData& puzzles = ServiceLocator::Find<DailyPazzleManager>().levelListDailyPuzzleData;
+    EventBroker::CallOnLoadDailyPuzzleLevelData(puzzles.LevelOf(date.date()), date);
     EventBroker::CallOnChangeState();
     ReportDailyPuzzle("Start", date);
     AudioManager::PlayMusic();
 }
 
-void ArriveHome() {
+void ArriveHome(const std::optional<QDateTime>& puzzleDate) {
     AudioManager::PlayMusic();
-    MainMenuUI::Instance()->DisplayNewRewards();
+    if (!puzzleDate) return MainMenuUI::Instance()->DisplayNewRewards();
+    Panel_DailyPuzzle::OpenAt(*puzzleDate);
+    MainMenuUI::Instance()->SaveUnsavedCurrencies();
 }
 
 }  // namespace
@@ -61,8 +67,13 @@ void LaunchDailyPuzzle(const QDateTime& date) {
     GameInitializer::Instance().loadScene(Scenes::Game, true, {}, [date] { StartDailyPuzzle(date); });
 }
 
+std::optional<QDateTime> RunningPuzzleDate() {
+    const GameManager* const game = GameManager::Instance();
+    return game && game->isDailyPuzzle ? std::optional(game->gurgaonDateTime) : std::nullopt;
+}
+
 void GoHome() {
-    GameInitializer::Instance().loadScene(Scenes::MainMnu, true, {}, ArriveHome);
+    GameInitializer::Instance().loadScene(Scenes::MainMnu, true, {}, [date = RunningPuzzleDate()] { ArriveHome(date); });
 }
 
 }  // namespace nelka

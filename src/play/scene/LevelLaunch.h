@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <optional>
 
 namespace nelka {
 
@@ -12,8 +13,11 @@ void LaunchLevelFromMenu();
 bool HasNextLevel();
 
 void LaunchDailyPuzzle(const QDateTime& date);
+/// The day of the daily puzzle that is on the board, if one is.
+std::optional<QDateTime> RunningPuzzleDate();
 
-/// Loads the main menu, which then pays what the level has parked. It books nothing.
+/// Loads the main menu, which then pays what the level has parked. After a daily puzzle it opens the calendar.
+/// It books nothing.
 void GoHome();
 
 }  // namespace nelka

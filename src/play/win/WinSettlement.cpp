@@ -18,6 +18,8 @@
 #include "play/segments/PlayerSegmentManager.h"
 #include "server/save/SaveAndLoadData.h"
 #include "services/analytics/BIManager.h"
+#include "events/daily_puzzle/DailyPazzleManager.h"
+#include "events/challenge/ChallengeManager.h"
 #include "social/profile/ProfileManager.h"
 
 namespace nelka::WinSettlement {
@@ -110,6 +112,7 @@ Winnings InNormalLevelWin(int goldNumber, int difficultyTileCount) {
     ServiceLocator::Find<BubbleManager>().AddBubbleStreak();
     UpdateSegments();
     won.trophies = ServiceLocator::Find<TavoPassManager>().SettleWin();
+    ServiceLocator::Find<ChallengeManager>().UpdateStreak();
     RestartAttempts();
     CountFirstTry(levelIndex);
     ParkRewards(won);
@@ -123,6 +126,7 @@ int InDailyPuzzleWin(const QDateTime& date) {
     ServiceLocator::Find<ProfileManager>().AddStat(ProfileStats::daily_puzzle_level_done, 1);
     ReportDailyPuzzle("Win", date);
     game.rewardedCoinLevelDailyPuzzle.Add(game.gameData.DailyPuzzleWinRewardCoin);
+    DailyPazzleManager::SetWinStateForEachDay(date.date());
     return game.gameData.DailyPuzzleWinRewardCoin;
 }
 

@@ -6,6 +6,7 @@
 #include "events/daily_puzzle/LevelDateName.h"
 #include "server/save/PimloSave.h"
 #include "server/save/SaveAndLoadData.h"
+#include "play/scene/LevelLaunch.h"
 #include "services/analytics/BIManager.h"
 
 namespace nelka {
@@ -51,7 +52,8 @@ void AdHandler::PayReward(AdType name) const {
 
 // On the win panel the stored index has moved on, so it is the number of the level just won.
 void AdHandler::ReportDoubleReward(int levelIndex) const {
-    const QString level = QString::number(levelIndex);
+    const std::optional<QDateTime> puzzleDate = RunningPuzzleDate();
+    const QString level = puzzleDate ? LevelDateName(puzzleDate->date()) : QString::number(levelIndex);
     const char* payer = PimloSave::Load("HAS_PURCHASED", false) ? "Payer" : "Not_Payer";
     biManager.GameAnalyticsDesign("Ad", " DoubleReward ", payer, level);
 }

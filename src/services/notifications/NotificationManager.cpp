@@ -27,6 +27,10 @@ int StoredId(const QString& idKey) {
     return DeviceStore::Load(idKey, untracked);
 }
 
+QString IdKeyOf(const QString& kind) {
+    return kind + "-NOTIFICATION-ID";
+}
+
 }  // namespace
 
 NotificationManager::NotificationManager() : NotificationManager(std::make_unique<StoredNotificationCenter>()) {}
@@ -123,7 +127,11 @@ void NotificationManager::RegisterLeaderboardEndMonthlyNotification(const QDateT
 
 void NotificationManager::RegisterNotification(const QString& title, const QString& text,
                                                const QDateTime& notificationTime, const QString& key) {
-    if (notificationTime >= DeviceClock::Now()) Replace(key + "-NOTIFICATION-ID", notificationTime, title, text);
+    if (notificationTime >= DeviceClock::Now()) Replace(IdKeyOf(key), notificationTime, title, text);
+}
+
+void NotificationManager::CancelNotification(const QString& key) {
+    CancelScheduled(IdKeyOf(key));
 }
 
 void NotificationManager::RearmReminder(const QString& idKey, int days, const QString& title, const QString& text) {

@@ -43,6 +43,7 @@ public:
     /// A feature's own kind, named by `key`. A time in the past schedules nothing.
     void RegisterNotification(const QString& title, const QString& text, const QDateTime& notificationTime,
                               const QString& key);
+    void CancelNotification(const QString& key);
 
 private:
     void RearmReminder(const QString& idKey, int days, const QString& title, const QString& text);

@@ -42,6 +42,7 @@ void TryToLeave(Driver& game, Overlay& overlay) {
 
 DRIVE_COMMAND(dismiss) {
     game.RequireRunning();
+    const QString wanted = words.AtEnd() ? QString() : words.Word();
     const double began = Time::RealTime();
     for (double lastBusy = began; Time::RealTime() - lastBusy < quietSeconds; game.Wait(secondsBetweenTries)) {
         if (IsHomeIdle()) continue;
@@ -49,9 +50,11 @@ DRIVE_COMMAND(dismiss) {
             throw Failure("the home screen does not come to rest; overlays: " + ToJsonText(*game.Run("overlays")));
         }
         Overlay* const overlay = ShownOverlay();
+        if (overlay && ClassNameOf(typeid(*overlay)) == wanted) return game.Wait(secondsBetweenTries);
         overlay ? TryToLeave(game, *overlay) : SkipDialogueLine(game);
         lastBusy = Time::RealTime();
     }
+    if (!wanted.isEmpty()) throw Failure(wanted + " does not open");
 }
 
 }  // namespace nelka::drive

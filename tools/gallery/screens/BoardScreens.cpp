@@ -1,8 +1,4 @@
-#include "core/EventBroker.h"
-#include "drive/BoardPlayer.h"
 #include "gallery/Gallery.h"
-#include "play/level/LevelInfo.h"
-#include "play/scene/GameManager.h"
 
 namespace nelka {
 
@@ -16,13 +12,6 @@ GALLERY_FROM_SCRATCH(BoardFirstLevel) {
 
 GALLERY_FROM_SCRATCH(BoardWithBoosters) {
     game.Run({"player 5", "start", "enter_level kite spring slot", "wait 1"});
-}
-
-GALLERY(BoardAgainstTheClock) {
-    game.Run("enter_level");
-    drive::CurrentLevel().LoadDailyPuzzle(LevelInfo::BuiltIn(73), 150, {}, "۲۰ دی", "backgrounds/bg_12");
-    EventBroker::CallOnChangeState();
-    game.Run("take 3");
 }
 
 }  // namespace nelka

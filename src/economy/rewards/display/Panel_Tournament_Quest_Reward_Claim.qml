@@ -1,0 +1,4 @@
+import Kit
+
+/// A reward as it pops out of a claimed chest.
+RewardTile { bare: true; size: 150 }

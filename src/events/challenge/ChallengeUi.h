@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/Behaviour.h"
+
+namespace nelka {
+
+class ChallengeManager;
+class MainMenuUI;
+
+/// The one-day challenge's button on the home screen, there for as long as the active day runs. It opens the popup by
+/// itself once a run, also for a prize that still waits after that day.
+class ChallengeUi : public Behaviour {
+public:
+    explicit ChallengeUi(MainMenuUI& menu);
+
+private:
+    void OnChallengeButtonPress();
+    Task UpdateTimer();
+
+    ChallengeManager& challengeManager;
+    const Label timer = Child<Label>("timer");
+};
+
+}  // namespace nelka

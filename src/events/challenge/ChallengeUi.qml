@@ -1,0 +1,11 @@
+import Kit
+
+RailButton {
+    property bool prizeWaits: false
+
+    objectName: "challengeButton"
+    icon: "challenge/target"
+    textName: "timer"
+    badge: prizeWaits ? "!" : ""
+    tone: Theme.challenge
+}

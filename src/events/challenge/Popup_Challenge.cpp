@@ -1,0 +1,60 @@
+#include "events/challenge/Popup_Challenge.h"
+
+#include "core/ServiceLocator.h"
+#include "core/audio/TapButton.h"
+#include "core/startup/GameInitializer.h"
+#include "economy/rewards/display/RewardRows.h"
+#include "engine/Persian.h"
+#include "engine/Time.h"
+#include "events/challenge/ChallengeManager.h"
+#include "events/common/EventRewards.h"
+#include "play/start/PopUp_BubbleStartLevel.h"
+
+namespace nelka {
+
+using enum ChallengePopupState;
+
+Popup_Challenge::Popup_Challenge()
+    : challengeManager(ServiceLocator::Find<ChallengeManager>()), rewardRows(Child<RewardRows>("rewardRows")) {
+    node.Set("target", ChallengeManager::targetStreak);
+    rewardRows.Show(challengeManager.data.Prize());
+    rewardRows.PopIn();
+    Child<TapButton>("claimButton").OnClick(*this, [this] { OnButtonPressed(); });
+    Child<TapButton>("closeButton").OnClick(*this, [this] { Close(); });
+}
+
+void Popup_Challenge::Setup(const Node& homeButton) {
+    uIButtonContent = homeButton;
+    challengeManager.popupOpenned = true;
+    if (challengeManager.state != Active && challengeManager.state != WaitForclaim) return Close();
+
+    const bool isWon = challengeManager.state == WaitForclaim;
+    node.Set("streak", challengeManager.Streak());
+    buttonText.SetText(isWon ? "دریافت" : "بزن بریم");
+    const QDateTime activeEnd = challengeManager.activeEndDate();
+    timerCoroutine = UpdateTimer(isWon && activeEnd <= DeviceClock::Now() ? challengeManager.claimEndDate() : activeEnd);
+    ChallengeManager::Report("Open ");
+}
+
+Task Popup_Challenge::UpdateTimer(QDateTime finish) {
+    do {
+        timer.SetText(CountdownText(DeviceClock::Now().secsTo(finish)));
+        co_await RealSeconds(1);
+    } while (DeviceClock::Now() < finish);
+    challengeManager.CheckState();
+    Setup(uIButtonContent);
+}
+
+void Popup_Challenge::OnButtonPressed() {
+    if (challengeManager.Claim()) {
+        Close();
+        uIButtonContent.SetActive(false);
+        FlyEventRewardsHome(ChallengeManager::channel, GameInitializer::Instance().rewardedChallenge);
+    } else if (challengeManager.state == Active) {
+        Close();
+        ChallengeManager::Report("TapStart ");
+        PopUp_BubbleStartLevel::Open();
+    }
+}
+
+}  // namespace nelka

@@ -1,0 +1,97 @@
+#include "events/daily_puzzle/CalendarManager.h"
+
+#include "core/EventBroker.h"
+#include "core/ServiceLocator.h"
+#include "core/audio/TapButton.h"
+#include "core/overlay/ClientCoordinator.h"
+#include "core/popups/Popup_TimedMessage.h"
+#include "economy/energy/EnergyManager.h"
+#include "economy/energy/Popup_Energy.h"
+#include "engine/Persian.h"
+#include "events/daily_puzzle/CalendarDay.h"
+#include "play/start/PopUp_BubbleStartDailypuzzle.h"
+#include "services/ads/AdManager.h"
+
+namespace nelka {
+
+using Extention::ToFixFarsi;
+
+CalendarManager::CalendarManager(PersianMonth month) {
+    MakeCells();
+    ListenToTheAd();
+    As<TapButton>(PlayButton).OnClick(*this, [this] { StartLevelOrWathchAd(); });
+    Child<TapButton>("previousMonthButton").OnClick(*this, [this] { Refresh(shownMonth.Previous()); });
+    Child<TapButton>("nextMonthButton").OnClick(*this, [this] { Refresh(shownMonth.Next()); });
+    EventBroker::OnRefreshCalendar.Add(*this, [this](const QDateTime& date) { Refresh(PersianMonth::Of(date.date())); });
+    Refresh(month);
+}
+
+void CalendarManager::MakeCells() {
+    for (const Node& row : weekRows) {
+        for (int i = 0; i < MonthManager::daysInWeek; ++i) {
+            daysManagerList.push_back(&Instantiate<CalendarDay>(row, [this](int day) { DayPicker(day); }));
+        }
+    }
+}
+
+void CalendarManager::ListenToTheAd() {
+    EventBroker::OnDailyPuzzleAdEnd.Add(*this, [this] { return DailyPuzzleAdEnd(); });
+    EventBroker::OnDailyPuzzleAdCancle.Add(*this, [this] { ShowMark(PlayMark::Ad); });
+    EventBroker::AdWasntLoaded.Add(*this, [this] {
+        OpenOverlayOnTop<Popup_TimedMessage>().Setup("مشکل اتصال به اینترنت", 2);
+        ShowMark(PlayMark::Ad);
+    });
+}
+
+void CalendarManager::Refresh(PersianMonth month) {
+    shownMonth = month;
+    monthText.SetText(ToFixFarsi(QString("%1 %2").arg(month.Name()).arg(month.year)));
+
+    const MonthManager monthManager(month);
+    std::vector<MonthManager::Cell> cells = monthManager.Cells();
+    node.Set("weeks", int(cells.size()) / MonthManager::daysInWeek);
+    cells.resize(daysManagerList.size());
+    for (size_t i = 0; i < cells.size(); ++i) daysManagerList[i]->Setup(cells[i]);
+
+    CompeletetText.SetText(ToFixFarsi("کامل شد") + ToFixFarsi(month.Name() + ' '));
+    CompeletetText.SetActive(monthManager.IsThisMonthCompleted());
+    const int lastPlayable = DailyPazzleManager::GetLastPlayableDay(month);
+    PlayButton.SetActive(lastPlayable > 0);
+    if (lastPlayable > 0) DayPicker(lastPlayable);
+}
+
+void CalendarManager::DayPicker(int day) {
+    for (CalendarDay* cell : daysManagerList) cell->ShowSelection(day);
+    gorguanDayDate = shownMonth.Day(day);
+    playButtonText.SetText(ToFixFarsi(PuzzleDateText(gorguanDayDate)));
+    ShowMark(openedDays.PlayButtonState(gorguanDayDate) == PlayOrAd::Ad ? PlayMark::Ad : PlayMark::None);
+}
+
+void CalendarManager::ShowMark(PlayMark mark) {
+    playImage.SetActive(mark == PlayMark::Ad);
+    LoadingImage.SetActive(mark == PlayMark::Loading);
+}
+
+void CalendarManager::StartLevelOrWathchAd() {
+    const PlayOrAd state = openedDays.PlayButtonState(gorguanDayDate);
+    if (state == PlayOrAd::Play) OpenStartPopup();
+    if (state != PlayOrAd::Ad) return;
+    ShowMark(PlayMark::Loading);
+    ServiceLocator::Find<AdManager>().ShowAd(AdType::DailyPuzzle);
+}
+
+QDateTime CalendarManager::DailyPuzzleAdEnd() {
+    // An ad asked for by an earlier calendar can end over one that has no day to select.
+    if (!gorguanDayDate.isValid()) return {};
+    openedDays.Open(gorguanDayDate);
+    ShowMark(PlayMark::None);
+    OpenStartPopup();
+    return gorguanDayDate.startOfDay();
+}
+
+void CalendarManager::OpenStartPopup() const {
+    if (!ServiceLocator::Find<EnergyManager>().CanPlay()) return OpenOverlayOnTop<Popup_Energy>().Setup();
+    OpenOverlayOnTop<PopUp_BubbleStartDailypuzzle>().SetUp(PuzzleDateText(gorguanDayDate), gorguanDayDate.startOfDay());
+}
+
+}  // namespace nelka

@@ -1,0 +1,3 @@
+import Kit
+
+RailButton { objectName: "dailyPuzzleButton"; icon: "daily_puzzle/calendar"; textName: "timerText"; tone: Theme.dailyPuzzle }

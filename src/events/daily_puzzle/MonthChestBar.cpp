@@ -1,0 +1,53 @@
+#include "events/daily_puzzle/MonthChestBar.h"
+
+#include "core/ServiceLocator.h"
+#include "core/audio/AudioManager.h"
+#include "core/audio/TapButton.h"
+#include "core/overlay/TipCloser.h"
+#include "economy/rewards/RewardData.h"
+#include "economy/rewards/display/ChestClaim.h"
+#include "economy/rewards/display/RewardRows.h"
+#include "events/daily_puzzle/DailyPazzleManager.h"
+
+namespace nelka {
+namespace {
+
+const RewardList& RewardsOf(int chest) {
+    return ServiceLocator::Find<DailyPazzleManager>().dailyPuzzleData.RewardsOf(chest);
+}
+
+}  // namespace
+
+MonthChestBar::MonthChestBar(PersianMonth month) : chests(month) {
+    Child<Slider>("ChestSlider").SetValue(chests.BarValue());
+    Child<Label>("winCountText").SetNumber(chests.wins);
+    Child<Label>("chestMonthText").SetText(month.Name());
+    for (int chest = 0; chest < MonthChests::chestCount; ++chest) SetUpChest(chest);
+}
+
+void MonthChestBar::SetUpChest(int chest) {
+    const Node& place = chestTransforms[chest];
+    const Node tip = place.Find("rewardTip");
+    Attach<TipCloser>(tip);
+    Attach<RewardRows>(place.Find("rewardRows")).Show(RewardsOf(chest));
+    As<TapButton>(place.Find("chestButton")).OnClick(*this, [tip] { tip.SetActive(true); });
+    As<Button>(place.Find("chestClaimButton")).OnClick(*this, [this, chest] { OnClickClaim(chest); });
+    As<Label>(place.Find("progressPoint")).SetText(QString("%1 برد").arg(chests.WinsNeeded(chest)));
+    ShowChest(chest);
+}
+
+void MonthChestBar::ShowChest(int chest) const {
+    chestTransforms[chest].Set("claimable", chests.CanClaim(chest));
+    chestTransforms[chest].Set("claimed", chests.IsClaimed(chest));
+}
+
+void MonthChestBar::OnClickClaim(int chest) {
+    if (!chests.Claim(chest)) return;
+    ShowChest(chest);
+    AudioManager::Play("OPEN_CHEST");
+    std::vector<ChestClaimItem> items;
+    for (const BundleReward& reward : RewardsOf(chest)) items.push_back({RewardData::GetIcon(reward.type), {}});
+    PlayChestClaim(*this, chestTransforms[chest].Find("chestButton"), std::move(items));
+}
+
+}  // namespace nelka

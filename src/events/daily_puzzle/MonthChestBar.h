@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/Behaviour.h"
+#include "events/daily_puzzle/MonthChests.h"
+
+namespace nelka {
+
+/// The bar of a month's won days with its three chests. A tap on a chest tells what it holds.
+class MonthChestBar : public Behaviour {
+public:
+    explicit MonthChestBar(PersianMonth month);
+
+private:
+    void SetUpChest(int chest);
+    void ShowChest(int chest) const;
+    void OnClickClaim(int chest);
+
+    const MonthChests chests;
+    const std::vector<Node> chestTransforms = Children<Node>("chest");
+};
+
+}  // namespace nelka

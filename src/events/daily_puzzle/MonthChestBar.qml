@@ -1,0 +1,24 @@
+import QtQuick
+import Engine
+import Kit
+
+Well {
+    id: root
+
+    tone: Theme.dailyPuzzle
+    implicitHeight: 270
+
+    ProgressBar { id: bar; objectName: "ChestSlider"; x: 120; y: 84; width: root.width - 240; height: 56 }
+    Icon {
+        x: bar.x + bar.width - 50; y: 34; size: 150
+        name: "daily_puzzle/flower_0"
+
+        Title { objectName: "winCountText"; anchors.centerIn: parent; size: Theme.heading; tone: Theme.pomegranate }
+    }
+    Title { objectName: "chestMonthText"; x: bar.x + bar.width - 60; y: 184; width: 170; size: Theme.body }
+    Repeater {
+        model: ["rewards/chest_wood", "rewards/chest_blue", "rewards/chest_purple"]
+
+        MonthChest { objectName: "chest"; picture: modelData; x: bar.x + bar.width * (2 - index) / 3 - width / 2 }
+    }
+}

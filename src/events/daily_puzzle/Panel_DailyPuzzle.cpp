@@ -1,0 +1,36 @@
+#include "events/daily_puzzle/Panel_DailyPuzzle.h"
+
+#include "core/EventBroker.h"
+#include "core/ServiceLocator.h"
+#include "core/audio/TapButton.h"
+#include "core/time/TimeManager.h"
+#include "engine/Time.h"
+#include "events/daily_puzzle/CalendarManager.h"
+#include "events/daily_puzzle/DailyPazzleManager.h"
+#include "events/daily_puzzle/MonthChestBar.h"
+#include "events/daily_puzzle/Popup_CalendarFlow.h"
+#include "services/analytics/BIManager.h"
+
+namespace nelka {
+
+Panel_DailyPuzzle::Panel_DailyPuzzle() {
+    const QDateTime now = ServiceLocator::Find<TimeManager>().TryGetTime().value_or(DeviceClock::Now());
+    const PersianMonth month = PersianMonth::Of(now.toLocalTime().date());
+    Child<CalendarManager>("calendar", month);
+    Child<MonthChestBar>("chestBar", month);
+
+    const Banner& banner = ServiceLocator::Find<DailyPazzleManager>().banner;
+    if (banner.IsReady()) Child<Image>("banner").SetImage(banner.Picture());
+
+    Child<TapButton>("closeButton").OnClick(*this, [this] { Close(); });
+    Child<TapButton>("infoButton").OnClick(*this, [] { OpenOverlayOnTop<Popup_CalendarFlow>().Setup(); });
+    EventBroker::OnCloseDailyPuzzle.Add(*this, [this] { Close(); });
+    ServiceLocator::Find<BIManager>().GameAnalyticsDesign("DailyPuzzle", "Open");
+}
+
+void Panel_DailyPuzzle::OpenAt(const QDateTime& date) {
+    OpenOverlay<Panel_DailyPuzzle>();
+    EventBroker::CallOnRefreshCalendar(date);
+}
+
+}  // namespace nelka
