@@ -17,7 +17,9 @@
 #include "economy/rewards/RewardManager.h"
 #include "economy/update_reward/UpdateRewardManager.h"
 #include "economy/wallet/CurrencyManager.h"
+#include "events/challenge/ChallengeManager.h"
 #include "events/chests/ChestManager.h"
+#include "events/daily_puzzle/DailyPazzleManager.h"
 #include "events/season_pass/TavoPassManager.h"
 #include "play/bubble/BubbleManager.h"
 #include "play/powerups/PowerupManager.h"
@@ -29,8 +31,6 @@
 #include "services/analytics/BIManager.h"
 #include "services/notifications/NotificationManager.h"
 #include "social/clans/ClanManager.h"
-#include "events/daily_puzzle/DailyPazzleManager.h"
-#include "events/challenge/ChallengeManager.h"
 #include "social/profile/ProfileManager.h"
 
 namespace nelka {

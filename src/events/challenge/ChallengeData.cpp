@@ -29,7 +29,8 @@ void ChallengeData::Check() const {
         if (i == coinIndex) {
             Require(prize[i].type == BundleRewardType::Coin, field, "must be Coin");
         } else {
-            Require(IsChallengeItem(prize[i].type), field, "must be Shuffle, Stash, InfiniteEnergy or a timed power-up");
+            Require(IsChallengeItem(prize[i].type), field,
+                    "must be Shuffle, Stash, InfiniteEnergy or a timed power-up");
         }
     }
 }

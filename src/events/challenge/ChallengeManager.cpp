@@ -80,8 +80,8 @@ void ChallengeManager::SetupNewEvent(const QDateTime& now) {
     DeviceStore::Save(isDoneKey, false);
     ServiceLocator::Find<StatManager>().StartStreak(winStat);
     ServiceLocator::Find<NotificationManager>().RegisterNotification(
-        "نلکا یه چالش یه روزه گذاشته 🤓", "عههه رفیییییق، لو نده دیگه بزار سورپرایز شن 😒", end.startOfDay(),
-        "CHALLENGE-START");
+        "نلکا یه چالش یه روزه گذاشته 🤓", "عههه رفیییییق، لو نده دیگه بزار سورپرایز شن 😒",
+        end.startOfDay(), "CHALLENGE-START");
 }
 
 void ChallengeManager::UpdateStreak() {
@@ -120,7 +120,8 @@ bool ChallengeManager::IsStreakAtStake() const {
 }
 
 void ChallengeManager::Report(const QString& action) {
-    ServiceLocator::Find<BIManager>().GameAnalyticsDesign("LiveOps", "Challenge ", action, QString::number(LevelIndex() + 1));
+    ServiceLocator::Find<BIManager>().GameAnalyticsDesign("LiveOps", "Challenge ", action,
+                                                          QString::number(LevelIndex() + 1));
 }
 
 }  // namespace nelka

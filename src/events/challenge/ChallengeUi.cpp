@@ -5,8 +5,8 @@
 #include "core/overlay/ClientCoordinator.h"
 #include "core/startup/GameInitializer.h"
 #include "core/switches/ServiceManager.h"
+#include "core/time/CountDown.h"
 #include "engine/Persian.h"
-#include "engine/Time.h"
 #include "events/challenge/ChallengeManager.h"
 #include "events/challenge/Popup_Challenge.h"
 #include "home/menu/MainMenuUI.h"
@@ -34,21 +34,14 @@ ChallengeUi::ChallengeUi(MainMenuUI& menu) : challengeManager(ServiceLocator::Fi
     menu.TakeTurn(*this, [this] {
         if (!challengeManager.popupOpenned) OnChallengeButtonPress();
     });
-    UpdateTimer();
+    SetActive(true);
+    CountDownTo(
+        *this, timer, challengeManager.activeEndDate(), [this] { SetActive(false); },
+        [](qint64 seconds) { return CountdownText(seconds); });
 }
 
 void ChallengeUi::OnChallengeButtonPress() {
     OpenOverlay<Popup_Challenge>().Setup(node);
-}
-
-Task ChallengeUi::UpdateTimer() {
-    const QDateTime finish = challengeManager.activeEndDate();
-    SetActive(true);
-    while (DeviceClock::Now() < finish) {
-        timer.SetText(CountdownText(DeviceClock::Now().secsTo(finish)));
-        co_await RealSeconds(1);
-    }
-    SetActive(false);
 }
 
 }  // namespace nelka

@@ -15,7 +15,6 @@ public:
 
 private:
     void OnChallengeButtonPress();
-    Task UpdateTimer();
 
     ChallengeManager& challengeManager;
     const Label timer = Child<Label>("timer");

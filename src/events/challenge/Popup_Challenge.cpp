@@ -3,6 +3,7 @@
 #include "core/ServiceLocator.h"
 #include "core/audio/TapButton.h"
 #include "core/startup/GameInitializer.h"
+#include "core/time/CountDown.h"
 #include "economy/rewards/display/RewardRows.h"
 #include "engine/Persian.h"
 #include "engine/Time.h"
@@ -26,23 +27,18 @@ Popup_Challenge::Popup_Challenge()
 void Popup_Challenge::Setup(const Node& homeButton) {
     uIButtonContent = homeButton;
     challengeManager.popupOpenned = true;
+    challengeManager.CheckState();
     if (challengeManager.state != Active && challengeManager.state != WaitForclaim) return Close();
 
     const bool isWon = challengeManager.state == WaitForclaim;
     node.Set("streak", challengeManager.Streak());
     buttonText.SetText(isWon ? "دریافت" : "بزن بریم");
     const QDateTime activeEnd = challengeManager.activeEndDate();
-    timerCoroutine = UpdateTimer(isWon && activeEnd <= DeviceClock::Now() ? challengeManager.claimEndDate() : activeEnd);
+    const QDateTime finish = isWon && activeEnd <= DeviceClock::Now() ? challengeManager.claimEndDate() : activeEnd;
+    timerCoroutine = CountDownTo(
+        *this, timer, finish, [this] { Setup(uIButtonContent); },
+        [](qint64 seconds) { return CountdownText(seconds); });
     ChallengeManager::Report("Open ");
-}
-
-Task Popup_Challenge::UpdateTimer(QDateTime finish) {
-    do {
-        timer.SetText(CountdownText(DeviceClock::Now().secsTo(finish)));
-        co_await RealSeconds(1);
-    } while (DeviceClock::Now() < finish);
-    challengeManager.CheckState();
-    Setup(uIButtonContent);
 }
 
 void Popup_Challenge::OnButtonPressed() {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QDateTime>
-
 #include "core/overlay/Overlay.h"
 
 namespace nelka {
@@ -18,7 +16,6 @@ public:
     void Setup(const Node& homeButton);
 
 private:
-    Task UpdateTimer(QDateTime finish);
     void OnButtonPressed();
 
     ChallengeManager& challengeManager;

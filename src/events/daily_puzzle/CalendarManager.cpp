@@ -22,7 +22,8 @@ CalendarManager::CalendarManager(PersianMonth month) {
     As<TapButton>(PlayButton).OnClick(*this, [this] { StartLevelOrWathchAd(); });
     Child<TapButton>("previousMonthButton").OnClick(*this, [this] { Refresh(shownMonth.Previous()); });
     Child<TapButton>("nextMonthButton").OnClick(*this, [this] { Refresh(shownMonth.Next()); });
-    EventBroker::OnRefreshCalendar.Add(*this, [this](const QDateTime& date) { Refresh(PersianMonth::Of(date.date())); });
+    EventBroker::OnRefreshCalendar.Add(*this,
+                                       [this](const QDateTime& date) { Refresh(PersianMonth::Of(date.date())); });
     Refresh(month);
 }
 

@@ -7,7 +7,8 @@
 
 namespace nelka {
 
-NELKA_ENUM(MonthName, None, Farvardin, Ordibehesht, Khordad, Tir, Mordad, Shahrivar, Mehr, Aban, Azar, Day, Bahman, Esfand)
+NELKA_ENUM(MonthName, None, Farvardin, Ordibehesht, Khordad, Tir, Mordad, Shahrivar, Mehr, Aban, Azar, Day, Bahman,
+           Esfand)
 NELKA_RECORD(DailyPuzzleLevelsInformation, (layout, "LevelSO"), secondsTime)
 NELKA_RECORD(DailyPuzzleLevels, (monthName, "MonthName"), dailyPuzzleLevelsInformation)
 NELKA_RECORD(LevelListDailyPuzzleData, dailyPuzzleLevels, dailyBGSprite)
@@ -48,7 +49,8 @@ LevelSO DailyPuzzleLevelsInformation::LoadLevel() const {
 }
 
 const DailyPuzzleLevelsInformation& LevelListDailyPuzzleData::LevelOf(QDate date) const {
-    return dailyPuzzleLevels.at(PersianMonth::Of(date).month - 1).dailyPuzzleLevelsInformation.at(GetPersianDay(date) - 1);
+    return dailyPuzzleLevels.at(PersianMonth::Of(date).month - 1)
+        .dailyPuzzleLevelsInformation.at(GetPersianDay(date) - 1);
 }
 
 const QString& LevelListDailyPuzzleData::BackgroundOf(QDate date) const {

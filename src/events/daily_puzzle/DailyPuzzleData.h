@@ -7,7 +7,21 @@
 
 namespace nelka {
 
-enum class MonthName { None, Farvardin, Ordibehesht, Khordad, Tir, Mordad, Shahrivar, Mehr, Aban, Azar, Day, Bahman, Esfand };
+enum class MonthName {
+    None,
+    Farvardin,
+    Ordibehesht,
+    Khordad,
+    Tir,
+    Mordad,
+    Shahrivar,
+    Mehr,
+    Aban,
+    Azar,
+    Day,
+    Bahman,
+    Esfand
+};
 
 /// The puzzle of one day of the year.
 struct DailyPuzzleLevelsInformation {

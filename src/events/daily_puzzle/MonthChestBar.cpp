@@ -18,7 +18,7 @@ const RewardList& RewardsOf(int chest) {
 
 }  // namespace
 
-MonthChestBar::MonthChestBar(PersianMonth month) : chests(month) {
+MonthChestBar::MonthChestBar(Behaviour& panel, PersianMonth month) : panel(panel), chests(month) {
     Child<Slider>("ChestSlider").SetValue(chests.BarValue());
     Child<Label>("winCountText").SetNumber(chests.wins);
     Child<Label>("chestMonthText").SetText(month.Name());
@@ -47,7 +47,7 @@ void MonthChestBar::OnClickClaim(int chest) {
     AudioManager::Play("OPEN_CHEST");
     std::vector<ChestClaimItem> items;
     for (const BundleReward& reward : RewardsOf(chest)) items.push_back({RewardData::GetIcon(reward.type), {}});
-    PlayChestClaim(*this, chestTransforms[chest].Find("chestButton"), std::move(items));
+    PlayChestClaim(panel, chestTransforms[chest].Find("chestButton"), std::move(items));
 }
 
 }  // namespace nelka

@@ -8,13 +8,14 @@ namespace nelka {
 /// The bar of a month's won days with its three chests. A tap on a chest tells what it holds.
 class MonthChestBar : public Behaviour {
 public:
-    explicit MonthChestBar(PersianMonth month);
+    MonthChestBar(Behaviour& panel, PersianMonth month);
 
 private:
     void SetUpChest(int chest);
     void ShowChest(int chest) const;
     void OnClickClaim(int chest);
 
+    Behaviour& panel;
     const MonthChests chests;
     const std::vector<Node> chestTransforms = Children<Node>("chest");
 };

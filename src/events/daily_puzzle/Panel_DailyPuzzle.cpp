@@ -17,7 +17,7 @@ Panel_DailyPuzzle::Panel_DailyPuzzle() {
     const QDateTime now = ServiceLocator::Find<TimeManager>().TryGetTime().value_or(DeviceClock::Now());
     const PersianMonth month = PersianMonth::Of(now.toLocalTime().date());
     Child<CalendarManager>("calendar", month);
-    Child<MonthChestBar>("chestBar", month);
+    Child<MonthChestBar>("chestBar", *this, month);
 
     const Banner& banner = ServiceLocator::Find<DailyPazzleManager>().banner;
     if (banner.IsReady()) Child<Image>("banner").SetImage(banner.Picture());

@@ -33,7 +33,7 @@ int GetPersianDay(QDate date) {
 
 QString GetPersianMonthName(int month) {
     static const QStringList names{"فروردین", "اردیبهشت", "خرداد", "تیر", "مرداد", "شهریور",
-                                   "مهر", "آبان", "آذر", "دی", "بهمن", "اسفند"};
+                                   "مهر",     "آبان",     "آذر",   "دی",  "بهمن",  "اسفند"};
     return names.value(month - 1, "Unknown");
 }
 

@@ -3,6 +3,7 @@
 #include "core/ServiceLocator.h"
 #include "core/StatManager.h"
 #include "economy/energy/EnergyManager.h"
+#include "events/challenge/ChallengeManager.h"
 #include "events/season_pass/TavoPassManager.h"
 #include "platform/store/DeviceStore.h"
 #include "play/bubble/BubbleManager.h"
@@ -10,7 +11,6 @@
 #include "play/powerups/PowerupManager.h"
 #include "play/segments/PlayerSegmentManager.h"
 #include "server/save/SaveAndLoadData.h"
-#include "events/challenge/ChallengeManager.h"
 #include "services/analytics/BIManager.h"
 
 namespace nelka::LevelLoss {

@@ -5,6 +5,8 @@
 #include "core/overlay/ClientCoordinator.h"
 #include "core/settings/Support.h"
 #include "economy/wallet/CurrencyCounter.h"
+#include "events/challenge/ChallengeManager.h"
+#include "events/daily_puzzle/Popup_RetryDailyPuzzle.h"
 #include "events/season_pass/offers/TavoPassSection.h"
 #include "play/bubble/BubbleManager.h"
 #include "play/flow/IsEnoughCoin.h"
@@ -14,8 +16,6 @@
 #include "play/scene/GameManager.h"
 #include "play/scene/LevelLaunch.h"
 #include "play/start/PopUp_BubbleStartLevel.h"
-#include "events/challenge/ChallengeManager.h"
-#include "events/daily_puzzle/Popup_RetryDailyPuzzle.h"
 #include "server/save/SaveAndLoadData.h"
 
 namespace nelka {
@@ -52,6 +52,7 @@ void Popup_QuitGame::SetupQuit() {
 Task Popup_QuitGame::SetupLost(bool isTimeOver) {
     isLost = true;
     node.Set("isLost", true);
+    node.Set("givesTime", isTimeOver);
     closeWithBackButton = false;
     Child<Label>("loseMessageText").SetText(isTimeOver ? "دیگه زمان نداری!" : "دیگه جا نداری!");
     Self<Animator>().OnCue(*this, AudioManager::Play);

@@ -8,6 +8,7 @@ Item {
     property bool isLost: false
     property bool isWarning: false
     // What a continue brings besides room in the bar.
+    property bool givesTime: false
     property int kiteCount: 0
     property int springCount: 0
     readonly property bool hasGifts: kiteCount + springCount > 0
@@ -52,6 +53,7 @@ Item {
                 visible: !root.isWarning
 
                 Icon { name: "rewards/stash"; size: root.hasGifts ? 200 : 260 }
+                RewardTile { objectName: "extraTime"; visible: root.givesTime; bare: true; size: 230; name: "ui/clock"; text: "یک دقیقه" }
                 RewardTile { objectName: "smallKite"; visible: root.kiteCount > 0; bare: true; name: "rewards/kite"; text: root.kiteCount }
                 RewardTile { objectName: "smallSpring"; visible: root.springCount > 0; bare: true; name: "rewards/spring"; text: root.springCount }
             }

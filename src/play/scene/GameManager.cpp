@@ -8,6 +8,7 @@
 #include "economy/wallet/CurrencyManager.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "events/daily_puzzle/DailyPazzleManager.h"
 #include "platform/store/DeviceStore.h"
 #include "play/catalogue/TileLibrary.h"
 #include "play/lose/Popup_QuitGame.h"
@@ -16,8 +17,6 @@
 #include "play/scene/InGameUI.h"
 #include "play/win/WinPanel.h"
 #include "server/save/PimloSave.h"
-#include "events/daily_puzzle/DailyPazzleManager.h"
-#include "core/ServiceLocator.h"
 #include "server/save/SaveAndLoadData.h"
 
 namespace nelka {
@@ -31,10 +30,12 @@ const QString secondStageBlocker = "SecondStageIntro";
 GameManager::GameManager()
     : uiManager(Instantiate<InGameUI>(Child<Node>("hud"), *this)),
       boardView(Instantiate<BoardView>(Child<Node>("world"), board)) {
-    EventBroker::OnLoadDailyPuzzleLevelData.Add(*this, [this](const DailyPuzzleLevelsInformation& puzzle, const QDateTime& date) {
-        LoadDailyPuzzle(puzzle.LoadLevel(), puzzle.secondsTime, date);
-        backgroundImage.SetPicture(ServiceLocator::Find<DailyPazzleManager>().levelListDailyPuzzleData.BackgroundOf(date.date()));
-    });
+    EventBroker::OnLoadDailyPuzzleLevelData.Add(
+        *this, [this](const DailyPuzzleLevelsInformation& puzzle, const QDateTime& date) {
+            LoadDailyPuzzle(puzzle.LoadLevel(), puzzle.secondsTime, date);
+            backgroundImage.SetPicture(
+                ServiceLocator::Find<DailyPazzleManager>().levelListDailyPuzzleData.BackgroundOf(date.date()));
+        });
     EventBroker::OnStartLevelSetUp.Add(*this, &GameManager::StartLevelSetUp);
     EventBroker::OnFirstStageAnimation.Add(*this, [this] { board.animations.FirstStageAnimation(); });
     EventBroker::OnSecondStageAnimation.Add(*this, [this] { SecondStageAnimation(); });

@@ -4,13 +4,13 @@
 #include "core/ServiceLocator.h"
 #include "core/audio/AudioManager.h"
 #include "core/startup/GameInitializer.h"
+#include "events/daily_puzzle/DailyPazzleManager.h"
+#include "events/daily_puzzle/Panel_DailyPuzzle.h"
 #include "home/menu/MainMenuUI.h"
 #include "home/tutorial/TutorialStep.h"
 #include "play/flow/DailyPuzzleReport.h"
 #include "play/scene/GameManager.h"
 #include "server/save/SaveAndLoadData.h"
-#include "events/daily_puzzle/DailyPazzleManager.h"
-#include "events/daily_puzzle/Panel_DailyPuzzle.h"
 #include "services/analytics/BIManager.h"
 
 namespace nelka {
@@ -73,7 +73,8 @@ std::optional<QDateTime> RunningPuzzleDate() {
 }
 
 void GoHome() {
-    GameInitializer::Instance().loadScene(Scenes::MainMnu, true, {}, [date = RunningPuzzleDate()] { ArriveHome(date); });
+    GameInitializer::Instance().loadScene(Scenes::MainMnu, true, {},
+                                          [date = RunningPuzzleDate()] { ArriveHome(date); });
 }
 
 }  // namespace nelka

@@ -6,7 +6,9 @@
 #include "economy/double_reward/MultiplyingRewardManager.h"
 #include "economy/golden_reserve/GoldenReserveManager.h"
 #include "economy/rewards/RewardManager.h"
+#include "events/challenge/ChallengeManager.h"
 #include "events/chests/ChestManager.h"
+#include "events/daily_puzzle/DailyPazzleManager.h"
 #include "events/season_pass/TavoPassManager.h"
 #include "platform/store/DeviceStore.h"
 #include "play/bubble/BubbleManager.h"
@@ -18,8 +20,6 @@
 #include "play/segments/PlayerSegmentManager.h"
 #include "server/save/SaveAndLoadData.h"
 #include "services/analytics/BIManager.h"
-#include "events/daily_puzzle/DailyPazzleManager.h"
-#include "events/challenge/ChallengeManager.h"
 #include "social/profile/ProfileManager.h"
 
 namespace nelka::WinSettlement {

@@ -4,9 +4,9 @@
 #include "core/ServiceLocator.h"
 #include "engine/Assets.h"
 #include "events/daily_puzzle/LevelDateName.h"
+#include "play/scene/LevelLaunch.h"
 #include "server/save/PimloSave.h"
 #include "server/save/SaveAndLoadData.h"
-#include "play/scene/LevelLaunch.h"
 #include "services/analytics/BIManager.h"
 
 namespace nelka {

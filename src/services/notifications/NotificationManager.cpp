@@ -60,7 +60,8 @@ void NotificationManager::CheckDayThreeNotification() {
 
 void NotificationManager::CheckDaySevenNotification() {
     RearmReminder(daySevenKey, 7, "نلکا جان؟ 🥲",
-                  "خونه خاک خورد، شماره‌ی بازیکن رو داری بگیم یه سر بهمون بزنه؟ "
+                  "خونه خاک خورد، شماره‌ی بازیکن رو داری بگیم یه سر بهمون "
+                  "بزنه؟ "
                   "📢📞");
 }
 

@@ -21,7 +21,6 @@ void OpenChallenge(drive::Driver& game, int wins) {
     ChallengeManager& challenge = ServiceLocator::Find<ChallengeManager>();
     challenge.CheckState();
     while (wins-- > 0) challenge.UpdateStreak();
-    challenge.CheckState();
     OpenOverlay<Popup_Challenge>().Setup({});
 }
 

@@ -25,7 +25,7 @@ Task FloatAway(Behaviour& screen, Node item, double delay) {
 Task PlayChestClaim(Behaviour& screen, Node chest, std::vector<ChestClaimItem> items) {
     std::vector<Node> group;
     for (const ChestClaimItem& reward : items) {
-        const Node item = Node::Instantiate("Panel_Tournament_Quest_Reward_Claim", chest,
+        const Node item = Node::Instantiate("Panel_Tournament_Quest_Reward_Claim", screen.node,
                                             {{"name", reward.picture}, {"text", reward.text}});
         item.SetScreenPosition(chest.ScreenPosition() + places[group.size()]);
         group.push_back(item);

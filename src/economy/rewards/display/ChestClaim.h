@@ -14,8 +14,8 @@ struct ChestClaimItem {
     QString text;
 };
 
-/// Shows what a claimed chest held: the items pop up over it in threes, and each full three floats away. It grants
-/// nothing.
+/// Shows what a claimed chest held: the items pop up over it in threes, and each full three floats away. They lie over
+/// everything else on `screen`. It grants nothing.
 Task PlayChestClaim(Behaviour& screen, Node chest, std::vector<ChestClaimItem> items);
 
 }  // namespace nelka
