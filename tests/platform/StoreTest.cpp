@@ -91,11 +91,23 @@ TEST_F(FrameWriting, AProcessKilledAtAnyMomentLeavesAWholeFrame) {
     Random random(7);
     int frame = 0;
     for (int round = 0; round < 300; ++round) {
+        int committed[2];
+        ASSERT_EQ(pipe(committed), 0);
         const pid_t writer = fork();
         ASSERT_GE(writer, 0);
         if (writer == 0) {
-            for (KeyValueFile file(path);; file.Commit()) WriteFrame(file, ++frame);
+            KeyValueFile file(path);
+            for (bool told = false;;) {
+                WriteFrame(file, ++frame);
+                file.Commit();
+                if (!std::exchange(told, true)) close(committed[1]);
+            }
         }
+        // Two kills in three wait for a first commit: on a busy machine they would all come before the file is open.
+        close(committed[1]);
+        char none;
+        if (round % 3 != 0) ASSERT_EQ(read(committed[0], &none, 1), 0);
+        close(committed[0]);
         QThread::usleep(random.Range(0, 12'000));
         kill(writer, SIGKILL);
         waitpid(writer, nullptr, 0);
@@ -103,7 +115,7 @@ TEST_F(FrameWriting, AProcessKilledAtAnyMomentLeavesAWholeFrame) {
         ASSERT_GE(reached, frame);
         frame = reached;
     }
-    EXPECT_GT(frame, 0);
+    EXPECT_GE(frame, 200);
     EXPECT_FALSE(QFile::exists(asidePath));
 }
 
