@@ -42,6 +42,7 @@ std::vector<Node> FindNodes(const QString& path) {
 
 Node FindNode(const QString& path) {
     const std::vector<Node> nodes = FindNodes(path);
+    if (const auto usable = std::find_if(nodes.rbegin(), nodes.rend(), CanTap); usable != nodes.rend()) return *usable;
     const auto uncovered = std::find_if(nodes.rbegin(), nodes.rend(), IsUncovered);
     return uncovered != nodes.rend() ? *uncovered : nodes.empty() ? Node() : nodes.back();
 }

@@ -6,7 +6,7 @@ namespace nelka::drive {
 
 /// The visible nodes that `name`, `Screen.name` or `name[2]` means, in drawing order. An index counts visible nodes.
 std::vector<Node> FindNodes(const QString& path);
-/// Of those the frontmost that nothing covers, or else the frontmost; a null handle when there is none.
+/// Of those the frontmost that can be tapped, else that nothing covers, else the frontmost; null when there is none.
 Node FindNode(const QString& path);
 
 /// Whether a touch on the node's middle would reach it.

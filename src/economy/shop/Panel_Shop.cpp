@@ -1,5 +1,6 @@
 #include "economy/shop/Panel_Shop.h"
 
+#include "events/season_pass/offers/TavoPassSection.h"
 #include "core/ServiceLocator.h"
 #include "core/audio/AudioManager.h"
 #include "core/startup/GameInitializer.h"
@@ -26,6 +27,7 @@ BIManager& Analytics() {
 
 Panel_Shop::Panel_Shop() : saleTimer(Child<SaleTimer>("saleTimer")) {
     Child<CurrencyCounter>("coinCounter", CurrencyType::COIN);
+    Child<TavoPassSection>("tavoPassSection");
     showMoreButton.OnClick(*this, &Panel_Shop::ShowMoreOptions);
     Child<Button>("closeButton").OnClick(*this, [this] {
         AudioManager::Play("TAP");
