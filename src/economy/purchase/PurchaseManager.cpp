@@ -1,5 +1,6 @@
 #include "economy/purchase/PurchaseManager.h"
 
+#include "core/EventBroker.h"
 #include "core/MonoBehavourHelper.h"
 #include "core/ServiceLocator.h"
 #include "economy/rewards/RewardManager.h"
@@ -75,6 +76,8 @@ void PurchaseManager::Deliver(const PurchaseOrder& order) {
     if (!DeviceStore::SyncToDisk()) Log::Error("A purchase is not on disk yet; the store keeps trying.");
     ServiceLocator::Find<PimloSave>().SyncImmidiately();
     ReportRevenue(order, isFirst);
+    EventBroker::CallShowPowerupNumbers();
+    EventBroker::CallOnMultipleRewardModifire();
 }
 
 }  // namespace nelka

@@ -25,12 +25,8 @@ void OfferPopup::SetUp(const OffersEventData& window) {
 void OfferPopup::Complete() {
     auto& offers = ServiceLocator::Find<OffersEventManager>();
     offers.OfferClaimAllRewardKey(offer.offerPanelType, offers.OffersAvaliablty(offer.offerPanelType) + 1);
-    DeactivateIfUsedUp();
-    Close();
-}
-
-void OfferPopup::DeactivateIfUsedUp() const {
     if (!OffersEventManager::IsOnSale(offer)) EventBroker::CallOnDeactivateOfferButton(int(offer.offerPanelType));
+    Close();
 }
 
 void OfferPopup::CountOfBuyOfferAllowedText() {

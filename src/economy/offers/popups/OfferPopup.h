@@ -16,10 +16,8 @@ protected:
     /// Shows the offer as the store has it now.
     virtual void Build() = 0;
 
-    /// Counts one completion, and closes.
+    /// Counts one completion and closes. The last one takes the offer's button off the home screen.
     void Complete();
-    /// Takes the offer's button off the home screen, unless there is more to buy.
-    void DeactivateIfUsedUp() const;
     void CountOfBuyOfferAllowedText();
 
     OffersEventData offer;

@@ -1,5 +1,6 @@
 #include "economy/offers/popups/Popup_SpecialOffer.h"
 
+#include "core/EventBroker.h"
 #include "core/ServiceLocator.h"
 #include "core/audio/AudioManager.h"
 #include "economy/offers/OfferBundles.h"
@@ -39,15 +40,11 @@ void Popup_SpecialOffer::TryPurchase(const BundleData& bundle) {
     AudioManager::Play("TAP");
     const auto complete = [kind = offer.offerPanelType] {
         ServiceLocator::Find<OffersEventManager>().OfferClaimAllRewardKey(kind, 1);
+        EventBroker::CallOnDeactivateOfferButton(int(kind));
     };
     ServiceLocator::Find<PurchaseManager>().Purchase(
         {bundle, "Popup_SpecialOffer", BundleType::Offer, complete},
-        Guard([this](bool, PurchaseFailReason, const BundleData&) { UpdateSpecialOfferUI(); }));
-}
-
-void Popup_SpecialOffer::UpdateSpecialOfferUI() {
-    DeactivateIfUsedUp();
-    Close();
+        Guard([this](bool, PurchaseFailReason, const BundleData&) { Close(); }));
 }
 
 }  // namespace nelka

@@ -5,7 +5,7 @@
 
 namespace nelka {
 
-/// One set of rewards at four prices: the player pays what they like, once.
+/// One set of rewards at four prices: the player pays what they like, once. Any result closes it.
 class Popup_SpecialOffer : public OfferPopup {
 public:
     Popup_SpecialOffer();
@@ -13,7 +13,6 @@ public:
 private:
     void Build() override;
     void TryPurchase(const BundleData& bundle);
-    void UpdateSpecialOfferUI();
 };
 
 class Popup_SpecialOffer_High_Value : public Popup_SpecialOffer {};
