@@ -8,6 +8,7 @@
 #include "economy/rewards/display/RewardFlight.h"
 #include "economy/wallet/CurrencyCounter.h"
 #include "economy/wallet/CurrencyManager.h"
+#include "events/season_pass/TavoPassManager.h"
 #include "platform/purchases/TestBilling.h"
 #include "social/profile/ProfileManager.h"
 #include "support/EconomyTest.h"
@@ -76,6 +77,7 @@ TEST_F(EconomyScreens, TheHeartBarFollowsTheHeartsAndTheFreeLives) {
 }
 
 TEST_F(EconomyScreens, ARefillCostsTwoHundredCoins) {
+    ServiceLocator::Create<TavoPassManager>();  // the shop offers the pass
     Lose(3);
     for (const int coins : {199, 1}) {
         wallet.UpdateCurrency(COIN, coins);
@@ -84,6 +86,7 @@ TEST_F(EconomyScreens, ARefillCostsTwoHundredCoins) {
         EXPECT_FALSE(Named("offerSection").IsActive());
         EXPECT_EQ(energy.GetEnergyAmount(), 2);
         Tap("refillButton");
+        EXPECT_EQ(Named("Panel_Shop").IsActive(), coins == 199);
     }
     EXPECT_EQ(energy.GetEnergyAmount(), 5);
     EXPECT_EQ(wallet.GetCurrency(COIN), 0);

@@ -24,8 +24,9 @@ using GoldenReserve = ProfileTest;
 
 TEST_F(GoldenReserve, FillsToItsCapAndEmptiesOnANegativeAmount) {
     using enum ReserveState;
-    const std::tuple<int, int, ReserveState> steps[] = {{319, 319, NotEnough}, {1, 320, InLimit},    {150, 470, InLimit},
-                                                        {40, 480, FULL},       {INT_MAX, 480, FULL}, {-1, 0, NotEnough}};
+    const std::tuple<int, int, ReserveState> steps[] = {{319, 319, NotEnough}, {1, 320, InLimit},
+                                                        {150, 470, InLimit},   {40, 480, FULL},
+                                                        {INT_MAX, 480, FULL},  {-1, 0, NotEnough}};
     GoldenReserveManager reserve;
     for (const auto& [added, held, state] : steps) {
         reserve.AddCoin(added);

@@ -1,6 +1,5 @@
 #include "economy/shop/Panel_Shop.h"
 
-#include "events/season_pass/offers/TavoPassSection.h"
 #include "core/ServiceLocator.h"
 #include "core/audio/AudioManager.h"
 #include "core/startup/GameInitializer.h"
@@ -11,6 +10,7 @@
 #include "economy/shop/ShopData.h"
 #include "economy/wallet/CurrencyCounter.h"
 #include "engine/Log.h"
+#include "events/season_pass/offers/TavoPassSection.h"
 #include "server/NakamaManager.h"
 #include "services/analytics/BIManager.h"
 
