@@ -3,6 +3,7 @@
 #include "economy/golden_reserve/GoldenReserveUI.h"
 #include "economy/offers/menu/BasicRemoteOfferUI.h"
 #include "economy/offers/menu/OffersUI.h"
+#include "competition/tournament/entry/TournamentUI.h"
 #include "economy/update_reward/UpdateRewardUi.h"
 #include "events/challenge/ChallengeUi.h"
 #include "events/daily_puzzle/DailyPuzzleUI.h"
@@ -31,6 +32,7 @@ void PlaceMenuContents(MainMenuUI& menu, const MenuSlots& slots) {
     Instantiate<TavoPassUI>(slots.eventRail);
     Instantiate<DailyPuzzleUI>(slots.eventRail);
     Instantiate<ChallengeUi>(slots.eventRail, menu);
+    Instantiate<TournamentUI>(slots.eventRail);
 
     // The rail of offers and gifts
     Instantiate<GoldenReserveUI>(slots.offerRail);
