@@ -1,9 +1,9 @@
 #include "home/menu/MenuContents.h"
 
+#include "competition/tournament/entry/TournamentUI.h"
 #include "economy/golden_reserve/GoldenReserveUI.h"
 #include "economy/offers/menu/BasicRemoteOfferUI.h"
 #include "economy/offers/menu/OffersUI.h"
-#include "competition/tournament/entry/TournamentUI.h"
 #include "economy/update_reward/UpdateRewardUi.h"
 #include "events/challenge/ChallengeUi.h"
 #include "events/daily_puzzle/DailyPuzzleUI.h"

@@ -16,7 +16,7 @@ NELKA_ENUM(WinStreakStats, None, WinsForWinStreak)
 enum class ChallengeStats { None, WinsForChallengeStreak };
 NELKA_ENUM(ChallengeStats, None, WinsForChallengeStreak)
 
-/// Wins in a row, as the tournament's quests count them.
+/// Its streak is the wins in a row.
 inline constexpr const char* gameWonStat = "GameWon";
 
 }  // namespace nelka

@@ -1,5 +1,6 @@
 #include "play/win/WinSettlement.h"
 
+#include "competition/tournament/TournamentManager.h"
 #include "core/ServiceLocator.h"
 #include "core/StatManager.h"
 #include "core/startup/GameInitializer.h"
@@ -77,6 +78,13 @@ void RestartAttempts() {
 void CountFirstTry(int levelIndex) {
     if (DeviceStore::Load(SaveAndLoadData::levelLostID, 0) == levelIndex) return;
     ServiceLocator::Find<ProfileManager>().AddStat(ProfileStats::first_try_win, 1);
+    ServiceLocator::Find<TournamentManager>().AddToQuestStreak(TournamentQuestType::FirstTry, 1);
+}
+
+void CommitTournamentQuests() {
+    TournamentManager& tournament = ServiceLocator::Find<TournamentManager>();
+    tournament.AddToQuestStreak(TournamentQuestType::CompleteLevel, 1);
+    tournament.WinStatStreakForTournament();
 }
 
 void ParkRewards(const Winnings& won) {
@@ -118,6 +126,7 @@ Winnings InNormalLevelWin(int goldNumber, int difficultyTileCount) {
     ParkRewards(won);
     // Every step above reads the stored index as that of the level won.
     Advance(levelIndex, difficultyTileCount);
+    CommitTournamentQuests();
     return won;
 }
 

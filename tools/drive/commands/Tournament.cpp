@@ -16,4 +16,14 @@ DRIVE_COMMAND(tournament) {
     ServiceLocator::Find<StatManager>().AddStat(quest.Statistic(), quest.Target() - quest.Progress());
 }
 
+/// The types of the active quests that have made any progress.
+DRIVE_QUERY(quests) {
+    game.RequireRunning();
+    Json types = Json::array();
+    for (const ActiveQuest& quest : ServiceLocator::Find<TournamentManager>().progressionManager.Quests()) {
+        if (quest.Progress() > 0) types.push_back(EnumName(quest.Definition().questType));
+    }
+    return types;
+}
+
 }  // namespace nelka::drive

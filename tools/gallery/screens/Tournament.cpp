@@ -22,7 +22,9 @@ void OpenPanel(drive::Driver& game, int keys) {
 
 }  // namespace
 
-GALLERY_FROM_SCRATCH(Panel_Tournament) { OpenPanel(game, 23); }
+GALLERY_FROM_SCRATCH(Panel_Tournament) {
+    OpenPanel(game, 23);
+}
 
 GALLERY_FROM_SCRATCH(Panel_Tournament_Claim) {
     OpenPanel(game, 23);
@@ -48,13 +50,21 @@ GALLERY(Notification_TournamentQuest) {
     ClientCoordinator::Instance()->ShowNotification<Notification_TournamentQuest>().Setup({{{12, 0}}, 3, 9});
 }
 
-GALLERY(Popup_TournamentIntro) { OpenOverlay<Popup_TournamentIntro>().Setup(DeviceClock::Now().addSecs(1'000'000)); }
+GALLERY(Popup_TournamentIntro) {
+    OpenOverlay<Popup_TournamentIntro>().Setup(DeviceClock::Now().addSecs(1'000'000));
+}
 
-GALLERY(Popup_UpcomingTournament) { OpenOverlay<Popup_UpcomingTournament>().Setup(DeviceClock::Now().addSecs(50'000)); }
+GALLERY(Popup_UpcomingTournament) {
+    OpenOverlay<Popup_UpcomingTournament>().Setup(DeviceClock::Now().addSecs(50'000));
+}
 
-GALLERY(Popup_TournamentEnd) { OpenOverlay<Popup_TournamentEnd>().Setup(); }
+GALLERY(Popup_TournamentEnd) {
+    OpenOverlay<Popup_TournamentEnd>().Setup();
+}
 
-GALLERY(Popup_TournamentInfo) { Popup_TournamentInfo::Open(); }
+GALLERY(Popup_TournamentInfo) {
+    Popup_TournamentInfo::Open();
+}
 
 GALLERY(Popup_TournamentPhoneNumber) {
     OpenOverlay<Popup_TournamentPhoneNumber>();

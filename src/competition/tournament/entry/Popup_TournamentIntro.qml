@@ -5,7 +5,7 @@ TournamentNoticeFrame {
     title: "تورنمنت جایزه نقدی"
     hero: "tournament/cup"
 
-    Paragraph { text: "ماموریت‌ها رو انجام بده، امتیاز جمع کن و بین ده نفر اول باش!" }
+    Paragraph { text: "ماموریت‌ها رو انجام بده، امتیاز جمع کن\nو بین ده نفر اول باش!" }
     Well {
         height: 250
 

@@ -61,9 +61,9 @@ Task TournamentUI::Setup() {
 void TournamentUI::ShowUpcoming() {
     currenState = State::Upcoming;
     StartTimer(startTime);
-    ServiceLocator::Find<NotificationManager>().RegisterNotification(
-        "رقابت جایزه نقدی شروع شد!", "شانست رو برای بردن جایزه بزرگ نلکا امتحان کن.", startTime,
-        "CASH-REWARD-START-NOTIFICATION");
+    ServiceLocator::Find<NotificationManager>().RegisterNotification("رقابت جایزه نقدی شروع شد!",
+                                                                     "شانست رو برای بردن جایزه بزرگ نلکا امتحان کن.",
+                                                                     startTime, "CASH-REWARD-START-NOTIFICATION");
 }
 
 void TournamentUI::ShowActive() {
@@ -73,7 +73,8 @@ void TournamentUI::ShowActive() {
         "رقابت جایزه نقدی داره تموم میشه!", "هنوز شانس داری که برنده جایزه بزرگ نلکا باشی.",
         endTime.addDays(-endingReminderDays), "CASH-REWARD-ENDING-NOTIFICATION");
     MainMenuUI::Instance()->TakeTurn(*this, [this] {
-        if (!std::exchange(tournamentManager.IntroHasBeenShown, true)) OpenOverlay<Popup_TournamentIntro>().Setup(endTime);
+        if (!std::exchange(tournamentManager.IntroHasBeenShown, true))
+            OpenOverlay<Popup_TournamentIntro>().Setup(endTime);
     });
 }
 
@@ -112,10 +113,11 @@ void TournamentUI::TournamentOnClick() {
 }
 
 void TournamentUI::ShowNoInternet() {
-    Popup_NoInternet::OpenForClock("برای شرکت در تورنمنت جایزه نقدی باید به اینترنت دسترسی داشته باشید",
-                                   {.onAttempt = Guard([this] { tournamentManager.record.StartRefreshPlayerTournamentData(); }),
-                                    .onSuccess = Guard([this] { StartSetup(); }),
-                                    .onInfo = Popup_TournamentInfo::Open});
+    Popup_NoInternet::OpenForClock(
+        "برای شرکت در تورنمنت جایزه نقدی باید به اینترنت دسترسی داشته باشید",
+        {.onAttempt = Guard([this] { tournamentManager.record.StartRefreshPlayerTournamentData(); }),
+         .onSuccess = Guard([this] { StartSetup(); }),
+         .onInfo = Popup_TournamentInfo::Open});
 }
 
 }  // namespace nelka

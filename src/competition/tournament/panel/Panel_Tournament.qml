@@ -33,7 +33,14 @@ Item {
                     tone: Theme.tournament
                     lowerColor: Theme.gold
                 }
-                CountdownPill { objectName: "questTimer"; textName: "questTimerText"; visible: false; width: 290; height: 62; y: 4 }
+                CountdownPill {
+                    objectName: "questTimer"
+                    textName: "questTimerText"
+                    visible: false
+                    width: 290
+                    height: 62
+                    y: 4
+                }
             }
             TournamentKeyBar { id: keyBar; objectName: "keyBar"; x: Theme.margin; y: 130; width: parent.width - 2 * x }
             TournamentStages { objectName: "stages"; x: Theme.margin; y: 10; width: parent.width - 2 * x }

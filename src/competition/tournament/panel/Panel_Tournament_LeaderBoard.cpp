@@ -9,7 +9,6 @@ namespace nelka {
 namespace {
 
 constexpr size_t rowsPerFrame = 5;
-constexpr double pinMargin = 12;
 
 }  // namespace
 
@@ -55,7 +54,7 @@ void Panel_Tournament_LeaderBoard::OpenTip(const Slot& slot) {
 }
 
 void Panel_Tournament_LeaderBoard::LateUpdate() {
-    const double top = playerSlot.node.Size().height() / 2 + pinMargin;
+    const double top = playerSlot.node.Size().height() / 2;
     const double bottom = std::max(top, node.Size().height() - top);
     const double place = targetPos ? node.FromScreen(targetPos.ScreenPosition()).y() : bottom;
     playerSlot.node.SetPosition({node.Size().width() / 2, std::clamp(place, top, bottom)});

@@ -4,7 +4,12 @@ import Kit
 Item {
     id: root
 
-    ScrollList { objectName: "list"; anchors.fill: parent; spacing: 12; emptyText: "هنوز کسی امتیاز نگرفته.\nاولین نفر باش!" }
+    ScrollList {
+        objectName: "list"
+        anchors.fill: parent
+        spacing: 12
+        emptyText: "هنوز کسی امتیاز نگرفته.\nاولین نفر باش!"
+    }
     Panel_Tournament_LeaderBoard_Slot { objectName: "playerSlot"; visible: false }
     Tooltip {
         property point target

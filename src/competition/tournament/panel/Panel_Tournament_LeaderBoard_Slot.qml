@@ -17,7 +17,12 @@ Card {
         objectName: "prizeChest"
         x: 268; y: 12
 
-        Icon { x: 4; y: 4; size: 112; name: ["rewards/chest_purple", "rewards/chest_red", "rewards/chest"][root.place - 1] ?? "rewards/chest_wood" }
+        Icon {
+            x: 4
+            y: 4
+            size: 112
+            name: ["rewards/chest_purple", "rewards/chest_red", "rewards/chest"][root.place - 1] ?? "rewards/chest_wood"
+        }
     }
     Well { x: 22; y: 36; width: 204; height: 74; tone: Theme.tournament }
     Title { objectName: "cupCount"; x: 34; y: 40; width: 138; height: 70; size: 42; tone: Theme.tournament }

@@ -17,7 +17,8 @@ Panel_Tournament_Quest::Panel_Tournament_Quest(const ActiveQuest& quest, int slo
     mainIcon.SetPicture(quest.Icon());
     Child<Label>("questDescription").SetText(quest.Text());
     RewardRows& rewards = Child<RewardRows>("rewards");
-    for (const RewardSlot& reward : quest.Rewards()) rewards.AddCell().SetUpPicture(reward.Icon(), reward.GetRewardText("x"));
+    for (const RewardSlot& reward : quest.Rewards())
+        rewards.AddCell().SetUpPicture(reward.Icon(), reward.GetRewardText("x"));
     UpgradeQuestNumber();
 }
 

@@ -16,7 +16,13 @@ Card {
     height: pitch * 0.94
     tone: claimed ? Theme.saffron : done ? Theme.green : Theme.cream
 
-    QuestMedallion { id: medallion; x: root.width - width - 20; y: root.middle - height / 2; size: Math.min(150, root.height * 0.76); pictureName: "mainIcon" }
+    QuestMedallion {
+        id: medallion
+        x: root.width - width - 20
+        y: root.middle - height / 2
+        size: Math.min(150, root.height * 0.76)
+        pictureName: "mainIcon"
+    }
     Label {
         id: description
         objectName: "questDescription"
@@ -32,7 +38,7 @@ Card {
         objectName: "progressionBar"
         textName: "progressionBarText"
         visible: !root.done
-        x: root.done ? 500 : 330
+        x: root.done ? 520 : 330
         y: root.middle + 4
         width: medallion.x - x - 22
         height: 50
@@ -41,10 +47,22 @@ Card {
         visible: !root.claimed
         x: root.done ? 258 : 18
         y: root.middle - height / 2
-        width: root.done ? 230 : 292
+        width: root.done ? 250 : 292
         height: Math.min(140, root.height * 0.76)
 
-        RewardRows { objectName: "rewards"; anchors { fill: parent; margins: 10 } cellSize: 104; spacing: 10 }
+        RewardRows {
+            objectName: "rewards"
+            anchors { fill: parent; leftMargin: 8; rightMargin: 8; topMargin: 6; bottomMargin: 2 }
+            cellSize: 130
+            spacing: 0
+        }
     }
-    SmallButton { objectName: "questButton"; visible: root.done && !root.claimed; x: 18; y: root.middle - height / 2; width: 228; text: "دریافت" }
+    SmallButton {
+        objectName: "questButton"
+        visible: root.done && !root.claimed
+        x: 18
+        y: root.middle - height / 2
+        width: 228
+        text: "دریافت"
+    }
 }

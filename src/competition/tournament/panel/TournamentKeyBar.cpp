@@ -34,7 +34,8 @@ void TournamentKeyBar::Setup() {
     };
     refresh(ProgressionQuestManager::Keys());
     EventBroker::OnChestKeyChanged.Add(*this, refresh);
-    for (int chest = 1; chest <= lastChest; ++chest) chests[chest - 1].OnClick(*this, [=, this] { OnChestClick(chest); });
+    for (int chest = 1; chest <= lastChest; ++chest)
+        chests[chest - 1].OnClick(*this, [=, this] { OnChestClick(chest); });
 }
 
 void TournamentKeyBar::ShowKeys(int keys) {
@@ -58,7 +59,8 @@ void TournamentKeyBar::OnChestClick(int chest) {
 
 void TournamentKeyBar::ShowPreview(int chest) {
     preview.Clear();
-    for (const RewardSlot& reward : RewardsOf(chest)) preview.AddCell().SetUpPicture(reward.Icon(), reward.GetRewardText());
+    for (const RewardSlot& reward : RewardsOf(chest))
+        preview.AddCell().SetUpPicture(reward.Icon(), reward.GetRewardText());
     previewTip.Set("target", chests[chest - 1].Position().x());
     previewTip.SetActive(true);
 }
@@ -69,7 +71,8 @@ void TournamentKeyBar::Claim(int chest) {
         ShowClaimFailure();
     };
     const bool isFinale = chest == lastChest || progression.IsClaimed(lastChest);
-    if (progression.ClaimChest(chest, {Guard([=, this] { Open(chest); }), Guard(onFailure)})) finaleChanged.Raise(isFinale);
+    if (progression.ClaimChest(chest, {Guard([=, this] { Open(chest); }), Guard(onFailure)}))
+        finaleChanged.Raise(isFinale);
 }
 
 Task TournamentKeyBar::Open(int chest) {

@@ -40,7 +40,15 @@ Well {
 
     ProgressBar { objectName: "progressKeyBar"; x: 90; y: 78; width: 800; height: 56; tone: Theme.saffron }
     Icon { objectName: "keyIcon"; x: 840; y: 26; size: 132; name: "rewards/key" }
-    Title { objectName: "keyNumberText"; x: 810; y: 154; width: 176; size: 46; tone: Theme.tournament; lowerColor: Theme.gold }
+    Title {
+        objectName: "keyNumberText"
+        x: 810
+        y: 154
+        width: 176
+        size: 46
+        tone: Theme.tournament
+        lowerColor: Theme.gold
+    }
     Chest { picture: "rewards/chest_wood" }
     Chest { picture: "rewards/chest" }
     Chest { picture: "rewards/chest_red" }

@@ -6,8 +6,8 @@ namespace nelka {
 namespace {
 
 const QString stageDonestatusText = "زمان این سطح به پایان رسیده است";
-const QString stageTwoStatusText = "<font color=red>در روز ششم</font> رقابت باز می شود";
-const QString stageThreeStatusText = "<font color=red>در روز یازدهم</font> رقابت باز می شود";
+const QString stageTwoStatusText = "<font color='red'>در روز ششم</font> رقابت باز می شود";
+const QString stageThreeStatusText = "<font color='red'>در روز یازدهم</font> رقابت باز می شود";
 
 }  // namespace
 

@@ -29,7 +29,10 @@ Item {
                 anchors { centerIn: parent; verticalCenterOffset: -4 }
                 spacing: 12
 
-                Icon { size: 62; name: marker.number === marker.stage ? "ui/fire" : marker.number < marker.stage ? "ui/done" : "ui/lock" }
+                Icon {
+                    size: 62
+                    name: marker.number === marker.stage ? "ui/fire" : marker.number < marker.stage ? "ui/done" : "ui/lock"
+                }
                 Title { text: "سطح " + marker.number; size: 44; tone: marker.tone }
             }
         }
