@@ -46,7 +46,7 @@ void ServerStorage::Receive(const Entry& entry, const Json& answer) {
     const QString name = entry->key.collection + ':' + entry->key.key;
     const Json& objects = Member(answer, "objects");
     if (objects.empty()) {
-        Log::Warning(name + " does not exist");
+        Log::Info(name + " does not exist");
         return Drop(entry, true);
     }
     const std::optional<QString> text = FromJson<QString>(Member(objects.front(), "value"));

@@ -1,35 +1,24 @@
-// The proof that the game is not stuck: a player who only wants the play button back finds it from anywhere.
+// Getting back to the home screen: past what lies over it, out of a level, or from wherever the player is.
 
+#include "core/overlay/ClientCoordinator.h"
+#include "drive/BoardPlayer.h"
 #include "drive/Command.h"
 #include "drive/Finder.h"
+#include "drive/WayOut.h"
 #include "engine/Time.h"
 #include "home/menu/MainMenuUI.h"
 
 namespace nelka::drive {
 namespace {
 
-constexpr double longestSeconds = 400;
-/// For this long it takes only the plain ways out; after that it also tries whatever else can be tapped.
+/// Popups open by themselves after short waits, so the home screen counts as idle only after this much quiet.
+constexpr double quietSeconds = 2;
+/// For this long `gohome` takes only the plain ways out; after that it also tries whatever else can be tapped.
 constexpr double plainSeconds = 30;
 
-/// The most wanted first.
-const QStringList waysHome = {"giveUpButton",    "homeButton",   "chestButton",   "closeButton",
-                              "skipButton",      "claimButton",  "collectButton", "okButton",
-                              "dialogueSkipBtn", "cancelButton", "quitButton",    "homeTab"};
-
-bool IsHome() {
-    return MainMenuUI::Instance() && MainMenuUI::Instance()->IsIdle() && CanTap(FindNode("MainMenuUI.playButton"));
-}
-
-void TryAPlainWay(Driver& game) {
-    const std::vector<Node> buttons = TappableNodes(Display::Root());
-    for (const QString& name : waysHome) {
-        const auto button = std::ranges::find(buttons, name, &Node::Name);
-        if (button != buttons.end()) return game.Tap(button->ScreenPosition());
-    }
-    const Overlay* const overlay = ShownOverlay();
-    if (overlay && overlay->closeWithBackButton) return game.Run({"back"});
-    if (overlay) game.Tap(buttons.size() == 1 ? buttons.front().ScreenPosition() : Display::Root().ScreenPosition());
+bool IsIdle() {
+    const MainMenuUI* const menu = MainMenuUI::Instance();
+    return menu ? menu->IsIdle() : ClientCoordinator::Instance()->IsIdle();
 }
 
 void TryAnything(Driver& game, Random& dice) {
@@ -40,17 +29,32 @@ void TryAnything(Driver& game, Random& dice) {
 
 }  // namespace
 
+DRIVE_COMMAND(dismiss) {
+    const QString wanted = words.AtEnd() ? QString() : words.Word();
+    const auto isShown = [&] { return ShownOverlay() && ClassName(*ShownOverlay()) == wanted; };
+    Persist(game, Decline, [&, lastBusy = Time::RealTime()]() mutable {
+        if (!IsIdle()) lastBusy = Time::RealTime();
+        return isShown() || Time::RealTime() - lastBusy >= quietSeconds;
+    });
+    if (wanted.isEmpty()) return;
+    if (!isShown()) throw Failure(wanted + " does not open");
+    game.Wait(0.4);
+}
+
+DRIVE_COMMAND(home) {
+    CurrentLevel();
+    Persist(game, HeadHome, [] { return MainMenuUI::Instance() != nullptr; });
+    game.Run("gone Panel_GameLoading");
+    game.WaitUntil("the rewards", [] { return IsIdle() || ShownOverlay() || FindNode("dialogueSkipBtn"); });
+}
+
+/// The proof that the game is not stuck. After the last level the play button is there, but switched off.
 DRIVE_COMMAND(gohome) {
-    game.RequireRunning();
-    Random dice(1);
-    for (const double began = Time::RealTime(); !IsHome(); game.Wait(0.4)) {
-        const double spent = Time::RealTime() - began;
-        if (spent > longestSeconds) {
-            throw Failure(QString("there is no way home; overlays %1, buttons %2")
-                              .arg(ToJsonText(*game.Run("overlays")), ToJsonText(*game.Run("buttons"))));
-        }
-        spent > plainSeconds&& dice.Chance(0.4) ? TryAnything(game, dice) : TryAPlainWay(game);
-    }
+    const auto move = [dice = Random(1), began = Time::RealTime()](Driver& game) mutable {
+        const bool isAtALoss = Time::RealTime() - began > plainSeconds && dice.Chance(0.4);
+        isAtALoss ? TryAnything(game, dice) : HeadHome(game);
+    };
+    Persist(game, move, [] { return MainMenuUI::Instance() && IsIdle() && IsUncovered(FindNode("MainMenuUI.playButton")); });
 }
 
 }  // namespace nelka::drive

@@ -1,6 +1,6 @@
 #include "core/overlay/ClientCoordinator.h"
 #include "drive/Command.h"
-#include "drive/Finder.h"
+#include "drive/WayOut.h"
 #include "engine/Time.h"
 #include "server/save/PimloSave.h"
 
@@ -15,15 +15,8 @@ PLAYER_SETUP(Offers) {
 DRIVE_COMMAND(take_offer) {
     game.Run({"until purchaseButton"});
     const Weak<Overlay> offer = ClientCoordinator::Instance()->GetFocusedOverlay();
-    const auto tapUntilClosed = [&] {
-        if (!offer) return true;
-        const std::vector<Node> buttons = TappableNodes(offer->node);
-        const auto button = std::ranges::find(buttons, "purchaseButton", &Node::Name);
-        if (button != buttons.end()) game.Tap(button->ScreenPosition());
-        game.Wait(0.3);
-        return false;
-    };
-    game.WaitUntil("the offer's end", tapUntilClosed);
+    const auto tapOn = [&](Driver&) { TapFirstOf(game, {"purchaseButton"}, offer->node); };
+    Persist(game, tapOn, [&] { return !offer; });
 }
 
 }  // namespace nelka::drive

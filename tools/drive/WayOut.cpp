@@ -1,0 +1,61 @@
+#include "drive/WayOut.h"
+
+#include "drive/Finder.h"
+#include "engine/Time.h"
+
+namespace nelka::drive {
+namespace {
+
+constexpr double secondsBetweenMoves = 0.4;
+constexpr double longestSeconds = 400;
+
+// In each list the most wanted button is the first.
+const QStringList outOfLevel = {"giveUpButton", "homeButton", "chestButton"};
+const QStringList outOfOverlay = {"closeButton",   "skipButton", "claimButton",
+                                  "collectButton", "okButton",   "continueButton"};
+const QStringList outOfPage = {"dialogueSkipBtn", "closeButton", "skipButton", "okButton",
+                               "cancelButton",    "quitButton",  "homeTab"};
+
+void Leave(Driver& game, const Overlay& overlay) {
+    if (TapFirstOf(game, outOfOverlay, overlay.node)) return;
+    if (overlay.closeWithBackButton) return game.Run({"back"});
+    const std::vector<Node> buttons = TappableNodes(overlay.node);
+    game.Tap((buttons.size() == 1 ? buttons.front() : Display::Root()).ScreenPosition());
+}
+
+}  // namespace
+
+bool TapFirstOf(Driver& game, const QStringList& names, const Node& scope) {
+    const std::vector<Node> buttons = TappableNodes(scope);
+    for (const QString& name : names) {
+        const auto button = std::ranges::find(buttons, name, &Node::Name);
+        if (button == buttons.end()) continue;
+        game.Tap(button->ScreenPosition());
+        return true;
+    }
+    return false;
+}
+
+void Decline(Driver& game) {
+    if (const Overlay* const overlay = ShownOverlay()) return Leave(game, *overlay);
+    TapFirstOf(game, {"dialogueSkipBtn"});
+}
+
+void HeadHome(Driver& game) {
+    if (TapFirstOf(game, outOfLevel)) return;
+    if (const Overlay* const overlay = ShownOverlay()) return Leave(game, *overlay);
+    TapFirstOf(game, outOfPage);
+}
+
+void Persist(Driver& game, const std::function<void(Driver&)>& move, const std::function<bool()>& isDone) {
+    game.RequireRunning();
+    for (const double end = Time::RealTime() + longestSeconds; !isDone(); game.Wait(secondsBetweenMoves)) {
+        if (Time::RealTime() > end) {
+            throw Failure(QString("there is no way on; overlays %1, buttons %2")
+                              .arg(ToJsonText(*game.Run("overlays")), ToJsonText(*game.Run("buttons"))));
+        }
+        move(game);
+    }
+}
+
+}  // namespace nelka::drive
