@@ -38,7 +38,10 @@ QSize ParseSize(const QString& text) {
 }
 
 Driver::Driver(Options given) : loop(given.seed), options(std::move(given)) {
-    previousFaultHandler = Log::SetFaultHandler([this](const QString& what) { faults.append(what); });
+    previousFaultHandler = Log::SetFaultHandler([this](const QString& what) {
+        faults.append(what);
+        ++faultCount;
+    });
     settings.profile = options.profile.isEmpty() ? temporaryProfile.path() : options.profile;
     settings.server = options.server;
     DeviceClock::SetZone("Asia/Tehran");
@@ -117,9 +120,9 @@ void Driver::Wait(double seconds) {
     for (qint64 frames = qRound64(seconds / Loop::frameSeconds); frames > 0; --frames) Step();
 }
 
-void Driver::WaitUntil(const QString& what, const std::function<bool()>& condition, double seconds) {
-    for (const double end = Time::RealTime() + seconds; !condition(); Step()) {
-        if (Time::RealTime() >= end) throw Failure(QString("waited %1 s in vain for %2").arg(seconds).arg(what));
+void Driver::WaitUntil(const QString& what, const std::function<bool()>& condition) {
+    for (const double end = Time::RealTime() + patience; !condition(); Step()) {
+        if (Time::RealTime() >= end) throw Failure(QString("waited %1 s in vain for %2").arg(patience).arg(what));
     }
 }
 

@@ -40,8 +40,8 @@ public:
 
     void Step();
     void Wait(double seconds);
-    /// Runs frames until the condition holds; `what` names it in the Failure after `seconds`.
-    void WaitUntil(const QString& what, const std::function<bool()>& condition, double seconds = 60);
+    /// Runs frames until the condition holds; `what` names it in the Failure when patience runs out.
+    void WaitUntil(const QString& what, const std::function<bool()>& condition);
 
     void Tap(QPointF point);
     void Drag(QPointF from, QPointF to);
@@ -65,6 +65,9 @@ public:
     Loop loop;
     /// Raised after every frame, for tools that draw or measure it.
     Event<> stepped;
+    /// How many seconds WaitUntil waits.
+    double patience = 60;
+    int faultCount = 0;
 
 private:
     void ThrowOnFault();

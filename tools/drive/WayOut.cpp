@@ -13,8 +13,7 @@ constexpr double longestSeconds = 400;
 const QStringList outOfLevel = {"giveUpButton", "homeButton", "chestButton"};
 const QStringList outOfOverlay = {"closeButton",   "skipButton", "claimButton",
                                   "collectButton", "okButton",   "continueButton"};
-const QStringList outOfPage = {"dialogueSkipBtn", "closeButton", "skipButton", "okButton",
-                               "cancelButton",    "quitButton",  "homeTab"};
+const QStringList outOfPage = {"dialogueSkipBtn", "closeButton", "skipButton", "okButton", "cancelButton", "quitButton"};
 
 void Leave(Driver& game, const Overlay& overlay) {
     if (TapFirstOf(game, outOfOverlay, overlay.node)) return;
@@ -44,7 +43,8 @@ void Decline(Driver& game) {
 void HeadHome(Driver& game) {
     if (TapFirstOf(game, outOfLevel)) return;
     if (const Overlay* const overlay = ShownOverlay()) return Leave(game, *overlay);
-    TapFirstOf(game, outOfPage);
+    if (TapFirstOf(game, outOfPage)) return;
+    if (!IsUncovered(FindNode("MainMenuUI.roomButton"))) TapFirstOf(game, {"homeTab"});
 }
 
 void Persist(Driver& game, const std::function<void(Driver&)>& move, const std::function<bool()>& isDone) {
