@@ -32,7 +32,8 @@ std::map<QString, int> Belongings() {
         {"InfiniteEnergy", energy.GetState() == EnergyState::Infinite ? MinutesUntil(energy.GetFinishTime()) : 0},
         {"Multiple", MinutesUntil(ServiceLocator::Find<MultiplyingRewardManager>().GetFinishDate())}};
     for (const auto type : {Shuffle, Stash, Undo, Magnet}) owned[EnumName(type)] = items.GetCount(PowerupOf(type));
-    for (const auto type : {Kite, Spring, ExtraSlot}) owned[EnumName(type)] = items.GetPreboosterAmount(BoosterOf(type));
+    for (const auto type : {Kite, Spring, ExtraSlot})
+        owned[EnumName(type)] = items.GetPreboosterAmount(BoosterOf(type));
     for (const auto type : {LTShuffle, LTStash, LTUndo, LTMagnet})
         owned[EnumName(type)] = MinutesUntil(items.GetLimitedEnd(PowerupOf(type)));
     return owned;

@@ -13,7 +13,8 @@ constexpr double longestSeconds = 400;
 const QStringList outOfLevel = {"giveUpButton", "homeButton", "chestButton"};
 const QStringList outOfOverlay = {"closeButton",   "skipButton", "claimButton",
                                   "collectButton", "okButton",   "continueButton"};
-const QStringList outOfPage = {"dialogueSkipBtn", "closeButton", "skipButton", "okButton", "cancelButton", "quitButton"};
+const QStringList outOfPage = {"dialogueSkipBtn", "closeButton",  "skipButton",
+                               "okButton",        "cancelButton", "quitButton"};
 
 void Leave(Driver& game, const Overlay& overlay) {
     if (TapFirstOf(game, outOfOverlay, overlay.node)) return;

@@ -54,7 +54,8 @@ DRIVE_COMMAND(gohome) {
         const bool isAtALoss = Time::RealTime() - began > plainSeconds && dice.Chance(0.4);
         isAtALoss ? TryAnything(game, dice) : HeadHome(game);
     };
-    Persist(game, move, [] { return MainMenuUI::Instance() && IsIdle() && IsUncovered(FindNode("MainMenuUI.playButton")); });
+    Persist(game, move,
+            [] { return MainMenuUI::Instance() && IsIdle() && IsUncovered(FindNode("MainMenuUI.playButton")); });
 }
 
 }  // namespace nelka::drive
