@@ -20,6 +20,7 @@
 #include "events/challenge/ChallengeManager.h"
 #include "events/chests/ChestManager.h"
 #include "events/daily_puzzle/DailyPazzleManager.h"
+#include "events/lucky_bonus/LuckyBonusManager.h"
 #include "events/season_pass/TavoPassManager.h"
 #include "play/bubble/BubbleManager.h"
 #include "play/powerups/PowerupManager.h"
@@ -53,6 +54,7 @@ void RegisterServices(const GameData& gameData) {
     ServiceLocator::Create<AndroidVersionManager>();
     ServiceLocator::Create<NotificationManager>();
     ServiceLocator::Create<GoldenReserveManager>();
+    ServiceLocator::Create<LuckyBonusManager>();
     ServiceLocator::Create<ChestManager>();
     ServiceLocator::Create<DailyPazzleManager>();
     ServiceLocator::Create<TavoPassManager>();

@@ -15,6 +15,9 @@ QtObject {
     readonly property Tone green: Tone {
         pale: "#e2f8c4"; light: "#a9ee4e"; main: "#4fc222"; dark: "#2d911c"; deep: "#1a5c14"
     }
+    readonly property Tone emerald: Tone {
+        pale: "#d2f7e0"; light: "#4fe0a0"; main: "#12ad72"; dark: "#0a7d5a"; deep: "#064a3b"
+    }
     readonly property Tone blue: Tone {
         pale: "#d8eeff"; light: "#68ccff"; main: "#288df0"; dark: "#1a5fc9"; deep: "#123a8a"
     }
@@ -46,7 +49,7 @@ QtObject {
     readonly property Tone winStreak: orange
     readonly property Tone challenge: pomegranate
     readonly property Tone welcomeBack: rose
-    readonly property Tone luckyBonus: green
+    readonly property Tone luckyBonus: emerald
     readonly property Tone dailyPuzzle: turquoise
     readonly property Tone goldenTile: saffron
     readonly property Tone clan: turquoise

@@ -24,6 +24,7 @@ PopupFrame {
             size: parent.height * 0.34
             tone: Theme.pomegranate
         }
+        UnlockMiniGame { objectName: "miniGameButton"; x: 20; y: parent.height - height - 20 }
     }
     HStack {
         spacing: 10

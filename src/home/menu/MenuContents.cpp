@@ -8,6 +8,7 @@
 #include "events/challenge/ChallengeUi.h"
 #include "events/daily_puzzle/DailyPuzzleUI.h"
 #include "events/golden_track/GoldenTileTrack.h"
+#include "events/lucky_bonus/LuckyBonusUI.h"
 #include "events/season_pass/TavoPassUI.h"
 #include "home/album/CollectionMenuUI.h"
 #include "home/menu/MainMenuUI.h"
@@ -32,6 +33,7 @@ void PlaceMenuContents(MainMenuUI& menu, const MenuSlots& slots) {
     Instantiate<TavoPassUI>(slots.eventRail);
     Instantiate<DailyPuzzleUI>(slots.eventRail);
     Instantiate<ChallengeUi>(slots.eventRail, menu);
+    Instantiate<LuckyBonusUI>(slots.eventRail);
     Instantiate<TournamentUI>(slots.eventRail);
 
     // The rail of offers and gifts

@@ -1,0 +1,52 @@
+#include "events/lucky_bonus/LuckyBonusUI.h"
+
+#include "core/ServiceLocator.h"
+#include "core/audio/TapButton.h"
+#include "core/overlay/ClientCoordinator.h"
+#include "engine/Loop.h"
+#include "engine/Persian.h"
+#include "events/lucky_bonus/LuckyBonusManager.h"
+#include "events/lucky_bonus/panel/Panel_LuckyBonus.h"
+#include "home/menu/MainMenuUI.h"
+#include "server/save/SaveAndLoadData.h"
+
+namespace nelka {
+namespace {
+
+constexpr int unlockAfterLevelNum = 29;
+
+void OpenLuckyBonus_Panel() {
+    OpenOverlay<Panel_LuckyBonus>().SetupPanel();
+    ServiceLocator::Find<LuckyBonusManager>().mustGetNotified.Set(false);
+}
+
+}  // namespace
+
+LuckyBonusUI::LuckyBonusUI() : manager(ServiceLocator::Find<LuckyBonusManager>()) {
+    if (!LuckyBonusManager::IsAvailable()) {
+        SetActive(false);
+        return;
+    }
+    Self<TapButton>().OnClick(*this, OpenLuckyBonus_Panel);
+    // The countdown stands still while the game is suspended.
+    Loop::Current().focusChanged.Add(*this, [this](bool) { manager.SetupTimer(); });
+    manager.SetupTimer();
+}
+
+void LuckyBonusUI::Update() {
+    notificatinIcon.SetActive(manager.mustGetNotified.Get());
+    timer_GO.SetActive(manager.minTimer.IsActive());
+    const int seconds = manager.minTimer.RemainingSeconds();
+    if (std::exchange(shownSeconds, seconds) != seconds) timer_Text.SetText(CountdownText(seconds));
+}
+
+UnlockMiniGame::UnlockMiniGame(std::function<void()> leave) {
+    SetActive(MainMenuUI::Instance() && SaveAndLoadData::LevelIndex() > unlockAfterLevelNum &&
+              LuckyBonusManager::IsAvailable());
+    Self<TapButton>().OnClick(*this, [leave = std::move(leave)] {
+        OpenLuckyBonus_Panel();
+        leave();
+    });
+}
+
+}  // namespace nelka
