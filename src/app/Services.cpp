@@ -33,6 +33,7 @@
 #include "services/notifications/NotificationManager.h"
 #include "social/clans/ClanManager.h"
 #include "social/profile/ProfileManager.h"
+#include "social/leaderboards/LeaderBoardManager.h"
 
 namespace nelka {
 
@@ -65,6 +66,7 @@ void RegisterServices(const GameData& gameData) {
     ServiceLocator::Create<RewardManager>();
     ServiceLocator::Create<UpdateRewardManager>();
     ServiceLocator::Create<ServiceManager>().GetServiceData();
+    ServiceLocator::Create<LeaderBoardManager>(ServiceLocator::Find<NakamaManager>());
     ServiceLocator::Create<PurchaseManager>();
     ServiceLocator::Create<PlayerSegmentManager>();
     ServiceLocator::Create<PowerupManager>();

@@ -53,6 +53,7 @@ QtObject {
     readonly property Tone dailyPuzzle: turquoise
     readonly property Tone goldenTile: saffron
     readonly property Tone clan: turquoise
+    readonly property Tone profile: purple
     readonly property Tone leaderboard: blue
     readonly property Tone tournament: lapis
     readonly property Tone hardLevel: pomegranate

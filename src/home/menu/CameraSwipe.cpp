@@ -6,6 +6,7 @@
 #include "home/menu/MenuTab.h"
 #include "server/save/SaveAndLoadData.h"
 #include "services/analytics/BIManager.h"
+#include "social/leaderboards/LeaderBoardManager.h"
 
 namespace nelka {
 namespace {
@@ -27,6 +28,7 @@ double Length(QPointF offset) {
 }  // namespace
 
 CameraSwipe::CameraSwipe(MenuTab& menuTab) : menuTab(menuTab) {
+    LeaderBoardManager::SavePositionInLeaderBoard(false);
     EventBroker::OnChangeTouch.Add(*this, &CameraSwipe::ChangeTouch);
     EventBroker::OnChangeInputBlockers.Add(*this, &CameraSwipe::ChangeTouch);
     EventBroker::OnGetTouch.Add(*this, &CameraSwipe::GetTouch);
@@ -135,7 +137,8 @@ void CameraSwipe::Arrive() {
 }
 
 void CameraSwipe::ShowLeaderboard(bool shown) {
-    const bool wasShown = std::exchange(isOnLeaderboard, shown);
+    const bool wasShown = LeaderBoardManager::LoadPositionInLeaderBoard();
+    LeaderBoardManager::SavePositionInLeaderBoard(shown);
     if (!shown) return EventBroker::CallOnHideCurrentLeaderBoard();
     if (wasShown) return;
     const QString level = QString::number(SaveAndLoadData::LevelIndex() + 1);

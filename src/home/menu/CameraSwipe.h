@@ -63,7 +63,6 @@ private:
     QPointF firstTouchPosition;
     std::optional<int> pressedTab;
     SoleTask move;
-    bool isOnLeaderboard = false;
 };
 
 }  // namespace nelka

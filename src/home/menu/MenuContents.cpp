@@ -16,6 +16,8 @@
 #include "home/restore/SaveSystemUI.h"
 #include "home/room/RoomManager.h"
 #include "social/clans/page/ClanTab.h"
+#include "social/leaderboards/page/LeaderBoardTab.h"
+#include "social/profile/screens/ProfileUI.h"
 
 namespace nelka {
 
@@ -25,8 +27,10 @@ void PlaceMenuContents(MainMenuUI& menu, const MenuSlots& slots) {
     Instantiate<RoomManager>(slots.backdrop, menu, slots);
     Instantiate<CollectionMenuUI>(slots.albumPage, slots.foreground);
     Instantiate<ClanTab>(slots.clanPage);
+    Instantiate<LeaderBoardTab>(slots.leaderboardPage, menu);
 
     // Top bar and track
+    Instantiate<ProfileUI>(slots.profile, menu);
     Instantiate<GoldenTileTrack>(slots.track);
 
     // The rail of live events

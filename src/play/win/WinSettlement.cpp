@@ -22,6 +22,7 @@
 #include "server/save/SaveAndLoadData.h"
 #include "services/analytics/BIManager.h"
 #include "social/profile/ProfileManager.h"
+#include "social/leaderboards/LeaderBoardManager.h"
 
 namespace nelka::WinSettlement {
 namespace {
@@ -87,6 +88,11 @@ void CommitTournamentQuests() {
     tournament.WinStatStreakForTournament();
 }
 
+void ScoreOnLeaderboards(const Winnings& won) {
+    if (won.levelIndex <= LeaderBoardManager::unlockAtLevel) return;
+    ServiceLocator::Find<LeaderBoardManager>().AddScore(won.multiplier * won.goldenTiles, 1);
+}
+
 void ParkRewards(const Winnings& won) {
     GameInitializer& game = GameInitializer::Instance();
     game.earnedGoldenTiles.Add(won.multiplier * won.goldenTiles);
@@ -123,6 +129,7 @@ Winnings InNormalLevelWin(int goldNumber, int difficultyTileCount) {
     ServiceLocator::Find<ChallengeManager>().UpdateStreak();
     RestartAttempts();
     CountFirstTry(levelIndex);
+    ScoreOnLeaderboards(won);
     ParkRewards(won);
     // Every step above reads the stored index as that of the level won.
     Advance(levelIndex, difficultyTileCount);

@@ -35,9 +35,13 @@ Counts UnclaimedRewards::Owed() const {
     return Stored(storeKey);
 }
 
-void UnclaimedRewards::Remove(const QString& name) {
+void UnclaimedRewards::Remove(const QString& name, int times) {
     Counts owed = Owed();
-    owed.erase(name);
+    if (owed[name] > times) {
+        owed[name] -= times;
+    } else {
+        owed.erase(name);
+    }
     DeviceStore::Save(storeKey, ToJsonText(owed));
 }
 

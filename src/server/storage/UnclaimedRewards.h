@@ -23,7 +23,8 @@ public:
     /// Takes what the server holds and empties its object. After a failure the next call takes up what was left.
     void Collect();
     Counts Owed() const;
-    void Remove(const QString& name);
+    /// Strikes off so many, and keeps any that have arrived since they were offered.
+    void Remove(const QString& name, int times = std::numeric_limits<int>::max());
 
 private:
     void Receive(const Counts& waiting);

@@ -60,16 +60,17 @@ private:
 }  // namespace
 
 DRIVE_COMMAND(mate) {
-    enum { Account, Found, Join, Send, Ask, Give };
+    enum { Account, Found, Join, Send, Ask, Give, Score };
     game.RequireRunning();
     Mate mate(game.Server(), words.Word());
     const QString player = NakamaConnection::UserID();
-    switch (words.OneOf({"account", "found", "join", "send", "ask", "give"})) {
+    switch (words.OneOf({"account", "found", "join", "send", "ask", "give", "score"})) {
         case Account: mate.Rpc("update_player_account", words.JsonValue()); break;
         case Found: mate.Rpc("create_clan", words.JsonValue()); break;
         case Join: mate.Rpc("join_clan", {{"group_id", mate.IdOfClan(words.Word())}}); break;
         case Send: mate.Send(words.JsonValue()); break;
         case Ask: mate.Rpc("send_heart_request", {{"group_id", mate.OwnClan()}}); break;
+        case Score: mate.Rpc("update_leaderboard_score", {{"score", words.JsonValue()}}); break;
         case Give: mate.Rpc("donate_heart", {{"group_id", mate.OwnClan()}, {"target_user_id", player}}); break;
     }
     game.Wait(0.25);

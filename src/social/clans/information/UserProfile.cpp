@@ -2,6 +2,8 @@
 
 #include "core/audio/TapButton.h"
 #include "social/profile/AvatarView.h"
+#include "core/overlay/ClientCoordinator.h"
+#include "social/profile/screens/Panel_Profile.h"
 
 namespace nelka {
 
@@ -12,6 +14,7 @@ UserProfile::UserProfile(ClanMember listed, int rank) : member(std::move(listed)
     Child<Label>("playerScore").SetNumber(member.player.levelNumber);
     memberState.SetText(ClanRules::IsOfficer(member.state) ? "مدیر" : "");
     node.Set("isSelf", member.player.isSelf);
+    Self<TapButton>().OnClick(*this, [this] { OpenOverlayOnTop<Panel_Profile>().Setup(member.player); });
 }
 
 }  // namespace nelka

@@ -1,0 +1,94 @@
+#include "social/leaderboards/LeaderBoardManager.h"
+
+#include "core/switches/ServiceManager.h"
+#include "server/NakamaManager.h"
+#include "server/save/SaveAndLoadData.h"
+#include "support/EconomyTest.h"
+
+namespace nelka {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Pair;
+using enum LeaderboardRewardType;
+
+struct Leaderboards : EconomyTest {
+    LeaderBoardManager& Start() {
+        LeaderBoardManager& boards = ServiceLocator::Create<LeaderBoardManager>(Find<NakamaManager>());
+        loop.Run(0.5);
+        return boards;
+    }
+    std::vector<int> TakeScores(const QString& id = "update_leaderboard_score") {
+        std::vector<int> scores;
+        for (const Json& payload : TakeRequests(id)) scores.push_back(payload["score"]);
+        return scores;
+    }
+    static int Unsent() { return DeviceStore::Load("UNREGISTERED-LEADERBOARD-SCORE", 0); }
+};
+
+TEST_F(Leaderboards, ScoresAreSummedCappedAndPutBackWholeWhenTheSendFails) {
+    LeaderBoardManager& boards = Start();
+    server.Steer().Fail("update_leaderboard_score");
+    boards.AddScore(700, 1);
+    loop.Run(0.8);
+    boards.AddScore(30, 1);
+    loop.Run(1.2);
+    EXPECT_THAT(TakeScores(), ElementsAre(500));
+    EXPECT_EQ(Unsent(), 730);
+
+    server.Steer().Heal();
+    loop.Run(2);
+    EXPECT_THAT(TakeScores(), IsEmpty());
+    loop.Run(1);
+    EXPECT_THAT(TakeScores(), ElementsAre(500));
+    EXPECT_EQ(Unsent(), 0);
+}
+
+TEST_F(Leaderboards, SwitchedOffNothingIsReadOrSentAndThePointsWaitForTheNextWin) {
+    Find<ServiceManager>().Apply({});
+    server.Steer().TakeCalls();
+    Start().AddScore(12, 1);
+    loop.Run(5);
+    EXPECT_THAT(server.Steer().TakeCalls(), IsEmpty());
+
+    KillAndStart();
+    LeaderBoardManager& boards = Start();
+    loop.Run(5);
+    EXPECT_THAT(TakeScores(), IsEmpty());
+    boards.AddScore(5, 1);
+    loop.Run(2);
+    EXPECT_THAT(TakeScores(), ElementsAre(17));
+}
+
+TEST_F(Leaderboards, APlayerFromLevelOneHundredOnGetsAllTimePointsOnce) {
+    const std::pair<int, std::vector<int>> cases[] = {{98, {}}, {99, {810}}, {149, {1215}}, {250, {2033}}};
+    for (const auto& [levelIndex, sent] : cases) {
+        PimloSave::DeleteKey("LEADERBOARD-SCORE-PATCH1");
+        DeviceStore::Save(SaveAndLoadData::levelProgressID, levelIndex);
+        for (int run = 0; run < 2; ++run) {
+            Start();
+            loop.Run(2);
+            KillAndStart();
+        }
+        EXPECT_EQ(TakeScores("update_global_leaderboard_score"), sent) << levelIndex;
+    }
+}
+
+TEST_F(Leaderboards, RankRewardsArriveOnceAndAClaimStrikesOffOnlyWhatWasOffered) {
+    Find<NakamaManager>().WritePrivateStorageObject(Collections::unclaimed_rewards::leaderboard,
+        R"({"weekly_leaderboard_reward_rank1": 2, "1": 1, "6": 1, "none": 1, "9": 1, "yearly": 4})", {listener});
+    loop.Run(1);
+    Start();
+    KillAndStart();
+    LeaderBoardManager& boards = Start();
+    EXPECT_THAT(boards.GetRewardData(), ElementsAre(Pair(weekly_leaderboard_reward_rank1, 3), Pair(monthly_leaderboard_reward_rank3, 1)));
+
+    boards.ClaimRewards(weekly_leaderboard_reward_rank1, 2);
+    boards.ClaimRewards(monthly_leaderboard_reward_rank3, 1);
+    EXPECT_THAT(boards.GetRewardData(), ElementsAre(Pair(weekly_leaderboard_reward_rank1, 1)));
+}
+
+}  // namespace
+
+}  // namespace nelka
