@@ -1,18 +1,12 @@
 #include <benchmark/benchmark.h>
 
-#include <ctime>
-
+#include "bench/FrameTimes.h"
 #include "drive/BoardPlayer.h"
 #include "play/level/LevelInfo.h"
 #include "play/scene/GameManager.h"
 
 namespace nelka {
 namespace {
-
-/// Processor time, so that a busy machine does not count against the game.
-double Milliseconds() {
-    return 1000.0 * double(std::clock()) / CLOCKS_PER_SEC;
-}
 
 void EnterLargestBoard(drive::Driver& game) {
     const auto tileCount = [](int index) { return LevelInfo::BuiltIn(index).LastStage().TileCount(); };
@@ -40,27 +34,14 @@ void PlayLargestBoard(benchmark::State& state) {
     EnterLargestBoard(game);
     drive::CurrentLevel().ChangeState(Level::START);
     game.Step();
-    Display::Instance()->Draw();
-
-    std::vector<double> frames;
-    double began = 0;
-    const Owner listener;
-    game.loop.frameBegan.Add(listener, [&] { began = Milliseconds(); });
-    game.stepped.Add(listener, [&] {
-        Display::Instance()->Draw();
-        frames.push_back(Milliseconds() - began);
-    });
+    FrameTimes frames(game);
     drive::BoardPlayer player(game);
     while (state.KeepRunning()) {
         player.AwaitInput();
         drive::CurrentLevel().board.powerupSystems.Use(Powerups::Shuffle);
         player.Win();
     }
-    std::ranges::sort(frames);
-    state.counters["frames"] = double(frames.size());
-    state.counters["median_ms"] = frames[frames.size() / 2];
-    state.counters["p99_ms"] = frames[frames.size() * 99 / 100];
-    state.counters["worst_ms"] = frames.back();
+    frames.Report(state);
 }
 
 BENCHMARK(BuildLargestBoard)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/FrameTimes.h"
+#include "drive/Finder.h"
+#include "engine/Widgets.h"
 
 namespace nelka {
 namespace {
@@ -14,20 +16,23 @@ void OpenLeaderboard(benchmark::State& state) {
     frames.Report(state);
 }
 
-/// Drags through a hundred records, and then races from end to end with the two buttons.
+/// Through a hundred records, at so many pixels a frame: the fastest flick, and the pace of the buttons to either end.
 void ScrollLeaderboard(benchmark::State& state) {
     drive::Driver game({});
     game.Run({"player 120", "start", "dismiss", "tap leaderboardTab", "wait 1"});
     FrameTimes frames(game);
+    const auto list = As<ScrollList>(drive::FindNode("LeaderBoardTab.scrollRect"));
     while (state.KeepRunning()) {
-        for (int drag = 0; drag < 8; ++drag) game.Run({"drag 700 1450 700 900", "wait 0.3"});
-        game.Run({"tap topButtom", "wait 0.5", "tap bottomButtom", "wait 0.5"});
+        for (double offset = 0; offset < list.MaxOffset(); offset += double(state.range(0))) {
+            list.SetOffset(offset);
+            game.Step();
+        }
     }
     frames.Report(state);
 }
 
 BENCHMARK(OpenLeaderboard)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(ScrollLeaderboard)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(ScrollLeaderboard)->Arg(100)->Arg(450)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

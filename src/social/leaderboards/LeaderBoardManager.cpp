@@ -60,6 +60,12 @@ void LeaderBoardManager::RefreshLeaderboardData() {
     }
 }
 
+void LeaderBoardManager::Reconnect() {
+    if (!server.IsConnected()) server.StartInitialization();
+    if (!IsSwitchKnown()) ServiceLocator::Find<ServiceManager>().GetServiceData();
+    RefreshLeaderboardData();
+}
+
 Task LeaderBoardManager::GetLeaderboard(LeaderboardType type) {
     if (!IsSwitchKnown()) co_await Until(IsSwitchKnown);
     if (IsSwitchedOff()) co_return;

@@ -31,6 +31,8 @@ public:
         return boards[size_t(type)].list;
     }
     void RefreshLeaderboardData();
+    /// For a player who will not wait for the next retry. It also logs in, which nothing repeats by itself.
+    void Reconnect();
 
     /// Counts on all three boards.
     void AddScore(int scoreAmount, double delay);

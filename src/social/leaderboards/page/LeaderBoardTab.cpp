@@ -46,6 +46,10 @@ void LeaderBoardTab::BindButtons() {
     }
     Child<TapButton>("topButtom").OnClick(*this, [this] { ScrollTo(0); });
     Child<TapButton>("bottomButtom").OnClick(*this, [this] { ScrollTo(scrollRect.MaxOffset()); });
+    Child<TapButton>("retryButton").OnClick(*this, [this] {
+        leaderboards.Reconnect();
+        fill = WaitForLoadingSlots();
+    });
     Child<Button>("infoButton").OnClick(*this, [] { OpenOverlayOnTop<Popup_LeaderBoardInfo>().Setup(); });
 }
 

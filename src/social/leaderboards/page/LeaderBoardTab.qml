@@ -69,13 +69,11 @@ Item {
             }
         }
         Spinner { objectName: "loadingImage"; visible: root.view === "loading"; anchors.centerIn: parent }
-        Notice {
+        OfflineNotice {
             objectName: "popup_NoInternet"
             visible: root.view === "offline"
             anchors.centerIn: parent
             tone: Theme.leaderboard
-            picture: "ui/offline"
-            text: "به اینترنت وصل نیستی.\nوصل که بشی، رده‌بندی میاد."
         }
         VStack {
             visible: root.isClosed
