@@ -32,8 +32,8 @@
 #include "services/analytics/BIManager.h"
 #include "services/notifications/NotificationManager.h"
 #include "social/clans/ClanManager.h"
-#include "social/profile/ProfileManager.h"
 #include "social/leaderboards/LeaderBoardManager.h"
+#include "social/profile/ProfileManager.h"
 
 namespace nelka {
 

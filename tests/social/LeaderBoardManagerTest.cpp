@@ -76,13 +76,15 @@ TEST_F(Leaderboards, APlayerFromLevelOneHundredOnGetsAllTimePointsOnce) {
 }
 
 TEST_F(Leaderboards, RankRewardsArriveOnceAndAClaimStrikesOffOnlyWhatWasOffered) {
-    Find<NakamaManager>().WritePrivateStorageObject(Collections::unclaimed_rewards::leaderboard,
+    Find<NakamaManager>().WritePrivateStorageObject(
+        Collections::unclaimed_rewards::leaderboard,
         R"({"weekly_leaderboard_reward_rank1": 2, "1": 1, "6": 1, "none": 1, "9": 1, "yearly": 4})", {listener});
     loop.Run(1);
     Start();
     KillAndStart();
     LeaderBoardManager& boards = Start();
-    EXPECT_THAT(boards.GetRewardData(), ElementsAre(Pair(weekly_leaderboard_reward_rank1, 3), Pair(monthly_leaderboard_reward_rank3, 1)));
+    EXPECT_THAT(boards.GetRewardData(),
+                ElementsAre(Pair(weekly_leaderboard_reward_rank1, 3), Pair(monthly_leaderboard_reward_rank3, 1)));
 
     boards.ClaimRewards(weekly_leaderboard_reward_rank1, 2);
     boards.ClaimRewards(monthly_leaderboard_reward_rank3, 1);

@@ -21,8 +21,8 @@
 #include "play/segments/PlayerSegmentManager.h"
 #include "server/save/SaveAndLoadData.h"
 #include "services/analytics/BIManager.h"
-#include "social/profile/ProfileManager.h"
 #include "social/leaderboards/LeaderBoardManager.h"
+#include "social/profile/ProfileManager.h"
 
 namespace nelka::WinSettlement {
 namespace {

@@ -34,7 +34,8 @@ LeaderBoardManager::LeaderBoardManager(NakamaManager& server)
             [&server](int amount, Reply<> reply) {
                 server.UpdateLeaderboardScore(std::min(amount, maxScorePerSend), std::move(reply));
             }),
-      patchScore("UNREGISTERED-LEADERBOARD-SCORE-PATCH", std::bind_front(&NakamaManager::UpdateGlobalLeaderboardScore, &server)) {
+      patchScore("UNREGISTERED-LEADERBOARD-SCORE-PATCH",
+                 std::bind_front(&NakamaManager::UpdateGlobalLeaderboardScore, &server)) {
     LeaderboardData::Get();
     After(0, [this] {
         RefreshLeaderboardData();

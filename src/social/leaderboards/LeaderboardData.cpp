@@ -49,7 +49,8 @@ int RankOf(LeaderboardRewardType reward) {
 }
 
 QString RankRewardTitle(LeaderboardRewardType reward) {
-    return BoardOf(reward) == LeaderboardType::Weekly ? "جایزه رده‌بندی هفتگی" : "جایزه رده‌بندی ماهانه";
+    return BoardOf(reward) == LeaderboardType::Weekly ? "جایزه رده‌بندی هفتگی"
+                                                      : "جایزه رده‌بندی ماهانه";
 }
 
 }  // namespace nelka

@@ -45,8 +45,13 @@ GALLERY(Panel_Profile) {
 }
 
 GALLERY(Panel_Profile_Other) {
-    OpenOverlay<Panel_Profile>().Setup(PlayerCard{.name = "آرش کمانگیر", .avatarIndex = 13, .frameIndex = 9, .levelNumber = 284,
-        .stats = {{ProfileStats::first_try_win, 190}, {ProfileStats::decorated_objects, 77}, {ProfileStats::decorated_rooms, 10}}});
+    OpenOverlay<Panel_Profile>().Setup(PlayerCard{.name = "آرش کمانگیر",
+                                                  .avatarIndex = 13,
+                                                  .frameIndex = 9,
+                                                  .levelNumber = 284,
+                                                  .stats = {{ProfileStats::first_try_win, 190},
+                                                            {ProfileStats::decorated_objects, 77},
+                                                            {ProfileStats::decorated_rooms, 10}}});
 }
 
 GALLERY(Popup_SignIn) {
@@ -55,7 +60,8 @@ GALLERY(Popup_SignIn) {
 
 GALLERY(Popup_SignIn_Avatar) {
     OpenOverlay<Popup_SignIn>().Setup({});
-    game.Run({"until userNameInputField", "tap userNameInputField", "type شیرین", "tap saveNameButton", "wait 0.2", "tap ProfileItem[6]"});
+    game.Run({"until userNameInputField", "tap userNameInputField", "type شیرین", "tap saveNameButton", "wait 0.2",
+              "tap ProfileItem[6]"});
 }
 
 GALLERY(Popup_ProfileEdit) {

@@ -1,8 +1,8 @@
 #include "social/clans/information/UserProfile.h"
 
 #include "core/audio/TapButton.h"
-#include "social/profile/AvatarView.h"
 #include "core/overlay/ClientCoordinator.h"
+#include "social/profile/AvatarView.h"
 #include "social/profile/screens/Panel_Profile.h"
 
 namespace nelka {

@@ -30,7 +30,8 @@ void LeaderBoardObjectPool::LateUpdate() {
         if (std::ranges::count(pooledObjects, index, &Row::recordIndex) > 0) continue;
         const auto free = std::ranges::find_if(pooledObjects, isFree);
         // Making a row is work enough for one frame.
-        if (free == pooledObjects.end()) return Place(pooledObjects.emplace_back(Row{&Instantiate<PlayerSlot>(slotParent)}), index);
+        if (free == pooledObjects.end())
+            return Place(pooledObjects.emplace_back(Row{&Instantiate<PlayerSlot>(slotParent)}), index);
         Place(*free, index);
         ++setups;
     }

@@ -108,8 +108,9 @@ void LeaderBoardTab::StartTimer(const LeaderboardRecordList& list) {
     if (currentTab == LeaderboardType::Global || list.records.empty()) return;
     const QDateTime end = list.records.front().expiryTime;
     if (!end.isValid()) return;
-    timerCoroutine = CountDownTo(*this, remainingTimeText, end, [this] { remainingTimeText.SetText({}); },
-                                 [](qint64 seconds) { return CountdownText(seconds); });
+    timerCoroutine = CountDownTo(
+        *this, remainingTimeText, end, [this] { remainingTimeText.SetText({}); },
+        [](qint64 seconds) { return CountdownText(seconds); });
 }
 
 void LeaderBoardTab::ScrollTo(double offset) {

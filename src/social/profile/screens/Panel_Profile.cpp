@@ -49,7 +49,8 @@ void Panel_Profile::Show(const PlayerCard& player) {
     Child<AvatarView>("avatar").Show(player);
     Child<RtlLabel>("profileName").SetText(player.name);
     Child<Label>("levelText").SetText(QString("مرحله\n%1").arg(player.levelNumber));
-    for (const ProfileStats stat : EnumValues<ProfileStats>()) Child<Label>(EnumName(stat)).SetNumber(player.Stat(stat));
+    for (const ProfileStats stat : EnumValues<ProfileStats>())
+        Child<Label>(EnumName(stat)).SetNumber(player.Stat(stat));
 }
 
 void Panel_Profile::CopyID() {

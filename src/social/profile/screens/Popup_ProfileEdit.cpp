@@ -57,7 +57,8 @@ void Popup_ProfileEdit::Close() {
     const PlayerCard stored = PlayerCard::Own();
     if (selectedAvatar == stored.avatarIndex && selectedFrame == stored.frameIndex) return ProfilePopup::Close();
     if (IsClosing()) return;
-    OpenOverlayOnTop<Popup_ProfileQuit>().Setup(Guard([this] { OnPressSubmit(); }), Guard([this] { ProfilePopup::Close(); }));
+    OpenOverlayOnTop<Popup_ProfileQuit>().Setup(Guard([this] { OnPressSubmit(); }),
+                                                Guard([this] { ProfilePopup::Close(); }));
 }
 
 }  // namespace nelka

@@ -19,7 +19,8 @@ ProfileChooser::ProfileChooser() {
     EventBroker::OnChangeInputBlockers.Add(*this, [this](int) { Refresh(); });
 }
 
-void ProfileChooser::Setup(ProfileEditTabState itemType, std::optional<int> selectedItem, std::function<void(int)> onSelect) {
+void ProfileChooser::Setup(ProfileEditTabState itemType, std::optional<int> selectedItem,
+                           std::function<void(int)> onSelect) {
     currentItemType = itemType;
     this->selectedItem = selectedItem;
     this->onSelect = std::move(onSelect);

@@ -13,7 +13,8 @@
 
 namespace nelka {
 
-ProfileUI::ProfileUI(MainMenuUI& menu) : isLocked(SaveAndLoadData::LevelIndex() + 1 < ProfileManager::ProfileUnlockAtLevel) {
+ProfileUI::ProfileUI(MainMenuUI& menu)
+    : isLocked(SaveAndLoadData::LevelIndex() + 1 < ProfileManager::ProfileUnlockAtLevel) {
     Attach<TipCloser>(tip);
     Child<TapButton>("profileButton").OnClick(*this, &ProfileUI::OnButtonPressed);
     node.Set("unlockLevel", ProfileManager::ProfileUnlockAtLevel);
