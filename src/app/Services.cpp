@@ -1,5 +1,7 @@
 #include "app/Services.h"
 
+#include "competition/gifts/GiftManager.h"
+#include "competition/referral/ReferralManager.h"
 #include "competition/tournament/TournamentManager.h"
 #include "core/ServiceLocator.h"
 #include "core/StatManager.h"
@@ -47,6 +49,7 @@ void RegisterServices(const GameData& gameData) {
     ServiceLocator::Create<AssetLoader>();
     ServiceLocator::Create<AudioManager>();
     ServiceLocator::Create<CurrencyManager>();
+    ServiceLocator::Create<ServerConnection>();
     ServiceLocator::Create<ProfileManager>();
     ServiceLocator::Create<TimeManager>().GetServerTime();
     ServiceLocator::Create<OffersEventManager>();
@@ -68,11 +71,13 @@ void RegisterServices(const GameData& gameData) {
     ServiceLocator::Create<ServiceManager>().GetServiceData();
     ServiceLocator::Create<LeaderBoardManager>(ServiceLocator::Find<NakamaManager>());
     ServiceLocator::Create<PurchaseManager>();
+    ServiceLocator::Create<ReferralManager>();
     ServiceLocator::Create<PlayerSegmentManager>();
     ServiceLocator::Create<PowerupManager>();
     ServiceLocator::Create<BubbleManager>();
     ServiceLocator::Create<DoubleCoinAdManager>();
     ServiceLocator::Create<TournamentManager>(ServiceLocator::Find<NakamaManager>());
+    ServiceLocator::Create<GiftManager>();
     ServiceLocator::Create<ClanManager>(ServiceLocator::Find<NakamaManager>());
 }
 

@@ -56,6 +56,9 @@ QtObject {
     readonly property Tone profile: purple
     readonly property Tone leaderboard: blue
     readonly property Tone tournament: lapis
+    readonly property Tone referral: purple
+    readonly property Tone gift: orange
+    readonly property Tone announcement: blue
     readonly property Tone hardLevel: pomegranate
     readonly property Tone superHardLevel: purple
 

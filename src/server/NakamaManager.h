@@ -61,7 +61,7 @@ public:
     void DeleteAccount(Reply<> reply = {});
     void ReportPlayer(const QString& playerId, const QString& reason, const QString& explanation, Reply<> reply);
 
-    // Leaderboards, the tournament and gift codes
+    // Leaderboards, the tournament, gift and referral codes
 
     void UpdateLeaderboardScore(int score, Reply<> reply = {});
     void UpdateGlobalLeaderboardScore(int score, Reply<> reply = {});
@@ -84,6 +84,14 @@ public:
     template <class RewardConfig>
     void VerifyGiftCode(const QString& code, Reply<RewardConfig> reply) {
         Rpc("gift_verify_code", {{"code", code}}, Limit::Long, Reading(reply));
+    }
+    template <class PlayerReferralData>
+    void GetReferralData(Reply<PlayerReferralData> reply) {
+        Rpc("get_referral_data", {}, Limit::Short, Reading(reply));
+    }
+    template <class Verdict>
+    void UseReferralCode(const QString& code, Reply<Verdict> reply) {
+        Rpc("use_referral_code", {{"code", code}}, Limit::Short, Reading(reply));
     }
 
     // Clans

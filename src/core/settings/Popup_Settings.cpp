@@ -1,5 +1,7 @@
 #include "core/settings/Popup_Settings.h"
 
+#include "competition/gifts/Popup_VerifyGiftCode.h"
+#include "competition/referral/Popup_Referral.h"
 #include "core/EventBroker.h"
 #include "core/overlay/ClientCoordinator.h"
 #include "core/settings/AutoSaveSection.h"
@@ -55,6 +57,7 @@ void Popup_Settings::SupportButton() {
 
 void Popup_Settings::InviteButton() {
     AudioManager::PlaySound_Tap();
+    OpenOverlayOnTop<Popup_Referral>().Setup(EventBroker::CallOnRefreshReferralUI);
 }
 
 void Popup_Settings::InstagramButton() {
@@ -64,6 +67,7 @@ void Popup_Settings::InstagramButton() {
 
 void Popup_Settings::GiftCodeButton() {
     SetActive(false);
+    OpenOverlayOnTop<Popup_VerifyGiftCode>();
 }
 
 }  // namespace nelka

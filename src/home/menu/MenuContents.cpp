@@ -1,5 +1,7 @@
 #include "home/menu/MenuContents.h"
 
+#include "competition/gifts/GiftUI.h"
+#include "competition/referral/ReferralUI.h"
 #include "competition/tournament/entry/TournamentUI.h"
 #include "economy/golden_reserve/GoldenReserveUI.h"
 #include "economy/offers/menu/BasicRemoteOfferUI.h"
@@ -44,12 +46,14 @@ void PlaceMenuContents(MainMenuUI& menu, const MenuSlots& slots) {
     Instantiate<GoldenReserveUI>(slots.offerRail);
     Instantiate<OffersUI>(slots.offerRail);
     Instantiate<BasicRemoteOfferUI>(slots.offerRail);
+    Instantiate<ReferralUI>(slots.offerRail, menu);
 
     // Without a button of their own
     Attach<SaveSystemUI>(menu.node);
     menu.TakeTurn(menu,
                   [&menu] { Attach<UpdateRewardUi>(menu.node, [&menu] { menu.DisplayLevelChestRewardAnimation(); }); });
     menu.TakeTurn(menu, Popup_Instagram::ShowIfDue);
+    Attach<GiftUI>(menu.node, menu);
 }
 
 }  // namespace nelka

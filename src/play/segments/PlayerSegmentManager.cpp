@@ -1,5 +1,6 @@
 #include "play/segments/PlayerSegmentManager.h"
 
+#include "competition/referral/ReferralManager.h"
 #include "core/EventBroker.h"
 #include "core/ServiceLocator.h"
 #include "core/StatManager.h"
@@ -277,6 +278,7 @@ void PlayerSegmentManager::DisableHellfire(bool isPurchase) {
 
 void PlayerSegmentManager::CheckCustomDimensions() {
     CustomDimesions[0] = EnumName(GameInitializer::Instance().gameData.market);
+    if (ReferralManager::isReferralUsed()) CustomDimesions[0] += "-Reffered";
     ServiceLocator::Find<BIManager>().SetCustomDimension(1, CustomDimesions[0]);
 }
 

@@ -1,5 +1,6 @@
 // Other players on the local server, who speak its protocol directly and so can say what no game would.
 
+#include "competition/referral/ReferralManager.h"
 #include "drive/Command.h"
 #include "local_server/LocalServer.h"
 #include "server/connection/NakamaConnection.h"
@@ -60,11 +61,11 @@ private:
 }  // namespace
 
 DRIVE_COMMAND(mate) {
-    enum { Account, Found, Join, Send, Ask, Give, Score };
+    enum { Account, Found, Join, Send, Ask, Give, Score, Refer };
     game.RequireRunning();
     Mate mate(game.Server(), words.Word());
     const QString player = NakamaConnection::UserID();
-    switch (words.OneOf({"account", "found", "join", "send", "ask", "give", "score"})) {
+    switch (words.OneOf({"account", "found", "join", "send", "ask", "give", "score", "refer"})) {
         case Account: mate.Rpc("update_player_account", words.JsonValue()); break;
         case Found: mate.Rpc("create_clan", words.JsonValue()); break;
         case Join: mate.Rpc("join_clan", {{"group_id", mate.IdOfClan(words.Word())}}); break;
@@ -72,6 +73,7 @@ DRIVE_COMMAND(mate) {
         case Ask: mate.Rpc("send_heart_request", {{"group_id", mate.OwnClan()}}); break;
         case Score: mate.Rpc("update_leaderboard_score", {{"score", words.JsonValue()}}); break;
         case Give: mate.Rpc("donate_heart", {{"group_id", mate.OwnClan()}, {"target_user_id", player}}); break;
+        case Refer: mate.Rpc("use_referral_code", {{"code", ReferralManager::playerReferralCode()}}); break;
     }
     game.Wait(0.25);
 }

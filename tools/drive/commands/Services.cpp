@@ -4,6 +4,7 @@
 #include "platform/ads/PlaceholderAds.h"
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/notifications/StoredNotificationCenter.h"
+#include "platform/os/HeadlessOs.h"
 
 namespace nelka::drive {
 namespace {
@@ -58,6 +59,12 @@ DRIVE_COMMAND(ad) {
     auto& steered = game.State<OutsideServices>().adOutcomes;
     if (which != Adivery) steered[PlaceholderAds::Network::Zones] = outcome;
     if (which != Tapsell) steered[PlaceholderAds::Network::Placements] = outcome;
+}
+
+DRIVE_QUERY(outside) {
+    game.RequireRunning();
+    const auto& os = dynamic_cast<HeadlessOs&>(Os::Instance());
+    return {{"links", ToJson(os.openedUrls)}, {"shared", ToJson(os.sharedTexts)}};
 }
 
 }  // namespace nelka::drive

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "competition/gifts/CodePopup.h"
+
+namespace nelka {
+
+/// Where the player types a gift code.
+class Popup_VerifyGiftCode : public CodePopup {
+private:
+    void Submit(const QString& code) override;
+};
+
+}  // namespace nelka

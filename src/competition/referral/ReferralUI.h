@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/Behaviour.h"
+
+namespace nelka {
+
+class MainMenuUI;
+
+/// The home screen's button for inviting friends, there until the last step is reached. It opens the invite popup by
+/// itself once a run.
+class ReferralUI : public Behaviour {
+public:
+    explicit ReferralUI(MainMenuUI& menu);
+
+private:
+    void SetupUi();
+    void OnButtonClick();
+
+    const Label progressText = Child<Label>("progressText");
+};
+
+}  // namespace nelka
