@@ -15,6 +15,7 @@
 #include "platform/os/DesktopOs.h"
 #include "platform/os/HeadlessOs.h"
 #include "services/analytics/FirebaseInit.h"
+#include "services/devtool/DevTool.h"
 
 namespace nelka {
 namespace {
@@ -62,7 +63,7 @@ private:
     Registry registry;
 };
 
-App::App(const Settings& settings, Host host) : gameData(ConfigurationFor(settings)), profile(settings.profile) {
+App::App(const Settings& given, Host host) : gameData(ConfigurationFor(given)), settings(given), profile(settings.profile) {
     if (host.headless) {
         os = std::make_unique<HeadlessOs>(settings.deviceId);
         audio = std::make_unique<SilentOutput>();
@@ -70,14 +71,14 @@ App::App(const Settings& settings, Host host) : gameData(ConfigurationFor(settin
         os = std::make_unique<DesktopOs>(settings.deviceId);
         audio = OpenSpeaker();
     }
-    Connect(settings, host.server);
+    Connect(host.server);
     display = std::make_unique<Display>(host.headless ? Display::Headless : Display::Windowed, host.pixels);
     StartOver();
 }
 
 App::~App() = default;
 
-void App::Connect(const Settings& settings, local::LocalServer* server) {
+void App::Connect(local::LocalServer* server) {
     const NakamaConfigData& config = gameData.nakamaConfigData;
     if (!settings.server.isEmpty() || (!config.IsLocal() && !server)) {
         transport = std::make_unique<NetworkTransport>(settings.server.isEmpty() ? config.Address() : settings.server);
@@ -96,6 +97,7 @@ void App::StartOver() {
     }
     game.reset();
     game = std::make_unique<Game>(gameData);
+    if (settings.dev) Instantiate<DevTool>(Display::LayerNode(Layer::Toasts), settings.testHost);
     // Whoever asks is among what is about to be destroyed, so it happens between two frames.
     game->initializer.restartRequested.Add(*this,
                                            [this] { Loop::Post(game->initializer.Guard([this] { StartOver(); })); });

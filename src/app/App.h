@@ -30,7 +30,7 @@ public:
     };
 
     /// Throws a Failure when the content is faulty, or the profile cannot be opened or is in use.
-    App(const Settings& settings, Host host);
+    App(const Settings& given, Host host);
     ~App() override;
 
     /// Plays in real time until the window is closed or the process is asked to end, and then quits.
@@ -41,10 +41,11 @@ public:
 private:
     class Game;
 
-    void Connect(const Settings& settings, local::LocalServer* server);
+    void Connect(local::LocalServer* server);
     void StartOver();
 
     const GameData gameData;
+    const Settings settings;
     ProfileFolder profile;
     std::unique_ptr<Os> os;
     std::unique_ptr<AudioOutput> audio;

@@ -33,6 +33,7 @@
 #include "services/ads/DoubleCoinAdManager.h"
 #include "services/analytics/BIManager.h"
 #include "services/notifications/NotificationManager.h"
+#include "services/promotion/PromotionManager.h"
 #include "social/clans/ClanManager.h"
 #include "social/leaderboards/LeaderBoardManager.h"
 #include "social/profile/ProfileManager.h"
@@ -64,6 +65,7 @@ void RegisterServices(const GameData& gameData) {
     ServiceLocator::Create<TavoPassManager>();
     ServiceLocator::Create<AdManager>();
     ServiceLocator::Create<MultiplyingRewardManager>();
+    ServiceLocator::Create<PromotionManager>();
     ServiceLocator::Create<ChallengeManager>();
     ServiceLocator::Create<EnergyManager>();
     ServiceLocator::Create<RewardManager>();

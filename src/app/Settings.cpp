@@ -74,6 +74,8 @@ const Option options[] = {
      [](Settings& settings, const QString& value) {
          settings.supportEmail = Matching(value, "[\\w.+-]+@[\\w.-]+", "expected a mail address");
      }},
+    {"test-host", "URL", "with --dev: the staging service that the test scene signs up with (default: none)",
+     [](Settings& settings, const QString& value) { settings.testHost = WebAddress(value); }},
 };
 
 QString VariableName(const QString& option) {
@@ -112,6 +114,7 @@ void ApplyFile(const QString& path, Settings& settings) {
 
 void Parse(const QStringList& flags, QCommandLineParser& parser) {
     parser.addOption({"settings", {}, "FILE"});
+    parser.addOption(QCommandLineOption("dev"));
     for (const Option& option : options) {
         parser.addOption({option.name, {}, option.valueName});
     }
@@ -138,6 +141,7 @@ Settings Settings::Read(const QStringList& flags, const QProcessEnvironment& env
     Parse(flags, parser);
 
     Settings settings;
+    settings.dev = parser.isSet("dev");
     settings.profile = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/nelka";
     if (const std::optional<QString> file = SettingsFile(parser, environment)) {
         ApplyFile(*file, settings);
@@ -161,6 +165,7 @@ QString Settings::Help() {
         help += line(option.name + ' ' + option.valueName, option.meaning);
     }
     help += line("settings FILE", "a JSON file of settings (default: nelka/settings.json in the user's config folder)");
+    help += line("dev", "show the developer overlay (as a flag only)");
     help += line("help", "this text");
     return help +
            "\nEvery option can also be a variable (NELKA_SERVER_KEY for --server-key) or a member of the settings\n"

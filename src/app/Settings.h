@@ -22,6 +22,8 @@ struct Settings {
     QString contentUrl;
     QString storePage;
     QString supportEmail;
+    bool dev = false;  ///< the developer overlay; only the flag turns it on
+    QString testHost;  ///< where its test scene signs up
 
     /// Takes each setting from the flags, else the environment, else the settings file. A bad one throws a Failure
     /// with a line for the user.

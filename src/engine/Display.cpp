@@ -220,7 +220,8 @@ void Display::SendBackKey() {
 
 void Display::SendText(const QString& text) {
     for (const char32_t character : text.toUcs4()) {
-        character == '\n' ? parts->SendKey(Qt::Key_Return, {}) : parts->SendKey(0, QString::fromUcs4(&character, 1));
+        const int key = int(QChar::toUpper(character));
+        character == '\n' ? parts->SendKey(Qt::Key_Return, {}) : parts->SendKey(key, QString::fromUcs4(&character, 1));
     }
 }
 

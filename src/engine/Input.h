@@ -21,6 +21,7 @@ bool BeganOnOverlay();
 void CancelPress();
 
 bool BackPressed();
+bool KeyPressed(Qt::Key key);
 
 }  // namespace Input
 }  // namespace nelka

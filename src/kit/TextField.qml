@@ -13,6 +13,8 @@ TouchArea {
     property alias readOnly: input.readOnly
     property alias validator: input.validator
     property bool wrap: false
+    /// The first key then replaces the whole text.
+    property bool selectsOnFocus: false
     readonly property alias editing: input.activeFocus
 
     signal accepted
@@ -49,6 +51,7 @@ TouchArea {
         horizontalAlignment: TextInput.AlignRight
         verticalAlignment: root.wrap ? TextInput.AlignTop : TextInput.AlignVCenter
         wrapMode: root.wrap ? TextInput.Wrap : TextInput.NoWrap
+        onActiveFocusChanged: if (activeFocus && root.selectsOnFocus) Qt.callLater(selectAll)
         onAccepted: root.accepted()
         onEditingFinished: root.editingFinished()
     }

@@ -15,6 +15,7 @@ public:
 
     std::map<QString, std::optional<HttpResponse>> pages;
     QStringList requested;
+    HttpRequest lastRequest;
 
 private:
     struct Refused : Socket {
@@ -29,6 +30,7 @@ private:
 
     std::unique_ptr<Exchange> Begin(const HttpRequest& request) override {
         requested << request.url;
+        lastRequest = request;
         auto exchange = std::make_unique<Fixed>();
         if (pages.contains(request.url)) exchange->response = pages.at(request.url);
         return exchange;

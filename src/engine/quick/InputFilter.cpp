@@ -29,6 +29,7 @@ bool InputFilter::eventFilter(QObject*, QEvent* event) {
             const auto& key = *static_cast<QKeyEvent*>(event);
             const bool isBack = key.key() == Qt::Key_Escape || key.key() == Qt::Key_Back;
             backPending |= isBack && !key.isAutoRepeat();
+            if (!key.isAutoRepeat()) keysPending << key.key();
             return isBack;
         }
         default: return false;
@@ -51,6 +52,7 @@ void InputFilter::Record(const QMouseEvent& event) {
 
 void InputFilter::BeginFrame() {
     backPressed = std::exchange(backPending, false);
+    keysPressed = std::exchange(keysPending, {});
     wasHeld = pointer.held;
     while (!pending.empty() && pointer.held == wasHeld) {
         pointer = pending.front();
@@ -78,6 +80,9 @@ bool Input::BeganOnOverlay() {
 }
 bool Input::BackPressed() {
     return Filter().backPressed;
+}
+bool Input::KeyPressed(Qt::Key key) {
+    return Filter().keysPressed.contains(key);
 }
 
 void Input::CancelPress() {

@@ -22,6 +22,7 @@ public:
     Pointer pointer;
     bool wasHeld = false;
     bool backPressed = false;
+    QList<int> keysPressed;
     Node pressedControl;
 
 private:
@@ -33,6 +34,7 @@ private:
     std::deque<Pointer> pending;
     Pointer latest;
     bool backPending = false;
+    QList<int> keysPending;
 };
 
 }  // namespace nelka

@@ -17,6 +17,7 @@
 #include "home/notices/Popup_Instagram.h"
 #include "home/restore/SaveSystemUI.h"
 #include "home/room/RoomManager.h"
+#include "services/promotion/PromotionUI.h"
 #include "social/clans/page/ClanTab.h"
 #include "social/leaderboards/page/LeaderBoardTab.h"
 #include "social/profile/screens/ProfileUI.h"
@@ -47,6 +48,8 @@ void PlaceMenuContents(MainMenuUI& menu, const MenuSlots& slots) {
     Instantiate<OffersUI>(slots.offerRail);
     Instantiate<BasicRemoteOfferUI>(slots.offerRail);
     Instantiate<ReferralUI>(slots.offerRail, menu);
+    Instantiate<PromotionUI>(slots.offerRail);
+    Instantiate<TorvikPromotionUI>(slots.offerRail);
 
     // Without a button of their own
     Attach<SaveSystemUI>(menu.node);

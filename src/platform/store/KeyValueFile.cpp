@@ -90,7 +90,14 @@ void KeyValueFile::Remove(const QString& key) {
     }
 }
 
+void KeyValueFile::Wipe() {
+    for (const auto& [key, value] : values) changedKeys.insert(key);
+    values.clear();
+    wiped = SyncToDisk();
+}
+
 bool KeyValueFile::Commit() {
+    if (wiped) return true;
     if (changedKeys.empty()) {
         return true;
     }

@@ -29,6 +29,8 @@ public:
     bool Commit();
     /// Commits and waits until the disk has it.
     bool SyncToDisk();
+    /// Empties the map and the file, for a game that is about to quit: no later change reaches the file.
+    void Wipe();
 
 private:
     void Open();
@@ -40,6 +42,7 @@ private:
     std::map<QString, Json> values;
     std::set<QString> changedKeys;
     bool failing = false;
+    bool wiped = false;
 };
 
 }  // namespace nelka

@@ -38,7 +38,8 @@ void Main() {
     flags.addOptions({{"profile", "The profile folder; by default a fresh temporary one.", "DIR"},
                       {"seed", "The seed of all chance.", "N", "1"},
                       {"size", "The screen in pixels.", "WxH", "540x960"},
-                      {"server", "A game server to use in place of the embedded one.", "URL"}});
+                      {"server", "A game server to use in place of the embedded one.", "URL"},
+                      {"dev", "Show the developer overlay."}});
     flags.process(QCoreApplication::arguments());
 
     QFile script(flags.positionalArguments().value(0));
@@ -46,6 +47,7 @@ void Main() {
         script.fileName().isEmpty() ? script.open(stdin, QIODevice::ReadOnly) : script.open(QIODevice::ReadOnly);
     if (!isOpen) throw Failure("cannot read " + script.fileName());
     Driver game(ReadOptions(flags));
+    game.settings.dev = flags.isSet("dev");
     RunScript(game, script);
     if (game.IsRunning()) game.Run("quit");
 }

@@ -1,0 +1,58 @@
+#include "engine/Assets.h"
+#include "gallery/Gallery.h"
+
+namespace nelka {
+namespace {
+
+void StartWithDevTool(drive::Driver& game) {
+    game.settings.dev = true;
+    game.Run({"player 40", "start", "dismiss", "tap DevTool.openButton"});
+}
+
+}  // namespace
+
+GALLERY(Popup_CoinAd) {
+    game.Run({"tap promotionButton"});
+}
+
+GALLERY(Popup_CoinAd_Watched) {
+    game.Run({"ad reward", "tap promotionButton", "until Popup_CoinAd", "tap mainButton"});
+}
+
+GALLERY(Popup_NoPromotion) {
+    game.Run({"ad reward", "tap promotionButton", "until Popup_CoinAd", "tap mainButton", "wait 1", "tap mainButton",
+              "dismiss", "tap promotionButton"});
+}
+
+GALLERY_FROM_SCRATCH(Popup_Promotion) {
+    Json sponsor = ParseJsonOrThrow(Assets::Read("content/server/storage/promotion/promotion1.json"));
+    sponsor["active"] = true;
+    game.Run("server put promotion/promotion1 " + ToJsonText(sponsor));
+    game.Run({"player 40", "start", "dismiss", "tap promotionButton"});
+}
+
+GALLERY(Popup_TorvikPromotion) {
+    game.Run({"tap torvikButton"});
+}
+
+GALLERY_FROM_SCRATCH(DevTool_Currencies) {
+    StartWithDevTool(game);
+    game.Run({"tap Currencies"});
+}
+
+GALLERY_FROM_SCRATCH(DevTool_Others) {
+    StartWithDevTool(game);
+    game.Run({"tap Others"});
+}
+
+GALLERY_FROM_SCRATCH(DevTool_Info) {
+    StartWithDevTool(game);
+    game.Run({"tap Others", "tap ShowInfo", "tap Close"});
+}
+
+GALLERY_FROM_SCRATCH(TestScene) {
+    StartWithDevTool(game);
+    game.Run({"tap \"Test scene\""});
+}
+
+}  // namespace nelka
