@@ -43,6 +43,7 @@ void LevelWarning::GoNext() {
 }
 
 void LevelWarning::GiveUp() {
+    if (!GameManager::Instance()) return Close();
     LostLevel::DoLoseEnergy();
     if (!GameManager::Instance()->isDailyPuzzle) {
         ServiceLocator::Find<PlayerSegmentManager>().SetLevelAttempt(SaveAndLoadData::LevelIndex() + 1);
@@ -51,6 +52,7 @@ void LevelWarning::GiveUp() {
 }
 
 Popup_GiveUpWarning::Popup_GiveUpWarning() {
+    if (!GameManager::Instance()) return;
     const int price = ContinueOffer::Plain(GameManager::Instance()->hasContinued).price;
     Child<Label>("panelCoinCount").SetNumber(price);
     Child<Button>("payButton").OnClick(*this, [this, price] {

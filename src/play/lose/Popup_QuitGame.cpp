@@ -24,7 +24,7 @@ namespace {
 using enum PopupQuitState;
 
 bool IsLevelOpen() {
-    return GameManager::Instance()->currentLevelState == Level::INLEVEL;
+    return GameManager::Instance() && GameManager::Instance()->currentLevelState == Level::INLEVEL;
 }
 
 }  // namespace
@@ -39,7 +39,7 @@ Popup_QuitGame::Popup_QuitGame() {
     });
     Child<Button>("supportButton").OnClick(*this, Support::OpenMail);
     holdToSee.On("pressedChanged", *this, [this] { FollowHoldToSee(); });
-    if (!GameManager::Instance()->isDailyPuzzle) {
+    if (!RunningPuzzleDate()) {
         mainPanel.Set("difficulty", int(LevelInfo::DifficultyOf(SaveAndLoadData::LevelIndex())));
     }
 }

@@ -20,6 +20,7 @@ void PopUp_BubbleStartDailypuzzle::SetUp(const QString& dateName, const QDateTim
 }
 
 void PopUp_BubbleStartDailypuzzle::OpenLevel() {
+    if (!gorguanDateTime.isValid()) return;
     EventBroker::CallOnCloseDailyPuzzle();
     LaunchDailyPuzzle(gorguanDateTime);
     Close();

@@ -2,6 +2,7 @@
 
 #include "core/EventBroker.h"
 #include "core/ServiceLocator.h"
+#include "core/content/AssetLoader.h"
 #include "core/startup/GameInitializer.h"
 #include "engine/Log.h"
 #include "events/chests/ChestManager.h"
@@ -43,6 +44,17 @@ void StartLoadedLevel() {
     EventBroker::CallOnCheckTutorial();
 }
 
+void MoveIntoRoom(int roomIndex) {
+    SaveAndLoadData::SetCachedRoomIndex(roomIndex);
+    PimloSave::Save(SaveAndLoadData::roomIndexID, roomIndex);
+    SkipTutorials();
+    const Scenes scene = Game().aciveScene();
+    // The game scene does not start a level by itself.
+    Game().loadScene(scene, true, {}, [scene] {
+        if (scene == Scenes::Game) StartLoadedLevel();
+    });
+}
+
 void ForgetProgress() {
     const PimloSave::Values cached = PimloSave::Instance()->CachedData();
     for (const auto& [key, value] : cached) PimloSave::DeleteKey(key);
@@ -79,14 +91,10 @@ void OpenLevel(int levelNumber) {
 void SetRoom(int roomNumber) {
     if (roomNumber < 1 || Game().IsLoadingScene()) return;
     const int roomIndex = std::min(roomNumber - 1, Game().lastRoomIndex);
-    SaveAndLoadData::SetCachedRoomIndex(roomIndex);
-    PimloSave::Save(SaveAndLoadData::roomIndexID, roomIndex);
-    SkipTutorials();
-    const Scenes scene = Game().aciveScene();
-    // The game scene does not start a level by itself.
-    Game().loadScene(scene, true, {}, [scene] {
-        if (scene == Scenes::Game) StartLoadedLevel();
-    });
+    AssetLoader& assets = ServiceLocator::Find<AssetLoader>();
+    if (assets.IsRoomAssetCached(roomIndex)) return MoveIntoRoom(roomIndex);
+    assets.DownloadAsync_Room(
+        roomIndex, [roomIndex] { MoveIntoRoom(roomIndex); }, [] { Log::Error("The room cannot be downloaded"); });
 }
 
 void WinLevel() {

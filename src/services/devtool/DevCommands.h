@@ -7,6 +7,7 @@ namespace nelka::DevCommands {
 
 // Both count from 1 and do nothing for less. Past the last level or room they take the last.
 void OpenLevel(int levelNumber);
+/// Downloads the room first if the device lacks it.
 void SetRoom(int roomNumber);
 
 // These two act only while a level is running.

@@ -26,7 +26,7 @@ Item {
         objectName: "openButton"
         visible: !root.open
         x: (root.width - width) / 2
-        y: root.height / 4
+        y: 176
         height: root.height / 20
         opacity: 0.7
         parts: 4

@@ -12,6 +12,6 @@ PopupFrame {
 
         PromotionReward { x: parent.width - width - 30; y: parent.height - height - 30; size: 170 }
     }
-    Paragraph { objectName: "infoText" }
+    Paragraph { objectName: "infoText"; size: 36 }
     Button { objectName: "mainButton"; textName: "buttonText"; pulse: true }
 }

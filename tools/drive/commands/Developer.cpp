@@ -3,6 +3,7 @@
 #include "core/startup/GameInitializer.h"
 #include "drive/Command.h"
 #include "drive/Finder.h"
+#include "play/scene/LevelLaunch.h"
 #include "services/devtool/ScreenList.h"
 
 namespace nelka::drive {
@@ -23,14 +24,24 @@ Node OpenBare(Driver& game, const ListedScreen& screen) {
     return node;
 }
 
+/// A button may have led into a level or out of it.
+void ReturnTo(Driver& game, Scenes scene) {
+    const auto hasArrived = [] { return !GameInitializer::Instance().IsLoadingScene(); };
+    game.WaitUntil("the scene", hasArrived);
+    if (GameInitializer::Instance().aciveScene() == scene) return;
+    scene == Scenes::Game ? LaunchLevel() : GoHome();
+    game.WaitUntil("the scene", hasArrived);
+}
+
 void TryScreen(Driver& game, const ListedScreen& screen) {
+    const Scenes scene = GameInitializer::Instance().aciveScene();
     const QStringList buttons = DistinctButtons(OpenBare(game, screen));
     game.Run({"back", "wait 0.6"});
     for (const QString& name : buttons) {
         const Node button = OpenBare(game, screen).Find(name);
         if (CanTap(button)) game.Tap(button.ScreenPosition());
-        game.Wait(1);
-        game.WaitUntil("the scene", [] { return !GameInitializer::Instance().IsLoadingScene(); });
+        game.Wait(0.6);
+        ReturnTo(game, scene);
     }
     ClientCoordinator::Instance()->Clear();
 }

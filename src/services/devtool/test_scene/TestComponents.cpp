@@ -59,7 +59,7 @@ TestServer::TestServer(const QString& host) {
         const auto log = [](const RequestHandler::RequestResult& answer) {
             answer.Error ? Log::Warning(answer.Error->message) : Log::Info(answer.Result);
         };
-        const QString url = QUrl(host).toString(QUrl::StripTrailingSlash) + "/signup";
+        const QString url = QUrl(host).resolved(QUrl("/signup")).toString();
         RequestHandler::PostRest(*this, url, ToJsonText(signupData), log);
     });
 }
