@@ -63,7 +63,8 @@ private:
     Registry registry;
 };
 
-App::App(const Settings& given, Host host) : gameData(ConfigurationFor(given)), settings(given), profile(settings.profile) {
+App::App(const Settings& given, Host host)
+    : gameData(ConfigurationFor(given)), settings(given), profile(settings.profile) {
     if (host.headless) {
         os = std::make_unique<HeadlessOs>(settings.deviceId);
         audio = std::make_unique<SilentOutput>();

@@ -7,7 +7,6 @@
 namespace nelka {
 namespace {
 
-
 QImage Plain(QSize size, QRgb color) {
     QImage image(size, QImage::Format_ARGB32);
     image.fill(color);

@@ -18,7 +18,7 @@ void Popup_GoldenTile::Setup() {
 
 void Popup_GoldenTile::StartLevel() {
     if (SaveAndLoadData::LevelIndex() > GameInitializer::Instance().lastLevelIndex) return;
-    MainMenuUI::Instance()->OnClickOpenLevelPanel();
+    if (MainMenuUI* const menu = MainMenuUI::Instance()) menu->OnClickOpenLevelPanel();
     Close();
 }
 

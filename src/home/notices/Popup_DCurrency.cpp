@@ -15,7 +15,7 @@ Popup_DCurrency::Popup_DCurrency() {
 
 void Popup_DCurrency::StartLevel() {
     if (SaveAndLoadData::LevelIndex() > GameInitializer::Instance().lastLevelIndex) return;
-    MainMenuUI::Instance()->OnClickOpenLevelPanel();
+    if (MainMenuUI* const menu = MainMenuUI::Instance()) menu->OnClickOpenLevelPanel();
     Close();
 }
 

@@ -57,8 +57,8 @@ Task PromotionManager::Setup() {
 }
 
 void PromotionManager::StartTimer() {
-    coolDown = CountDown(*this, {.end = [this] { return GetPromotionRestartDate(); },
-                                 .onEnded = [this](const QDateTime&) { Setup(); }});
+    coolDown = CountDown(
+        *this, {.end = [this] { return GetPromotionRestartDate(); }, .onEnded = [this](const QDateTime&) { Setup(); }});
 }
 
 void PromotionManager::GetPromotionData() {

@@ -54,7 +54,8 @@ void Popup_Promotion::Setup(const PromotionData& promotionData) {
 void Popup_Promotion::OpenPage() {
     PromotionManager::Visit(targetURL);
     Child<Label>("buttonText").SetText(Extention::ToFixFarsi("دریافت"));
-    Child<RtlLabel>("buttonInstruction").SetText("روی دکمه زیر بزن و 10 تا سکه‌ات رو بگیر.");
+    Child<RtlLabel>("buttonInstruction")
+        .SetText("روی دکمه زیر بزن و 10 تا سکه‌ات رو بگیر.");
 }
 
 void Popup_Promotion::Claim() {
@@ -101,7 +102,9 @@ void Popup_NoPromotion::Setup() {
 
 Popup_TorvikPromotion::Popup_TorvikPromotion() {
     Child<Button>("closeButton").OnClick(*this, [this] { Close(); });
-    Child<Button>("mainButton").OnClick(*this, [this] { std::exchange(oppenedPromotion, true) ? Claim() : OpenPage(); });
+    Child<Button>("mainButton").OnClick(*this, [this] {
+        std::exchange(oppenedPromotion, true) ? Claim() : OpenPage();
+    });
     Child<Label>("rewardText").SetNumber(PromotionManager::rewardCount);
     Say("یه خبر خوب!!\n بازی جدید Torvik منتشر شد.\n اگه اهل رقابتی، Torvik رو نصب کن و جایزه بگیر!!!", "بزن بریم!");
 }

@@ -1,7 +1,6 @@
 // The stand-ins for the phone's outside services: analytics, remote configuration, notifications and ads.
 
 #include "drive/Command.h"
-#include "platform/os/HeadlessOs.h"
 #include "platform/ads/PlaceholderAds.h"
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/notifications/StoredNotificationCenter.h"
