@@ -2,6 +2,9 @@
 
 #include "competition/gifts/GiftManager.h"
 #include "competition/referral/ReferralManager.h"
+#include "events/win_streak/WinStreakManager.h"
+#include "events/fish_race/KoiFishManager.h"
+#include "events/welcome_back/WelcomeBackManager.h"
 #include "competition/tournament/TournamentManager.h"
 #include "core/ServiceLocator.h"
 #include "core/StatManager.h"
@@ -61,8 +64,10 @@ void RegisterServices(const GameData& gameData) {
     ServiceLocator::Create<GoldenReserveManager>();
     ServiceLocator::Create<LuckyBonusManager>();
     ServiceLocator::Create<ChestManager>();
+    ServiceLocator::Create<WinStreakManager>();
     ServiceLocator::Create<DailyPazzleManager>();
     ServiceLocator::Create<TavoPassManager>();
+    ServiceLocator::Create<KoiFishManager>();
     ServiceLocator::Create<AdManager>();
     ServiceLocator::Create<MultiplyingRewardManager>();
     ServiceLocator::Create<PromotionManager>();
@@ -70,6 +75,7 @@ void RegisterServices(const GameData& gameData) {
     ServiceLocator::Create<EnergyManager>();
     ServiceLocator::Create<RewardManager>();
     ServiceLocator::Create<UpdateRewardManager>();
+    ServiceLocator::Create<WelcomeBackManager>();
     ServiceLocator::Create<ServiceManager>().GetServiceData();
     ServiceLocator::Create<LeaderBoardManager>(ServiceLocator::Find<NakamaManager>());
     ServiceLocator::Create<PurchaseManager>();

@@ -2,6 +2,9 @@
 
 #include "competition/gifts/GiftUI.h"
 #include "competition/referral/ReferralUI.h"
+#include "events/win_streak/WinStreakUI.h"
+#include "events/fish_race/KoiFishUI.h"
+#include "events/welcome_back/WelComeBackUi.h"
 #include "competition/tournament/entry/TournamentUI.h"
 #include "economy/golden_reserve/GoldenReserveUI.h"
 #include "economy/offers/menu/BasicRemoteOfferUI.h"
@@ -38,6 +41,8 @@ void PlaceMenuContents(MainMenuUI& menu, const MenuSlots& slots) {
 
     // The rail of live events
     Instantiate<TavoPassUI>(slots.eventRail);
+    Instantiate<KoiFishUI>(slots.eventRail);
+    Instantiate<WinStreakUI>(slots.eventRail);
     Instantiate<DailyPuzzleUI>(slots.eventRail);
     Instantiate<ChallengeUi>(slots.eventRail, menu);
     Instantiate<LuckyBonusUI>(slots.eventRail);
@@ -53,6 +58,7 @@ void PlaceMenuContents(MainMenuUI& menu, const MenuSlots& slots) {
 
     // Without a button of their own
     Attach<SaveSystemUI>(menu.node);
+    Attach<WelComeBackUi>(menu.node);
     menu.TakeTurn(menu,
                   [&menu] { Attach<UpdateRewardUi>(menu.node, [&menu] { menu.DisplayLevelChestRewardAnimation(); }); });
     menu.TakeTurn(menu, Popup_Instagram::ShowIfDue);

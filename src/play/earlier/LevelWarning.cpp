@@ -1,11 +1,12 @@
 #include "play/earlier/LevelWarning.h"
 
+#include "events/win_streak/WinStreakManager.h"
 #include "core/ServiceLocator.h"
 #include "core/audio/AudioManager.h"
 #include "economy/energy/EnergyManager.h"
 #include "economy/wallet/CurrencyManager.h"
 #include "events/season_pass/offers/TavoPassSection.h"
-#include "play/earlier/WinStreakSteps.h"
+#include "events/win_streak/WinStreakSteps.h"
 #include "play/flow/IsEnoughCoin.h"
 #include "play/flow/LevelLoss.h"
 #include "play/lose/LostLevel.h"
@@ -25,7 +26,7 @@ void LevelWarning::Setup(bool isDailyLevel) {
     if (isDailyLevel || !isHeartSafe) panelNames.push_back(PanelName::Heart);
     if (!isDailyLevel) {
         const bool hasStreak =
-            SaveAndLoadData::LevelIndex() > WinStreakSteps::unlockAtLevel && WinStreakSteps::CurrentStreak() > 0;
+            SaveAndLoadData::LevelIndex() > WinStreakManager::unlockAtLevel && WinStreak().GetCurrentStreak() > 0;
         if (GameManager::Instance()->goldNumber > 0) panelNames.push_back(PanelName::GoldenTile);
         if (hasStreak) panelNames.push_back(PanelName::WinStreak);
         Child<TavoPassSection>("tavoPassSection");
@@ -37,9 +38,17 @@ void LevelWarning::Setup(bool isDailyLevel) {
 void LevelWarning::GoNext() {
     AudioManager::PlaySound_Tap();
     if (panelNames.empty()) return GiveUp();
-    if (panelNames.back() == PanelName::WinStreak) Child<WinStreakSteps>("winStreakSection").SetupWinStreakSection();
+    if (panelNames.back() == PanelName::WinStreak) SetupWinStreakSection();
     node.Set("panel", EnumName(panelNames.back()));
     panelNames.pop_back();
+}
+
+/// A new event counts afresh, so the warning would no longer be true.
+Task LevelWarning::SetupWinStreakSection() {
+    WinStreakSteps& steps = Child<WinStreakSteps>("winStreakSection");
+    steps.SetupWinStreakSection();
+    co_await CountStreakEventDown(*this, steps.timerText);
+    Close();
 }
 
 void LevelWarning::GiveUp() {

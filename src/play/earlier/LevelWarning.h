@@ -20,6 +20,7 @@ protected:
     virtual void GiveUp();
 
 private:
+    Task SetupWinStreakSection();
     void GoNext();
 
     /// The panels still to show, the next one last.

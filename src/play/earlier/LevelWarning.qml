@@ -14,7 +14,7 @@ PopupFrame {
     closeWithBackButton: closable
 
     Well {
-        height: 250
+        height: 290
 
         WinStreakSteps { objectName: "winStreakSection"; opacity: root.panel === "WinStreak" ? 1 : 0 }
         RewardTile {

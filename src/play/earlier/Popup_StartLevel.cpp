@@ -1,11 +1,13 @@
 #include "play/earlier/Popup_StartLevel.h"
 
+#include "events/fish_race/KoiFishParticipant.h"
+#include "events/win_streak/WinStreakManager.h"
 #include "core/EventBroker.h"
 #include "core/ServiceLocator.h"
 #include "core/audio/AudioManager.h"
 #include "events/season_pass/Popup_TavoPassFlow.h"
 #include "events/season_pass/TavoPassManager.h"
-#include "play/earlier/WinStreakSteps.h"
+#include "events/win_streak/WinStreakSteps.h"
 #include "play/scene/LevelLaunch.h"
 #include "play/start/LevelHeader.h"
 #include "server/save/SaveAndLoadData.h"
@@ -27,9 +29,10 @@ void Popup_StartLevel::SetUp(bool isTutorial) {
     closeButton.SetActive(!isTutorial);
     darkBackgroundButton.SetInteractable(!isTutorial);
     Attach<LevelHeader>(node).SetUpHeader(SaveAndLoadData::LevelIndex());
-    if (SaveAndLoadData::LevelIndex() >= WinStreakSteps::unlockAtLevel) {
+    if (SaveAndLoadData::LevelIndex() >= WinStreakManager::unlockAtLevel) {
         Child<WinStreakSteps>("winStreakSection").SetupWinStreakSection();
     }
+    SetupKoiFishSection(Child<Node>("koiFishSection"));
     SetUpTavoPassSection();
 }
 

@@ -6,7 +6,7 @@ LevelFrame {
     groundName: "darkBackgroundButton"
 
     LevelTags {}
-    Pressable { objectName: "koiFishSection"; visible: false; width: 780; height: 250 }
+    KoiFishSection { objectName: "koiFishSection" }
     WinStreakSteps { objectName: "winStreakSection" }
     Pressable {
         id: pass

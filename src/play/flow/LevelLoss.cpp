@@ -1,5 +1,6 @@
 #include "play/flow/LevelLoss.h"
 
+#include "events/win_streak/WinStreakManager.h"
 #include "core/ServiceLocator.h"
 #include "core/StatManager.h"
 #include "economy/energy/EnergyManager.h"
@@ -21,7 +22,7 @@ using SaveAndLoadData::LevelIndex;
 void RestartWinStreaks() {
     StatManager& stats = ServiceLocator::Find<StatManager>();
     stats.StartStreak(gameWonStat);
-    stats.StartStreak(WinStreakStats::WinsForWinStreak);
+    WinStreak().RestartStreak();
     stats.StartStreak(ChallengeStats::WinsForChallengeStreak);
     ServiceLocator::Find<BubbleManager>().ResetBubbleStreak();
 }

@@ -1,5 +1,6 @@
 #include "play/start/PopUp_BubbleStartLevel.h"
 
+#include "events/fish_race/KoiFishParticipant.h"
 #include "core/EventBroker.h"
 #include "core/ServiceLocator.h"
 #include "core/audio/AudioManager.h"
@@ -45,6 +46,7 @@ void PopUp_BubbleStartLevel::SetUp(bool isTutorial, bool isRetry) {
     playButton.SetText(retry ? "دوباره" : "شروع");
 
     Attach<LevelHeader>(node).SetUpHeader(SaveAndLoadData::LevelIndex());
+    SetupKoiFishSection(koiFishSection);
     SetUpBoosters();
     Child<BubbleStreakSection>("bubbleSection");
 }

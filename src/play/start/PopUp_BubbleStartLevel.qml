@@ -9,8 +9,7 @@ LevelFrame {
     groundName: "darkBackgroundButton"
 
     LevelTags {}
-    // The fish race's standings, while one is running.
-    Pressable { objectName: "koiFishSection"; visible: false; width: 780; height: 250 }
+    KoiFishSection { objectName: "koiFishSection" }
     Well {
         z: 1
         height: 326

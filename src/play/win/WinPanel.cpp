@@ -1,5 +1,7 @@
 #include "play/win/WinPanel.h"
 
+#include "events/win_streak/WinStreakManager.h"
+#include "events/win_streak/WinStreakProgressBarManager.h"
 #include "core/EventBroker.h"
 #include "core/ServiceLocator.h"
 #include "core/audio/AudioManager.h"
@@ -22,7 +24,7 @@ DoubleCoinAdManager& Ads() {
 }  // namespace
 
 WinPanel::WinPanel()
-    : levelChestBar(Child<ChestBar>("levelChestBar")), journeyChestBar(Child<ChestBar>("journeyChestBar")) {
+    : levelChestBar(Child<ChestBar>("levelChestBar")), journeyChestBar(Child<ChestBar>("journeyChestBar")), winstreakProgressSection(Child<WinStreakProgressBarManager>("winstreakProgressSection")) {
     homeButton.OnClick(*this, [] {
         AudioManager::PlaySound_Tap();
         GoHome();
@@ -44,6 +46,7 @@ void WinPanel::ShowLevel(const Winnings& won) {
     ShowAmount("tavoPassCupCounter", won.trophies);
     if (won.levelChest) levelChestBar.ShowBefore(*won.levelChest);
     if (won.journeyChest) journeyChestBar.ShowBefore(*won.journeyChest);
+    if (won.levelIndex >= WinStreakManager::unlockAtLevel) winstreakProgressSection.SetUp();
     FillRewardChests(won);
 }
 
@@ -71,6 +74,10 @@ Task WinPanel::FillRewardChests(Winnings won) {
         if (won.journeyChest->opened) {
             co_await Instantiate<ChestReveal>(node.Parent()).OpenJourneyChest(won.newBackgrounds, won.newTiles);
         }
+    }
+    if (winstreakProgressSection.node.IsActiveSelf()) {
+        winstreakProgressSection.Fill();
+        co_await RealSeconds(1.5);
     }
     ShowHomeAndNextLevelButtons();
     ShowDoubleCoinADButton(GameInitializer::Instance().rewardedCoinLevel, won.multiplier * won.coins,

@@ -7,6 +7,7 @@ namespace nelka {
 
 class ChestBar;
 class StoredCounter;
+class WinStreakProgressBarManager;
 
 /// Celebrates a won level: shows what it has brought, fills the chests' bars and opens a full one, then offers the
 /// way home and the ad that multiplies the coins.
@@ -27,6 +28,7 @@ private:
 
     ChestBar& levelChestBar;
     ChestBar& journeyChestBar;
+    WinStreakProgressBarManager& winstreakProgressSection;
     const Label winCoinText = Child<Label>("winCoinText");
     const Button homeButton = Child<Button>("homeButton");
     const Button doubleCoinADButton = Child<Button>("doubleCoinADButton");

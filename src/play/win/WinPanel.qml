@@ -40,8 +40,7 @@ LevelFrame {
     }
     ChestBar { objectName: "levelChestBar"; text: "صندوق مرحله"; chest: "rewards/chest_red" }
     ChestBar { objectName: "journeyChestBar"; text: "صندوق سفر"; chest: "rewards/chest_purple"; tone: Theme.saffron }
-    // The win streak's bar, while that event runs.
-    Item { objectName: "winstreakProgressSection"; visible: false; width: 780; height: 200 }
+    WinStreakProgressBarManager { objectName: "winstreakProgressSection" }
     Item {
         width: 780
         height: 170

@@ -1,5 +1,6 @@
 #include "play/win/WinSettlement.h"
 
+#include "events/win_streak/WinStreakManager.h"
 #include "competition/tournament/TournamentManager.h"
 #include "core/ServiceLocator.h"
 #include "core/StatManager.h"
@@ -60,6 +61,12 @@ void FillJourneyChest(Winnings& won) {
     GameInitializer::Instance().NewUnlockedTiles.assign(won.newTiles.begin(), won.newTiles.end());
     GameInitializer::Instance().NewUnlockedBackgrounds.assign(won.newBackgrounds.begin(), won.newBackgrounds.end());
     chests.CloseJournyChest();
+}
+
+void CountWinStreak() {
+    if (!WinStreakManager::IsAvailable()) return;
+    WinStreak().SettleWin();
+    ServiceLocator::Find<PlayerSegmentManager>().AddHellfireStatV3();
 }
 
 void UpdateSegments() {
@@ -123,6 +130,7 @@ Winnings InNormalLevelWin(int goldNumber, int difficultyTileCount) {
     ServiceLocator::Find<StatManager>().AddStat(gameWonStat, 1);
     FillLevelChest(won);
     FillJourneyChest(won);
+    CountWinStreak();
     ServiceLocator::Find<BubbleManager>().AddBubbleStreak();
     UpdateSegments();
     won.trophies = ServiceLocator::Find<TavoPassManager>().SettleWin();

@@ -7,10 +7,13 @@ namespace nelka {
 /// The three wins of the streak that the player is in the middle of, on a bar that ends at their reward.
 class WinStreakSteps : public Behaviour {
 public:
-    static constexpr int unlockAtLevel = 70;
-
-    static int CurrentStreak();
     void SetupWinStreakSection();
+
+    /// Its pill shows once it has a text.
+    const Label timerText = Child<Label>("timerText");
 };
+
+/// Shows the time that the win-streak event has left, and ends when the next event has begun.
+Task CountStreakEventDown(Owner& owner, Label timerText);
 
 }  // namespace nelka

@@ -1,0 +1,87 @@
+#include "events/fish_race/KoiFishUI.h"
+
+#include "core/EventBroker.h"
+#include "core/ServiceLocator.h"
+#include "core/audio/AudioManager.h"
+#include "core/overlay/ClientCoordinator.h"
+#include "core/time/TimeManager.h"
+#include "core/time/TrustedCountdown.h"
+#include "events/fish_race/KoiFishManager.h"
+#include "events/fish_race/Panel_KoiFish.h"
+#include "events/fish_race/PopupKoiFishUnlock.h"
+#include "events/fish_race/RaceScreens.h"
+#include "home/menu/MainMenuUI.h"
+
+namespace nelka {
+namespace {
+
+bool IsTimeKnown() {
+    return ServiceLocator::Find<TimeManager>().TryGetTime().has_value();
+}
+
+/// Moves that only rivals have made do not interrupt the first home screen of a run.
+bool HasNews(KoiFishManager& race) {
+    if (race.GetKoiFishState() == KoiFishState::Cooldown) return false;
+    if (race.GetKoiFishState() != KoiFishState::Active) return true;
+    return std::ranges::any_of(race.Standings(), [&](const KoiFishOpponentData& racer) {
+        return racer.additionalProgress != 0 && (racer.isPlayer || race.koiFishShownInSession);
+    });
+}
+
+}  // namespace
+
+KoiFishUI::KoiFishUI() {
+    SetActive(KoiFishManager::IsAvailable() && FishRace().GetKoiFishState() != KoiFishState::Cooldown);
+    if (!KoiFishManager::IsAvailable()) return;
+    Self<Button>().OnClick(*this, &KoiFishUI::OpenPanel);
+    EventBroker::OnUpdateKoifishUI.Add(*this, &KoiFishUI::SetUp);
+    EventBroker::OnTryOpenKoifishPanel.Add(*this, &KoiFishUI::OpenPanel);
+    exclamationMark.SetActive(FishRace().mustGetNotified.Get());
+    SetUpOnceTimeIsKnown();
+}
+
+Task KoiFishUI::SetUpOnceTimeIsKnown() {
+    co_await WaitForTrustedTime(*this);
+    SetUp();
+    FishRace().koiFishShownInSession = true;
+}
+
+void KoiFishUI::SetUp() {
+    if (!IsTimeKnown()) return;
+    KoiFishManager& race = FishRace();
+    race.FinishIfWon();
+    const KoiFishState state = race.GetKoiFishState();
+    SetActive(state != KoiFishState::Cooldown);
+    exclamationMark.SetActive(race.mustGetNotified.Get());
+    if (state == KoiFishState::Active || state == KoiFishState::Finished) {
+        playerRank.SetNumber(race.GetPlayerData().rank);
+    }
+    countdown = ShowRaceTime(*this, timerText, [this](const QDateTime& now) { OnTimeUp(now); });
+    if (HasNews(race)) return OpenInTurn();
+    isOpeningPending = false;
+}
+
+void KoiFishUI::OnTimeUp(const QDateTime& now) {
+    KoiFishManager& race = FishRace();
+    race.GetKoiFishState() == KoiFishState::Cooldown ? race.EnterActiveState(now) : race.EnterFinishedState();
+    SetUp();
+}
+
+void KoiFishUI::OpenInTurn() {
+    if (std::exchange(isOpeningPending, true)) return;
+    MainMenuUI::Instance()->TakeTurn(*this, [this] {
+        if (isOpeningPending) OpenPanel();
+    });
+}
+
+void KoiFishUI::OpenPanel() {
+    AudioManager::PlaySound_Tap();
+    isOpeningPending = false;
+    FishRace().mustGetNotified.Set(false);
+    exclamationMark.SetActive(false);
+    if (FishRace().isUnlocked.Get()) return OpenOverlay<Panel_KoiFish>().SetUp();
+    if (IsTimeKnown()) return OpenOverlay<PopupKoiFishUnlock>().SetUp();
+    OpenRaceNeedsInternet({});
+}
+
+}  // namespace nelka
