@@ -4,30 +4,27 @@
 #include "core/time/TimeManager.h"
 
 namespace nelka {
-namespace {
 
-std::optional<QDateTime> Now() {
+std::optional<QDateTime> TrustedNow() {
     return ServiceLocator::Find<TimeManager>().TryGetTime();
 }
 
-}  // namespace
-
 Task CountDown(Owner& owner, TrustedCountdown countdown) {
-    if (!Now()) {
+    if (!TrustedNow()) {
         if (countdown.onUnknown) countdown.onUnknown();
         co_await WaitForTrustedTime(owner);
     }
     // Never end within the call: the caller must hold this task before onEnded can replace it.
-    if (countdown.end() < *Now()) co_await NextFrame();
-    while (countdown.end() >= *Now()) {
-        if (countdown.onTick) countdown.onTick(Now()->secsTo(countdown.end()));
+    if (countdown.end() < *TrustedNow()) co_await NextFrame();
+    while (countdown.end() >= *TrustedNow()) {
+        if (countdown.onTick) countdown.onTick(TrustedNow()->secsTo(countdown.end()));
         co_await RealSeconds(1);
     }
-    if (countdown.onEnded) countdown.onEnded(*Now());
+    if (countdown.onEnded) countdown.onEnded(*TrustedNow());
 }
 
 Task WaitForTrustedTime(Owner&) {
-    co_await Until([] { return Now().has_value(); });
+    co_await Until([] { return TrustedNow().has_value(); });
 }
 
 }  // namespace nelka

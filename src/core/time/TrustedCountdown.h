@@ -2,10 +2,14 @@
 
 #include <QDateTime>
 #include <functional>
+#include <optional>
 
 #include "engine/Task.h"
 
 namespace nelka {
+
+/// Nothing until the server has answered once.
+std::optional<QDateTime> TrustedNow();
 
 /// A countdown against the trusted clock. Every callback but `end` may be empty.
 struct TrustedCountdown {

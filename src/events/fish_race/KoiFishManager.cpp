@@ -4,6 +4,7 @@
 #include "core/startup/GameInitializer.h"
 #include "core/switches/ServiceManager.h"
 #include "core/time/TimeManager.h"
+#include "core/time/TrustedCountdown.h"
 #include "engine/Assets.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -25,11 +26,6 @@ const QString finishDateKey = "KOI-FISH-FINISH-DATE-KEY";
 const QString startNumberKey = "KOI-FISH-START-NUMBER";
 const QString playerProgressKey = "KOI-FISH-PLAYER-PROGRESS-KEY";
 
-std::optional<QDateTime> TrustedNow() {
-    const TimeManager* const clock = ServiceLocator::TryFind<TimeManager>();
-    return clock ? clock->TryGetTime() : std::nullopt;
-}
-
 int StartLevelIndex() {
     return DeviceStore::Load(startNumberKey, LevelIndex());
 }
@@ -40,9 +36,10 @@ void ReportVictory(int place) {
     const qint64 level = LevelIndex() + 1;
     BIManager& analytics = ServiceLocator::Find<BIManager>();
     analytics.GameAnalyticsDesign("LiveOps", "KoiFish", "Victory", result, QString::number(level));
-    analytics.FirebaseCostumeEvent(
-        "liveOps",
-        {{"liveops_type", "koifish"}, {"koifish_action", "Victory"}, {"koifish_finish_state", result}, {"level", level}});
+    analytics.FirebaseCostumeEvent("liveOps", {{"liveops_type", "koifish"},
+                                               {"koifish_action", "Victory"},
+                                               {"koifish_finish_state", result},
+                                               {"level", level}});
 }
 
 }  // namespace
@@ -90,7 +87,7 @@ Racers KoiFishManager::GetKoiFishOpponents() {
     Racers rivals = KoiFishRivals::Load();
     std::ranges::stable_sort(rivals, std::greater(), &KoiFishOpponentData::Position);
     const int playerRank = GetPlayerRank(rivals);
-    for (int rank = 0; KoiFishOpponentData& rival : rivals) {
+    for (int rank = 0; KoiFishOpponentData & rival : rivals) {
         if (++rank == playerRank) ++rank;
         rival.rank = rank;
     }

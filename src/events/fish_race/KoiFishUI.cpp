@@ -1,10 +1,8 @@
 #include "events/fish_race/KoiFishUI.h"
 
 #include "core/EventBroker.h"
-#include "core/ServiceLocator.h"
 #include "core/audio/AudioManager.h"
 #include "core/overlay/ClientCoordinator.h"
-#include "core/time/TimeManager.h"
 #include "core/time/TrustedCountdown.h"
 #include "events/fish_race/KoiFishManager.h"
 #include "events/fish_race/Panel_KoiFish.h"
@@ -14,10 +12,6 @@
 
 namespace nelka {
 namespace {
-
-bool IsTimeKnown() {
-    return ServiceLocator::Find<TimeManager>().TryGetTime().has_value();
-}
 
 /// Moves that only rivals have made do not interrupt the first home screen of a run.
 bool HasNews(KoiFishManager& race) {
@@ -47,7 +41,7 @@ Task KoiFishUI::SetUpOnceTimeIsKnown() {
 }
 
 void KoiFishUI::SetUp() {
-    if (!IsTimeKnown()) return;
+    if (!TrustedNow()) return;
     KoiFishManager& race = FishRace();
     race.FinishIfWon();
     const KoiFishState state = race.GetKoiFishState();
@@ -80,7 +74,7 @@ void KoiFishUI::OpenPanel() {
     FishRace().mustGetNotified.Set(false);
     exclamationMark.SetActive(false);
     if (FishRace().isUnlocked.Get()) return OpenOverlay<Panel_KoiFish>().SetUp();
-    if (IsTimeKnown()) return OpenOverlay<PopupKoiFishUnlock>().SetUp();
+    if (TrustedNow()) return OpenOverlay<PopupKoiFishUnlock>().SetUp();
     OpenRaceNeedsInternet({});
 }
 

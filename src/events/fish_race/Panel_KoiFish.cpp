@@ -4,7 +4,7 @@
 #include "core/ServiceLocator.h"
 #include "core/audio/TapButton.h"
 #include "core/startup/GameInitializer.h"
-#include "core/time/TimeManager.h"
+#include "core/time/TrustedCountdown.h"
 #include "economy/rewards/display/RewardRows.h"
 #include "events/common/EventRewards.h"
 #include "events/fish_race/FishController.h"
@@ -15,10 +15,6 @@
 
 namespace nelka {
 namespace {
-
-std::optional<QDateTime> TrustedNow() {
-    return ServiceLocator::Find<TimeManager>().TryGetTime();
-}
 
 /// In the order of their lanes.
 Racers Rivals() {

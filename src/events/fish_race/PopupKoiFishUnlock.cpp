@@ -1,9 +1,8 @@
 #include "events/fish_race/PopupKoiFishUnlock.h"
 
-#include "core/ServiceLocator.h"
 #include "core/audio/AudioManager.h"
 #include "core/overlay/ClientCoordinator.h"
-#include "core/time/TimeManager.h"
+#include "core/time/TrustedCountdown.h"
 #include "events/fish_race/KoiFishManager.h"
 #include "events/fish_race/Panel_KoiFish.h"
 #include "events/fish_race/RaceScreens.h"
@@ -22,7 +21,7 @@ void PopupKoiFishUnlock::SetUp() {
 void PopupKoiFishUnlock::OpenPanelKoiFish() {
     KoiFishManager& race = FishRace();
     if (race.GetKoiFishState() == KoiFishState::None) {
-        race.EnterActiveState(ServiceLocator::Find<TimeManager>().TryGetTime().value());
+        race.EnterActiveState(TrustedNow().value());
     }
     race.isUnlocked.Set(true);
     Close();

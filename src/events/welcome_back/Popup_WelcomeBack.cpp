@@ -15,7 +15,8 @@ WelcomeBackManager& Gift() {
 }
 
 QString HoursText(qint64 seconds) {
-    return Extention::ToFixFarsi(QString::asprintf("%02lld:%02lld:%02lld", seconds % 60, seconds / 60 % 60, seconds / 3600));
+    return Extention::ToFixFarsi(
+        QString::asprintf("%02lld:%02lld:%02lld", seconds % 60, seconds / 60 % 60, seconds / 3600));
 }
 
 }  // namespace
@@ -30,7 +31,8 @@ void Popup_WelcomeBack::Setup() {
     RewardRows& rewardRows = Child<RewardRows>("rewardRows");
     rewardRows.Show(Gift().bundles.rewards);
     rewardRows.PopIn();
-    countdown = CountDownTo(*this, timerText, Gift().LoadfinishtimeForPopup(), [this] { Expire(); }, HoursText);
+    countdown = CountDownTo(
+        *this, timerText, Gift().LoadfinishtimeForPopup(), [this] { Expire(); }, HoursText);
 }
 
 void Popup_WelcomeBack::OnClaimButtonPress() {

@@ -14,9 +14,8 @@ public:
     WelComeBackUi() { ShowWelcomeBack(); }
 
     void ShowWelcomeBack() {
-        ServiceLocator::Find<WelcomeBackManager>().CheckAbsence(Guard([this] {
-            MainMenuUI::Instance()->TakeTurn(*this, [] { OpenOverlay<Popup_WelcomeBack>().Setup(); });
-        }));
+        ServiceLocator::Find<WelcomeBackManager>().CheckAbsence(Guard(
+            [this] { MainMenuUI::Instance()->TakeTurn(*this, [] { OpenOverlay<Popup_WelcomeBack>().Setup(); }); }));
     }
 };
 

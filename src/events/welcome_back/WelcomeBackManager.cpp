@@ -1,7 +1,6 @@
 #include "events/welcome_back/WelcomeBackManager.h"
 
 #include "core/ServiceLocator.h"
-#include "core/time/TimeManager.h"
 #include "core/time/TrustedCountdown.h"
 #include "economy/rewards/RewardManager.h"
 #include "engine/Assets.h"
@@ -29,16 +28,13 @@ struct WelcomeBackData {
 };
 NELKA_RECORD(WelcomeBackData, bundles)
 
-std::optional<QDateTime> TrustedNow() {
-    return ServiceLocator::Find<TimeManager>().TryGetTime();
-}
-
 }  // namespace
 
 WelcomeBackManager::WelcomeBackManager() : bundles(LoadContent<WelcomeBackData>("welcome_back.json").bundles) {
     ServiceLocator::Find<NotificationManager>().RegisterNotification(
-        "برنده شدییییییییی 🥳", "فقط برای امروز یه جایزه‌ی خفن پیش ما داری 🎁", DeviceClock::Now().addDays(absentDay),
-        "WELCOME-BACK-REWARD");
+        "برنده شدییییییییی 🥳",
+        "فقط برای امروز یه جایزه‌ی خفن پیش ما داری 🎁",
+        DeviceClock::Now().addDays(absentDay), "WELCOME-BACK-REWARD");
 }
 
 Task WelcomeBackManager::CheckAbsence(std::function<void()> onGiftDue) {

@@ -77,7 +77,8 @@ void WinStreakManager::SettleWin() {
     RenewIfEnded();
     Stats().AddStat(wins, 1);
     const int streak = GetCurrentStreak();
-    if (streak > 0 && streak % winsPerReward == 0) GameInitializer::Instance().earnedWinStreakCoins.Add(CoinsAt(streak));
+    if (streak > 0 && streak % winsPerReward == 0)
+        GameInitializer::Instance().earnedWinStreakCoins.Add(CoinsAt(streak));
 }
 
 void WinStreakManager::RestartStreak() {

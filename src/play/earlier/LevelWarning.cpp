@@ -1,11 +1,11 @@
 #include "play/earlier/LevelWarning.h"
 
-#include "events/win_streak/WinStreakManager.h"
 #include "core/ServiceLocator.h"
 #include "core/audio/AudioManager.h"
 #include "economy/energy/EnergyManager.h"
 #include "economy/wallet/CurrencyManager.h"
 #include "events/season_pass/offers/TavoPassSection.h"
+#include "events/win_streak/WinStreakManager.h"
 #include "events/win_streak/WinStreakSteps.h"
 #include "play/flow/IsEnoughCoin.h"
 #include "play/flow/LevelLoss.h"

@@ -1,11 +1,11 @@
 #include "play/flow/LevelLoss.h"
 
-#include "events/win_streak/WinStreakManager.h"
 #include "core/ServiceLocator.h"
 #include "core/StatManager.h"
 #include "economy/energy/EnergyManager.h"
 #include "events/challenge/ChallengeManager.h"
 #include "events/season_pass/TavoPassManager.h"
+#include "events/win_streak/WinStreakManager.h"
 #include "platform/store/DeviceStore.h"
 #include "play/bubble/BubbleManager.h"
 #include "play/flow/LevelStats.h"

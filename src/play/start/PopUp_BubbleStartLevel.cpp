@@ -1,12 +1,12 @@
 #include "play/start/PopUp_BubbleStartLevel.h"
 
-#include "events/fish_race/KoiFishParticipant.h"
 #include "core/EventBroker.h"
 #include "core/ServiceLocator.h"
 #include "core/audio/AudioManager.h"
 #include "core/overlay/ClientCoordinator.h"
 #include "economy/energy/EnergyManager.h"
 #include "economy/energy/Popup_Energy.h"
+#include "events/fish_race/KoiFishParticipant.h"
 #include "play/bubble/BubbleManager.h"
 #include "play/bubble/BubbleStreakSection.h"
 #include "play/powerups/PowerupManager.h"

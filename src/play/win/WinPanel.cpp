@@ -1,11 +1,11 @@
 #include "play/win/WinPanel.h"
 
-#include "events/win_streak/WinStreakManager.h"
-#include "events/win_streak/WinStreakProgressBarManager.h"
 #include "core/EventBroker.h"
 #include "core/ServiceLocator.h"
 #include "core/audio/AudioManager.h"
 #include "core/startup/GameInitializer.h"
+#include "events/win_streak/WinStreakManager.h"
+#include "events/win_streak/WinStreakProgressBarManager.h"
 #include "play/level/LevelInfo.h"
 #include "play/scene/LevelLaunch.h"
 #include "play/win/ChestBar.h"
@@ -24,7 +24,9 @@ DoubleCoinAdManager& Ads() {
 }  // namespace
 
 WinPanel::WinPanel()
-    : levelChestBar(Child<ChestBar>("levelChestBar")), journeyChestBar(Child<ChestBar>("journeyChestBar")), winstreakProgressSection(Child<WinStreakProgressBarManager>("winstreakProgressSection")) {
+    : levelChestBar(Child<ChestBar>("levelChestBar")),
+      journeyChestBar(Child<ChestBar>("journeyChestBar")),
+      winstreakProgressSection(Child<WinStreakProgressBarManager>("winstreakProgressSection")) {
     homeButton.OnClick(*this, [] {
         AudioManager::PlaySound_Tap();
         GoHome();

@@ -1,6 +1,5 @@
 #include "play/win/WinSettlement.h"
 
-#include "events/win_streak/WinStreakManager.h"
 #include "competition/tournament/TournamentManager.h"
 #include "core/ServiceLocator.h"
 #include "core/StatManager.h"
@@ -12,6 +11,7 @@
 #include "events/chests/ChestManager.h"
 #include "events/daily_puzzle/DailyPazzleManager.h"
 #include "events/season_pass/TavoPassManager.h"
+#include "events/win_streak/WinStreakManager.h"
 #include "platform/store/DeviceStore.h"
 #include "play/bubble/BubbleManager.h"
 #include "play/catalogue/TileLibrary.h"
