@@ -60,6 +60,7 @@ DRIVE_QUERY(board) {
     }
     return {{"state", EnumName(level.currentLevelState)},
             {"slots", level.board.collectBar.CurrentBarSize()},
+            {"blockers", ToJson(level.board.inputBlockers.Names())},
             {"bar", bar},
             {"tiles", tiles}};
 }
