@@ -11,7 +11,7 @@ Item {
         anchors.fill: parent
         fit: Picture.Crop
         // A little darker than drawn, so that the cream tiles stand out.
-        tint: "#c9c6d6"
+        tint: "#dcdae6"
     }
     Item { objectName: "hud"; anchors.fill: parent }
     Item { objectName: "world"; anchors.fill: parent }

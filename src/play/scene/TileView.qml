@@ -12,7 +12,7 @@ Item {
     /// From -0.5 to 0.5: the face rolls by as on a drum.
     property alias roll: drum.roll
 
-    readonly property color tint: Qt.rgba(1 - 0.36 * shade, 1 - 0.42 * shade, 1 - 0.45 * shade, 1)
+    readonly property color tint: Qt.rgba(1 - 0.37 * shade, 1 - 0.37 * shade, 1 - 0.3 * shade, 1)
 
     width: 128
     height: 128
