@@ -13,12 +13,13 @@ Difficulty DifficultyOf(int number) {
     return number % 10 == 0 && number >= 30 ? Difficulty::VERYHARD : Difficulty::HARD;
 }
 
-/// Between two hard levels the easy ones climb from a breather to a small challenge.
+/// Between two hard levels the easy ones climb from a breather to a small challenge. Every aim lies high in
+/// its band, because from level 16 on the difficulty rules deal nearly every player one face more than is written.
 Band AimOf(int number, Difficulty difficulty) {
     if (number <= openingLevels) return {0.99, 1};
-    if (difficulty == Difficulty::HARD) return {0.46, 0.54};
-    if (difficulty == Difficulty::VERYHARD) return {0.24, 0.31};
-    const double low = std::max(0.80, 0.97 - (number % 5) * std::min(0.045, 0.015 + number / 2000.0));
+    if (difficulty == Difficulty::HARD) return {0.51, 0.56};
+    if (difficulty == Difficulty::VERYHARD) return {0.27, 0.32};
+    const double low = 0.97 - (number % 5) * std::min(0.0225, 0.015 + number / 2000.0);
     return {low, low + 0.06};
 }
 
@@ -29,9 +30,12 @@ int TilesOf(int number, Difficulty difficulty) {
     return difficulty == Difficulty::EASY ? int(usual) + 6 * (number % 5 - 2) : int(usual) + 6 + 15 * int(difficulty);
 }
 
-/// The journey chests never unlock faces more slowly than this. Five stay spare for the difficulty additions.
-int MaxFacesOf(int number) {
-    return std::min(15 + 2 * ((number - 1) / 25) - 5, 18);
+/// Easy levels meet new faces slowly. A hard one takes them as fast as the journey chests bring them, less the five
+/// that stay spare for the difficulty additions: with fewer faces it could only be made hard by being long.
+int MaxFacesOf(int number, Difficulty difficulty) {
+    if (number <= openingLevels) return 3 + number / 2;
+    const int steps = difficulty == Difficulty::EASY ? (number - 1) / 25 : (number + 9) / 12;
+    return std::min(10 + 2 * steps, 18);
 }
 
 QString Dot(int index, const Measure& level) {
@@ -53,7 +57,7 @@ Plan PlanFor(int number) {
     plan.difficulty = DifficultyOf(number);
     plan.aim = AimOf(number, plan.difficulty);
     plan.tiles = TilesOf(number, plan.difficulty);
-    plan.maxFaces = number <= openingLevels ? 3 + number / 2 : MaxFacesOf(number);
+    plan.maxFaces = MaxFacesOf(number, plan.difficulty);
     plan.packs = number >= 8 && (number % 6 == 2 || (number > 60 && number % 6 == 5));
     plan.goldenTriples = number >= 12 && number % 3 != 2 ? std::min(3, 1 + number / 50) : 0;
     plan.twoStages = number >= 18 && (number % 9 == 0 || (number > 100 && number % 9 == 4));

@@ -106,7 +106,7 @@ LevelSO DraftUntilItMeets(int number, Plan plan, const Shape& shape, const std::
             return level;
         }
         if (tooEasy && plan.difficulty != Difficulty::EASY)
-            plan.tiles = std::min(plan.tiles + draft % 4 / 3, mostTiles);
+            plan.tiles = std::min(plan.tiles + (draft % 16 == 15), mostTiles);
     }
     throw std::runtime_error("no draft of level " + std::to_string(number) + " meets the curve");
 }

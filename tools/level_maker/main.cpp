@@ -50,6 +50,12 @@ int MakeDailyLayouts() {
     return 0;
 }
 
+/// What most players meet: the difficulty rules add a face.
+double WinRateWithExtraFace(LevelSO level, Random& dice) {
+    ++level.LastStage().typeNumbersToShow;
+    return bot::WinRate(level, checkedDeals, dice);
+}
+
 /// Plays every level on deals that the maker never saw, and fails when one is outside its promised band.
 int Check() {
     std::vector<Measure> curve;
@@ -61,7 +67,8 @@ int Check() {
         const bool kept = PromisedBand(number, level.difficulty).Holds(rate);
         curve.push_back({level.difficulty, rate, level.stageOne.TileCount() + level.stageTwo.TileCount()});
         std::cout << "level " << number << ": " << curve.back().tiles << " tiles, "
-                  << level.LastStage().typeNumbersToShow << " faces, wins " << 100 * rate << " %"
+                  << level.LastStage().typeNumbersToShow << " faces, wins " << 100 * rate << " %, with one face more "
+                  << 100 * WinRateWithExtraFace(level, dice) << " %"
                   << (kept ? "\n" : "  OUTSIDE ITS BAND\n");
         misses += !kept;
     }
