@@ -88,9 +88,15 @@ private:
     int patience = 0;
 };
 
-/// Every level once. NELKA_RANDOM_BOARDS asks for a longer run.
+#ifdef NDEBUG
+constexpr int rounds = 10;
+#else
+constexpr int rounds = 1;
+#endif
+
+/// Every level in each round. NELKA_RANDOM_BOARDS asks for a longer run.
 TEST(RandomPlay, EveryBoardEndsClearedWithWholeTriplesAndNoBlockerLeft) {
-    const int boards = std::max(qEnvironmentVariableIntValue("NELKA_RANDOM_BOARDS"), LevelInfo::Count());
+    const int boards = std::max(qEnvironmentVariableIntValue("NELKA_RANDOM_BOARDS"), rounds * LevelInfo::Count());
     for (int seed = 0; seed < boards && !HasFailure(); ++seed) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
         RandomPlayer(seed).PlayToTheEnd();
