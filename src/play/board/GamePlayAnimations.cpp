@@ -2,6 +2,7 @@
 
 #include <numbers>
 
+#include "core/EventBroker.h"
 #include "engine/Random.h"
 #include "play/board/Board.h"
 
@@ -23,6 +24,10 @@ double FallCurve(double t) {
 
 }  // namespace
 
+GamePlayAnimations::GamePlayAnimations(Board& board) : board(board) {
+    EventBroker::OnTilePackEnteranceAnimation.Add(*this, &GamePlayAnimations::StartTilePackEnteranceAnimation);
+}
+
 void GamePlayAnimations::FirstStageAnimation() {
     for (Tile* tile : board.tileManager.tiles) FallIn(*tile);
 }
@@ -41,10 +46,14 @@ Task GamePlayAnimations::FallIn(Tile& tile) {
     blockers.Remove(fallBlocker);
     if (blockers.Contains(fallBlocker)) co_return;
 
+    EventBroker::CallOnTilePackEnteranceAnimation();
+    boardLanded.Raise();
+}
+
+void GamePlayAnimations::StartTilePackEnteranceAnimation() {
     for (Tile* front : board.tileManager.tiles) {
         if (front->faceHidden) TilePackEnterance(*front);
     }
-    boardLanded.Raise();
 }
 
 Task GamePlayAnimations::TilePackEnterance(Tile& tile) {

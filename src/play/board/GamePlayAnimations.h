@@ -13,7 +13,7 @@ class Board;
 /// The board's small motions: the fall-in, the packs' entrance, the flights of golden icons and undone tiles.
 class GamePlayAnimations : public Owner {
 public:
-    explicit GamePlayAnimations(Board& board) : board(board) {}
+    explicit GamePlayAnimations(Board& board);
 
     /// Lets every tile rain down onto its place. Input waits until all have landed and taken their shade.
     void FirstStageAnimation();
@@ -32,6 +32,7 @@ public:
 
 private:
     Task FallIn(Tile& tile);
+    void StartTilePackEnteranceAnimation();
     Task TilePackEnterance(Tile& tile);
 
     Board& board;

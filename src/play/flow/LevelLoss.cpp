@@ -62,14 +62,18 @@ int Attempts() {
 
 void CountAttempt() {
     ServiceLocator::Find<StatManager>().AddStat(LevelAttempts::LevelTryAttemptsForBooster, 1);
-    ReportOnLosePro("Lose", 2);
+    ReportOnLosePro(OnLosePro::Lose);
 }
 
-void ReportOnLosePro(const char* action, int numberOffset) {
+void ReportOnLosePro(OnLosePro action) {
     const int step = Attempts() - 4;
-    if (step < 1 || LevelIndex() < PowerupManager::onloseBoostersUnlockLevel) return;
-    ServiceLocator::Find<BIManager>().GameAnalyticsDesign("OnLosePro", action, QString("Step%1").arg(step),
-                                                          QString::number(LevelIndex() + numberOffset));
+    const bool isOutcome = action == OnLosePro::Lose || action == OnLosePro::Win;
+    if (step < 1 || (isOutcome && LevelIndex() < PowerupManager::onloseBoostersUnlockLevel)) return;
+
+    // The reports have always filed an outcome under the number of the following level.
+    const QString level = QString::number(LevelIndex() + (isOutcome ? 2 : 1));
+    ServiceLocator::Find<BIManager>().GameAnalyticsDesign("OnLosePro", EnumName(action), QString("Step%1").arg(step),
+                                                          level);
 }
 
 }  // namespace nelka::LevelLoss

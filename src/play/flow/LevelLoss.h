@@ -1,5 +1,7 @@
 #pragma once
 
+#include "play/flow/LevelStats.h"
+
 /// What it costs to lose a normal level, in every feature that keeps a streak.
 namespace nelka::LevelLoss {
 
@@ -12,8 +14,7 @@ void BookAbandoned();
 int Attempts();
 /// Counts one more.
 void CountAttempt();
-/// From the fifth failure on, tells analytics what became of the free boosters. The level's number is the stored
-/// index plus `numberOffset`.
-void ReportOnLosePro(const char* action, int numberOffset);
+/// From the fifth failure on, tells analytics what became of the free boosters.
+void ReportOnLosePro(OnLosePro action);
 
 }  // namespace nelka::LevelLoss

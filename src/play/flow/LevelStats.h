@@ -10,6 +10,10 @@ namespace nelka {
 enum class LevelAttempts { None, LevelTryAttemptsForShopEvent, LevelTryAttemptsForBooster };
 NELKA_ENUM(LevelAttempts, None, LevelTryAttemptsForShopEvent, LevelTryAttemptsForBooster)
 
+/// What becomes of a player who keeps failing: the free boosters are declined or taken, the level lost or won.
+enum class OnLosePro { Show, Use, Lose, Win };
+NELKA_ENUM(OnLosePro, Show, Use, Lose, Win)
+
 enum class WinStreakStats { None, WinsForWinStreak };
 NELKA_ENUM(WinStreakStats, None, WinsForWinStreak)
 

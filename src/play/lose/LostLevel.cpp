@@ -12,7 +12,7 @@ namespace {
 
 void AdBoosters(InGameBoosterManager& boosters, const ContinueOffer& offer) {
     BIManager& analytics = ServiceLocator::Find<BIManager>();
-    LevelLoss::ReportOnLosePro("Use", 1);
+    LevelLoss::ReportOnLosePro(OnLosePro::Use);
     if (offer.kiteCount > 0) {
         boosters.SetupKite(offer.kiteCount);
         analytics.GameAnalyticsResource(true, ResourceType::Kite, offer.kiteCount, "OnLose");

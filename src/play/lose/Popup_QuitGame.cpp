@@ -99,7 +99,7 @@ void Popup_QuitGame::OnClosePressed() {
     if (!isLost) return Popup::Close();
     if (currentState == WarningSection) return OpenPopupStartLevel();
     Show(WarningSection);
-    LevelLoss::ReportOnLosePro("Show", 1);
+    LevelLoss::ReportOnLosePro(OnLosePro::Show);
 }
 
 void Popup_QuitGame::ContinueWithGold() {

@@ -40,7 +40,7 @@ Task Popup_LimitedPowerup::PowerupsMoveAnime() {
 }
 
 Task Popup_LimitedPowerup::Fly(Powerups type, Node icon) {
-    co_await MoveTo(icon, icon.Position() - QPointF(0, 300), 0.3);
+    co_await MoveTo(icon, icon.Position() - QPointF(0, 700), 0.3);
     ScaleTo(icon, 0.7, 0.4);
     co_await MoveOnScreenTo(icon, buttons.Find(PowerupUI::NodeName(type)).ScreenPosition(), 0.4).SetEase(Ease::InQuad);
     icon.SetActive(false);

@@ -1,11 +1,19 @@
 #include "play/scene/CollectBarView.h"
 
+#include "core/EventBroker.h"
 #include "play/board/Board.h"
 
 namespace nelka {
 
 CollectBarView::CollectBarView(Board& board) : board(board) {
     board.collectBar.grantsChanged.Add(*this, &CollectBarView::ShowGrants);
+    EventBroker::OnResetCollectBarSize.Add(*this, &CollectBarView::ResetCollectBarSize);
+}
+
+void CollectBarView::ResetCollectBarSize() {
+    node.StopTweens();
+    node.Set("grants", 0);
+    node.Set("extra", 0);
 }
 
 void CollectBarView::ShowGrants() {

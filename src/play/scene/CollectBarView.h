@@ -16,6 +16,7 @@ public:
 
 private:
     void LateUpdate() override;
+    void ResetCollectBarSize();
     void ShowGrants();
 
     Board& board;

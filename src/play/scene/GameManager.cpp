@@ -39,7 +39,6 @@ GameManager::GameManager()
     EventBroker::OnStartLevelSetUp.Add(*this, &GameManager::StartLevelSetUp);
     EventBroker::OnFirstStageAnimation.Add(*this, [this] { board.animations.FirstStageAnimation(); });
     EventBroker::OnSecondStageAnimation.Add(*this, [this] { SecondStageAnimation(); });
-    EventBroker::OnChangeInputBlockers.Add(*this, [this](int) { clock.isCoroutineRunning = true; });
     EventBroker::GetPowerupSystems.Add(*this, [this] { return &board.powerupSystems; });
     clock.ranOut.Add(*this, [this] { ChangeState(Level::LOSE); });
     ListenToTheBoard();
@@ -131,7 +130,6 @@ void GameManager::ContinueAfterLoss() {
     currentLevelState = Level::INLEVEL;
     board.Continue();
     if (clock.isTimeFinish) clock.Start(secondsAfterTimeOut);
-    clock.isCoroutineRunning = true;
     EventBroker::CallOnShowUpElementsOnGameStart();
     board.TestForWin();  // the last triple may have gone while the popup was open
 }

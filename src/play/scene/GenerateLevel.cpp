@@ -55,6 +55,7 @@ void GenerateLevel::Generate() {
     ArmLimitedTimePowerups();
     AudioManager::Play("GENERATE");
     EventBroker::CallOnFirstStageAnimation();
+    EventBroker::CallOnResetCollectBarSIze();
 }
 
 void GenerateLevel::DealFaces(const LevelSO& level) {

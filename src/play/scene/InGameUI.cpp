@@ -47,6 +47,7 @@ void InGameUI::ShowStage() {
     progressSlider.SetActive(!game.isDailyPuzzle);
     stageMarker.SetActive(game.progressLevel.HasSecondStage());
     stageMarker.Set("reached", game.levelGenerator.stage == 2);
+    if (game.levelGenerator.stage == 2) Punch(stageMarker, 0.8);
     ShowProgress();
     ChangeGoldenText();
 }

@@ -14,7 +14,6 @@ public:
     void Start(int seconds);
     void Stop() { ticking.Stop(); }
 
-    bool isCoroutineRunning = true;  ///< Clear it to pause the clock.
     bool isTimeFinish = false;
     int remainingSeconds = 0;
 

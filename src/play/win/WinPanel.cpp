@@ -89,7 +89,7 @@ Task WinPanel::FillRewardChests(Winnings won) {
 
 Task WinPanel::DelayForDoubling(Winnings won) {
     animator.Play("DoublingReward");
-    co_await Seconds(0.7);  // when the stamp lands
+    co_await Seconds(1.5);  // when the stamp lands
     AudioManager::Play("COIN_REWARD");
     ShowAmount("winCoinText", won.multiplier * won.coins);
     ShowAmount("goldenTileText", won.multiplier * won.goldenTiles);

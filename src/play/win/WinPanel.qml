@@ -93,8 +93,9 @@ LevelFrame {
             layer: 2
             onCue: shower.play()
             Track { target: stamp; property: "opacity"; keys: [0, 0, 0.2, 1] }
-            Track { target: stamp; property: "scale"; keys: [0, 0.5, 0.4, 2.4, 0.7, 0.9, 0.85, 1] }
-            Cue { at: 0.7; name: "landed" }
+            Track { target: stamp; property: "scale"; keys: [0, 0.5, 0.4, 2.2, 1.25, 2.4, 1.5, 0.9, 1.65, 1] }
+            Track { target: stamp; property: "rotation"; keys: [0.4, 12, 0.6, -8, 0.8, 16, 1, -8, 1.2, 12] }
+            Cue { at: 1.5; name: "landed" }
         }
         Clip {
             name: "CoinShower"

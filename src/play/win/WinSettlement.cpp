@@ -79,7 +79,7 @@ void UpdateSegments() {
 void RestartAttempts() {
     StatManager& stats = ServiceLocator::Find<StatManager>();
     stats.StartStreak(LevelAttempts::LevelTryAttemptsForShopEvent);
-    LevelLoss::ReportOnLosePro("Win", 2);
+    LevelLoss::ReportOnLosePro(OnLosePro::Win);
     stats.StartStreak(LevelAttempts::LevelTryAttemptsForBooster);
 }
 
