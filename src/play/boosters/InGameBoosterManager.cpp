@@ -61,28 +61,33 @@ void InGameBoosterManager::Setup(PreBoosterType booster, int count) {
     for (int laid = 0; laid < count; ++laid) {
         Tile* host = ReserveHost();
         if (!host) return;
-        Lay(booster, *host);
+        DropIn(Lay(booster, *host), 2.2);
         host->Switch(false);
     }
 }
 
 void InGameBoosterManager::SetupForBubbleStreak(PreBoosterType booster, Tile& host) {
     board.boosterUsed.Raise(booster, 1);
-    Lay(booster, host);
+    DropIn(Lay(booster, host), 1.2);  // the bubble has already flown it there
 }
 
-void InGameBoosterManager::Lay(PreBoosterType booster, Tile& host) {
+Tile& InGameBoosterManager::Lay(PreBoosterType booster, Tile& host) {
     TileManager& manager = board.tileManager;
     const bool isKite = booster == PreBoosterType::Kite;
     Tile& tile = isKite ? static_cast<Tile&>(manager.Create<KiteTile>(*this)) : manager.Create<SpringTile>(*this);
     manager.ResgisterTileData(*tile.AsSpecial(), host);
     board.sound.Raise(isKite ? "PLANE-PLACEMENT" : "SPRING-PLACEMENT");
+    return tile;
+}
 
-    // It drops in over everything, so that the player sees where it goes even when its host lies deep.
+/// Bright and over everything, so that the player sees where it goes even when its host lies deep.
+void InGameBoosterManager::DropIn(Tile& tile, double startScale) {
+    tile.SetColor(0);
     tile.pose.inFront = true;
-    tile.pose.scale = 2.2;
+    tile.pose.scale = startScale;
     tile.ScaleTo(1, 0.45).SetEase(Ease::InBack).OnComplete([this, &tile] {
         tile.pose.inFront = false;
+        if (!tile.isOn) tile.SetColor(1, 0.2);
         board.burst.Raise(Burst::Booster, tile.position);
     });
 }

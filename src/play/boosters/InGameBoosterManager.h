@@ -29,7 +29,8 @@ public:
 
 private:
     void Setup(PreBoosterType booster, int count);
-    void Lay(PreBoosterType booster, Tile& host);
+    Tile& Lay(PreBoosterType booster, Tile& host);
+    void DropIn(Tile& tile, double startScale);
     Tiles SelectKiteTargets() const;
     Task FlyKite(QPointF from, Tile& target);
     Task Throw(Tile& tile, int slot);
