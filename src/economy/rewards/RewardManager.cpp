@@ -26,7 +26,7 @@ void GrantItem(const BundleReward& reward) {
     PowerupManager& inventory = ServiceLocator::Find<PowerupManager>();
     if (BoosterOf(type) != PreBoosterType::None) return inventory.AddPreBooster(BoosterOf(type), amount);
     if (IsTimedReward(type)) return inventory.SetLimitedPowerUp(PowerupOf(type), amount);
-    inventory.AddCount(PowerupOf(type), amount);
+    inventory.AddPowerup(PowerupOf(type), amount);
 }
 
 }  // namespace

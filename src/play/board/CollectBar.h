@@ -10,7 +10,7 @@ class Board;
 
 /// The row of slots that tapped tiles fly into. It files each behind its own kind, lets three of a face vanish and
 /// tells the board when it is full.
-class CollectBar : public Owner, public SingleInstance<CollectBar> {
+class CollectBar : public Owner {
 public:
     static constexpr int usualBarSize = 7;
     static constexpr int MaxbarSize = 8;

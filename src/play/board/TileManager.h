@@ -14,7 +14,7 @@ struct InGameTilePack {
 };
 
 /// The registry of a stage's tiles: where each one is and which covers which.
-class TileManager : public SingleInstance<TileManager> {
+class TileManager {
 public:
     static constexpr int stashSlots = 3;
     static constexpr double tilePackDistance = 0.1;

@@ -9,7 +9,7 @@ namespace nelka {
 class Board;
 
 /// Kites and springs on the board: lays them over host tiles and fires them when they are tapped.
-class InGameBoosterManager : public Owner, public SingleInstance<InGameBoosterManager> {
+class InGameBoosterManager : public Owner {
 public:
     explicit InGameBoosterManager(Board& board) : board(board) {}
 

@@ -62,7 +62,7 @@ void LevelWarning::GiveUp() {
 
 Popup_GiveUpWarning::Popup_GiveUpWarning() {
     if (!GameManager::Instance()) return;
-    const int price = ContinueOffer::Plain(GameManager::Instance()->hasContinued).price;
+    const int price = ContinueOffer::Plain(GameManager::Instance()->currentLevelRetryCount > 0).price;
     Child<Label>("panelCoinCount").SetNumber(price);
     Child<Button>("payButton").OnClick(*this, [this, price] {
         AudioManager::PlaySound_Tap();

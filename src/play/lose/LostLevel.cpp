@@ -27,7 +27,7 @@ void AdBoosters(InGameBoosterManager& boosters, const ContinueOffer& offer) {
 
 ContinueOffer CurrentOffer() {
     const GameManager& game = *GameManager::Instance();
-    if (game.isDailyPuzzle) return ContinueOffer::Plain(game.hasContinued);
+    if (game.isDailyPuzzle) return ContinueOffer::Plain(game.currentLevelRetryCount > 0);
     return ContinueOffer::ForLevel(SaveAndLoadData::LevelIndex(), LevelLoss::Attempts(),
                                    int(game.board.boosters.HostCandidates().size()));
 }

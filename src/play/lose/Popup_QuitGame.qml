@@ -98,6 +98,7 @@ Item {
     Item {
         anchors.fill: parent
         visible: panel.visible
+        opacity: Math.min(1, panel.openElements[0].scale)
 
         CoinBalance { x: 30; y: 34; visible: root.isLost; opacity: panel.opacity }
         IconButton { objectName: "supportButton"; x: 930; y: 36; visible: !root.isLost; icon: "ui/mail"; tone: Theme.blue; round: false }

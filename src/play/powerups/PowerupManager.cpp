@@ -79,7 +79,7 @@ int PowerupManager::GetCount(Powerups type) const {
     return rules ? PimloSave::Load(rules->countKey, rules->defaultCount) : 0;
 }
 
-void PowerupManager::AddCount(Powerups type, int amount) {
+void PowerupManager::AddPowerup(Powerups type, int amount) {
     if (const PowerupRules* rules = RulesOf(type)) PimloSave::Save(rules->countKey, GetCount(type) + amount);
 }
 

@@ -19,7 +19,7 @@ public:
     // Power-ups
 
     int GetCount(Powerups type) const;
-    void AddCount(Powerups type, int amount);
+    void AddPowerup(Powerups type, int amount);
     int GetPrice(Powerups type) const;
 
     // Limited-time power-ups: while a period runs, the power-up is free once in every level.

@@ -94,7 +94,7 @@ void PowerupUI::OnButtonPress() {
 
 bool PowerupUI::TakeOwnedOrBuy() {
     if (Inventory().GetCount(powerupType) > 0) {
-        Inventory().AddCount(powerupType, -1);
+        Inventory().AddPowerup(powerupType, -1);
         return true;
     }
     const int price = Inventory().GetPrice(powerupType);

@@ -126,7 +126,7 @@ void GameManager::Lose() {
 }
 
 void GameManager::ContinueAfterLoss() {
-    hasContinued = true;
+    currentLevelRetryCount = 1;
     currentLevelState = Level::INLEVEL;
     board.Continue();
     if (clock.isTimeFinish) clock.Start(secondsAfterTimeOut);

@@ -42,7 +42,7 @@ public:
 
     Level currentLevelState = Level::START;
     bool gameWon = false;
-    bool hasContinued = false;
+    int currentLevelRetryCount = 0;  ///< 1 once a continue has been bought in this scene.
     int goldNumber = 0;  ///< Golden tiles collected in this stage.
 
     bool isDailyPuzzle = false;

@@ -10,7 +10,7 @@ class GameManager;
 
 /// The level's frame: header, golden counter, clock, collect bar and the place of the power-up buttons, with the
 /// ways out of the level and the guide of the very first one.
-class InGameUI : public Behaviour, public SingleInstance<InGameUI> {
+class InGameUI : public Behaviour {
 public:
     explicit InGameUI(GameManager& game);
 

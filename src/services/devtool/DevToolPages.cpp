@@ -35,7 +35,7 @@ auto Give(Powerups type) {
     return [type](int amount) {
         // The count stays a number of power-ups, whatever was typed.
         const int owned = The<PowerupManager>().GetCount(type);
-        The<PowerupManager>().AddCount(type, std::clamp(amount, -owned, std::numeric_limits<int>::max() - owned));
+        The<PowerupManager>().AddPowerup(type, std::clamp(amount, -owned, std::numeric_limits<int>::max() - owned));
         EventBroker::CallShowPowerupNumbers();
     };
 }

@@ -130,7 +130,7 @@ GALLERY(Popup_LimitedPowerup) {
 
 GALLERY_FROM_SCRATCH(PowerupUI) {
     PlayerAt(game, 6);
-    ServiceLocator::Find<PowerupManager>().AddCount(Powerups::Undo, -1);
+    ServiceLocator::Find<PowerupManager>().AddPowerup(Powerups::Undo, -1);
     AnnounceLimitedPowerups(game, {Powerups::Stash});
     game.Run({"back", "wait 2", "take 2"});
 }
