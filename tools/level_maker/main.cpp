@@ -68,8 +68,7 @@ int Check() {
         curve.push_back({level.difficulty, rate, level.stageOne.TileCount() + level.stageTwo.TileCount()});
         std::cout << "level " << number << ": " << curve.back().tiles << " tiles, "
                   << level.LastStage().typeNumbersToShow << " faces, wins " << 100 * rate << " %, with one face more "
-                  << 100 * WinRateWithExtraFace(level, dice) << " %"
-                  << (kept ? "\n" : "  OUTSIDE ITS BAND\n");
+                  << 100 * WinRateWithExtraFace(level, dice) << " %" << (kept ? "\n" : "  OUTSIDE ITS BAND\n");
         misses += !kept;
     }
     if (curve.empty()) throw std::runtime_error("there is no " + LevelPath(1).toStdString());

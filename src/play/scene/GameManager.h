@@ -43,7 +43,7 @@ public:
     Level currentLevelState = Level::START;
     bool gameWon = false;
     int currentLevelRetryCount = 0;  ///< 1 once a continue has been bought in this scene.
-    int goldNumber = 0;  ///< Golden tiles collected in this stage.
+    int goldNumber = 0;              ///< Golden tiles collected in this stage.
 
     bool isDailyPuzzle = false;
     QDateTime gurgaonDateTime;  ///< The day of the puzzle.
