@@ -47,7 +47,7 @@ bool Steering::Fails(const QString& id) const {
 }
 
 std::chrono::milliseconds Steering::DelayOf(const QString& id) const {
-    const auto found = delays.find(id);
+    const auto found = delays.find(delays.contains(id) ? id : "*");
     return found == delays.end() ? std::chrono::milliseconds(0) : found->second;
 }
 

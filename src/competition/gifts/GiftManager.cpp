@@ -16,7 +16,13 @@ namespace {
 
 const QString unclaimedKey = "UNCLAIMED-GIFT-CODES";
 
+/// Stored from the claim of a public gift to its answer. If that never comes, the next list says who has the gift.
+QString TransitKey(const QString& code) {
+    return "GIFT-IN-TRANSIT-" + code.trimmed().toUpper();
+}
+
 void Pay(const QString& code, const Reward_Config& config) {
+    DeviceStore::DeleteKey(TransitKey(code));
     ServiceLocator::Find<RewardManager>().AddRewards(config.Rewards.rewards, "Others");
     if (config.GemCount > 0) {
         ServiceLocator::Find<CurrencyManager>().UpdateCurrency(CurrencyType::DCURRENCY, config.GemCount, "Others");
@@ -41,6 +47,7 @@ void GiftManager::VerifyGiftCode(const QString& code, Reply<Reward_Config> reply
     const auto keep = [code, reply](const Reward_Config& config) {
         auto unclaimed = UnclaimedGifts();
         unclaimed[code] = config;
+        DeviceStore::DeleteKey(TransitKey(code));
         DeviceStore::Save(unclaimedKey, unclaimed);
         reply.Succeed(config);
     };
@@ -64,6 +71,7 @@ void GiftManager::ClaimPublicGift(const Gift& gift, Reply<> reply) {
         Pay(gift.Code, gift.RewardConfig);
         reply.Succeed();
     };
+    DeviceStore::Save(TransitKey(gift.Code), true);
     nakamaManager.VerifyGiftCode<Reward_Config>(gift.Code, {*this, pay, [reply] { reply.Fail(); }});
 }
 
@@ -98,6 +106,8 @@ void GiftManager::OnPublicGiftCodes(const std::vector<Gift>& gifts) {
     onGiftCodeRecieved.Raise();
     for (const Gift& gift : gifts) {
         const Reward_Config& config = gift.RewardConfig;
+        const bool isRedeemed = std::ranges::count(gift.Users, nakamaManager.UserID()) > 0;
+        if (isRedeemed && DeviceStore::KeyExists(TransitKey(gift.Code))) Pay(gift.Code, config);
         if (!config.ShowNotification) continue;
         ServiceLocator::Find<NotificationManager>().RegisterNotification(
             config.NotificationHeader, config.NotificationText, config.NotificationDate, config.NotificationKey);

@@ -113,7 +113,9 @@ void NakamaConnection::Call(HttpRequest request, Reply<Json> reply) {
                          name = request.method + ' ' + request.url.section('?', 0, 0)](const HttpResponse& response) {
         const std::optional<Json> json = response.Ok() ? ParseJson(response.body) : std::nullopt;
         if (json && json->is_object()) return reply.Succeed(*json);
-        Log::Warning(name + " failed: " + (response.Ok() ? "the answer is no JSON object" : response.Problem()));
+        // "There is no such thing", as of a tournament between two rounds, is an answer and no trouble.
+        const auto log = response.status == 404 ? Log::Info : Log::Warning;
+        log(name + " failed: " + (response.Ok() ? "the answer is no JSON object" : response.Problem()));
         reply.Fail();
     };
     CheckInitialization({*this, [this, request, answer] { api.Call(request, answer); }, [reply] { reply.Fail(); }});

@@ -3,6 +3,7 @@
 #include "core/EventBroker.h"
 #include "core/ServiceLocator.h"
 #include "economy/wallet/CurrencyManager.h"
+#include "platform/store/DeviceStore.h"
 #include "server/NakamaManager.h"
 #include "server/save/SaveAndLoadData.h"
 #include "services/analytics/BIManager.h"
@@ -10,6 +11,20 @@
 #include "social/clans/chat/ChatRules.h"
 
 namespace nelka {
+namespace {
+
+/// Stored while a clan is being founded, so that it is paid for even if the server's answer never comes.
+const QString foundingKey = "CLAN-FOUNDING-IN-TRANSIT";
+
+void SettleFounding(bool isFounded) {
+    if (!DeviceStore::KeyExists(foundingKey)) return;
+    DeviceStore::DeleteKey(foundingKey);
+    if (!isFounded) return;
+    ServiceLocator::Find<CurrencyManager>().UpdateCurrency(CurrencyType::COIN, -ClanRules::creationPrice,
+                                                           "ClanCreation");
+}
+
+}  // namespace
 
 ClanManager::ClanManager(NakamaManager& nakamaManager) : nakamaManager(nakamaManager) {
     EventBroker::OnNotificationCodeReceived.Add(*this, &ClanManager::HearNotification);
@@ -36,6 +51,7 @@ void ClanManager::Forget() {
 
 void ClanManager::GetGroupData() {
     const auto onGroups = [this](const std::vector<Group>& groups) {
+        if (!isCreating) SettleFounding(!groups.empty() && groups.front().CreatorId == nakamaManager.UserID());
         if (!groups.empty()) return GetGroupUserData(groups.front());
         groupData = Group();
     };
@@ -64,8 +80,7 @@ void ClanManager::CreateGroup(const GroupCreationData& data, Reply<GroupsData> r
     const auto onCreated = [=, this](const GroupsData& created) {
         isCreating = false;
         ServiceLocator::Find<BIManager>().GameAnalyticsDesign("Clan", "Avatar", data.GroupIcon);
-        ServiceLocator::Find<CurrencyManager>().UpdateCurrency(CurrencyType::COIN, -ClanRules::creationPrice,
-                                                               "ClanCreation");
+        SettleFounding(true);
         RefreshGroupData();
         EventBroker::CallOnRefreshClan();
         reply.Succeed(created);
@@ -75,6 +90,7 @@ void ClanManager::CreateGroup(const GroupCreationData& data, Reply<GroupsData> r
         reply.Fail();
     };
     isCreating = true;
+    DeviceStore::Save(foundingKey, true);
     nakamaManager.CreateGroup(data, {*this, onCreated, onFailure});
 }
 

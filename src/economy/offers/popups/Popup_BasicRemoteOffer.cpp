@@ -46,7 +46,7 @@ void Popup_BasicRemoteOffer::OnPurchase() {
 }
 
 void Popup_BasicRemoteOffer::PurchaseCallback(bool success) {
-    Log::Error("PurchaseCallback");
+    Log::Info("PurchaseCallback");
     if (!success) return;
     Close();
     Call(onPurchaseSucess);

@@ -16,10 +16,45 @@ namespace {
 
 const QString cooldownKey = "HEART-REQUEST-TIME";
 
+/// As of the last read of the account.
+HeartData AccountHearts() {
+    const Json metadata = ServiceLocator::Find<ProfileManager>().GetProfileData();
+    const QString record = FromJson<QString>(Member(metadata, "HeartData")).value_or(QString());
+    return FromJsonText<HeartData>(record).value_or(HeartData());
+}
+
+int LivesGiven() {
+    return AccountHearts().helps_made;
+}
+
+int LivesUsed() {
+    const HeartData hearts = AccountHearts();
+    return std::max(hearts.helps_received, 0) - int(hearts.free_lives.size());
+}
+
+void ThankForGift() {
+    ServiceLocator::Find<CurrencyManager>().UpdateCurrency(CurrencyType::COIN, ClanLives::coinsPerGift);
+    ServiceLocator::Find<BIManager>().GameAnalyticsDesign("Clan", "Help", "Made");
+}
+
+void AddHeart() {
+    ServiceLocator::Find<EnergyManager>().AddEnergy(1);
+    ServiceLocator::Find<ProfileManager>().RefreshProfileData();
+    EventBroker::CallOnUpdateFreeLives();
+}
+
 }  // namespace
 
-ClanLives::ClanLives(NakamaManager& nakamaManager) : nakamaManager(nakamaManager) {
+ClanLives::ClanLives(NakamaManager& nakamaManager)
+    : nakamaManager(nakamaManager),
+      gift("HEART-GIFT-IN-TRANSIT", LivesGiven, ThankForGift),
+      lifeUse("FREE-LIFE-IN-TRANSIT", LivesUsed, AddHeart) {
     EventBroker::OnMessageRecieve.Add(*this, &ClanLives::HearMessage);
+    // Every read of the account's hearts raises it.
+    EventBroker::OnUpdateEnergyUI.Add(*this, [this] {
+        gift.CatchUp();
+        lifeUse.CatchUp();
+    });
 }
 
 QDateTime ClanLives::HeartRequestCooldown() const {
@@ -31,49 +66,31 @@ void ClanLives::ClearCooldown() {
 }
 
 void ClanLives::SendHeartRequest(const QString& groupId, Reply<> reply) {
-    if (isAsking) return;
-    const auto startCooldown = [] { DeviceStore::Save(cooldownKey, DeviceClock::Now().addSecs(cooldownSeconds)); };
-    nakamaManager.SendHeartRequest(groupId, Hold(isAsking, reply, startCooldown));
+    if (std::exchange(isAsking, true)) return;
+    const auto onSuccess = [this, reply] {
+        isAsking = false;
+        DeviceStore::Save(cooldownKey, DeviceClock::Now().addSecs(cooldownSeconds));
+        reply.Succeed();
+    };
+    const auto onFailure = [this, reply] {
+        isAsking = false;
+        reply.Fail();
+    };
+    nakamaManager.SendHeartRequest(groupId, {*this, onSuccess, onFailure});
 }
 
 void ClanLives::DonateHeart(const HeartRequest& request, Reply<> reply) {
-    if (isGiving) return;
-    const auto reward = [] {
-        ServiceLocator::Find<CurrencyManager>().UpdateCurrency(CurrencyType::COIN, coinsPerGift);
-        ServiceLocator::Find<BIManager>().GameAnalyticsDesign("Clan", "Help", "Made");
-    };
-    nakamaManager.DonateHeart({{"group_id", request.group_id}, {"target_user_id", request.user_id}},
-                              Hold(isGiving, reply, reward));
+    if (gift.IsOnItsWay()) return;
+    nakamaManager.DonateHeart({{"group_id", request.group_id}, {"target_user_id", request.user_id}}, gift.Begin(reply));
 }
 
 void ClanLives::UpdateFreeLive(const QString& giverName, Reply<> reply) {
-    if (isUsing) return;
-    const auto addHeart = [] {
-        ServiceLocator::Find<EnergyManager>().AddEnergy(1);
-        ServiceLocator::Find<ProfileManager>().RefreshProfileData();
-        EventBroker::CallOnUpdateFreeLives();
-    };
-    nakamaManager.UpdateFreeLives({{"heart_user_display_name", giverName}}, Hold(isUsing, reply, addHeart));
+    if (lifeUse.IsOnItsWay()) return;
+    nakamaManager.UpdateFreeLives({{"heart_user_display_name", giverName}}, lifeUse.Begin(reply));
 }
 
 std::vector<QString> ClanLives::WaitingLives() {
-    const Json metadata = ServiceLocator::Find<ProfileManager>().GetProfileData();
-    const QString record = FromJson<QString>(Member(metadata, "HeartData")).value_or(QString());
-    return FromJsonText<HeartData>(record).value_or(HeartData()).free_lives;
-}
-
-Reply<> ClanLives::Hold(bool& isBusy, Reply<> reply, std::function<void()> effect) {
-    const auto onSuccess = [&isBusy, reply, effect] {
-        isBusy = false;
-        effect();
-        reply.Succeed();
-    };
-    const auto onFailure = [&isBusy, reply] {
-        isBusy = false;
-        reply.Fail();
-    };
-    isBusy = true;
-    return {*this, onSuccess, onFailure};
+    return AccountHearts().free_lives;
 }
 
 /// Heard here and not in the chat, so that a life given during a level is there when the player needs it.

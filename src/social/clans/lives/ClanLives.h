@@ -2,7 +2,7 @@
 
 #include <QDateTime>
 
-#include "server/Reply.h"
+#include "social/clans/lives/CountedRequest.h"
 
 namespace nelka {
 
@@ -29,20 +29,18 @@ public:
     void SendHeartRequest(const QString& groupId, Reply<> reply);
     void DonateHeart(const HeartRequest& request, Reply<> reply);
     void UpdateFreeLive(const QString& giverName, Reply<> reply);
-    bool IsUsing() const { return isUsing; }
+    bool IsUsing() const { return lifeUse.IsOnItsWay(); }
 
     /// The giver's name for each life that waits, as of the last read of the account.
     static std::vector<QString> WaitingLives();
 
 private:
-    /// Keeps `isBusy` set until the answer, and runs `effect` before a success is passed on.
-    Reply<> Hold(bool& isBusy, Reply<> reply, std::function<void()> effect);
     void HearMessage(const ChannelMessage& entry, bool realTime);
 
     NakamaManager& nakamaManager;
     bool isAsking = false;
-    bool isGiving = false;
-    bool isUsing = false;
+    CountedRequest gift;
+    CountedRequest lifeUse;
 };
 
 }  // namespace nelka
