@@ -1,0 +1,61 @@
+#include "kills/Recording.h"
+
+#include <sqlite3.h>
+
+#include <QDirIterator>
+
+#include "drive/Belongings.h"
+#include "engine/Time.h"
+
+namespace nelka::kills {
+namespace {
+
+/// By every database of the process: the game's and its server's.
+int commitCount = 0;
+
+int CountCommits(sqlite3* database, char**, const sqlite3_api_routines*) {
+    sqlite3_commit_hook(database, [](void*) { return ++commitCount, SQLITE_OK; }, nullptr);
+    return SQLITE_OK;
+}
+
+}  // namespace
+
+Json Holdings(drive::Driver& game, const Case& played) {
+    Json holdings = ToJson(drive::Belongings());
+    for (const QString& key : played.keys) holdings[key.toStdString()] = *game.Run("get \"" + key + '"');
+    return holdings;
+}
+
+void CopyProfile(const QString& from, const QString& to) {
+    for (QDirIterator files(from, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+        const QString path = files.next();
+        const QFileInfo copy(to + path.mid(from.size()));
+        if (!copy.dir().mkpath(".") || !QFile::copy(path, copy.filePath())) throw Failure("cannot copy " + path);
+    }
+}
+
+Recording::Recording(const Case& played, uint64_t seed) {
+    sqlite3_auto_extension(reinterpret_cast<void (*)()>(CountCommits));
+    drive::Driver game({.seed = seed});
+    for (const QString& line : played.setUp) game.Run(line);
+    game.RequireRunning();
+    before = Holdings(game, played);
+    // As over a real network, there is a while in which the server has acted and the game has not heard of it.
+    game.Run("server delay * 0.2");
+    game.stepped.Add(game, [&] { NoteFrame(game, played); });
+    for (const QString& line : played.claim) game.Run(line);
+    game.Run({"gohome", "dismiss"});
+    after = Holdings(game, played);
+    if (after == before) throw Failure("it pays nothing");
+}
+
+void Recording::NoteFrame(drive::Driver& game, const Case& played) {
+    if (std::exchange(copiedAtCommit, commitCount) != commitCount) {
+        remains.push_back({folder.filePath(QString::number(frame)), {}});
+        CopyProfile(game.settings.profile, remains.back().profile);
+    }
+    remains.back().moments.push_back(
+        {frame++, DeviceClock::UtcNow(), game.ServerTime(), Holdings(game, played) != before});
+}
+
+}  // namespace nelka::kills
