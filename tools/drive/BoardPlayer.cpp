@@ -1,8 +1,10 @@
 #include "drive/BoardPlayer.h"
 
+#include "core/ServiceLocator.h"
 #include "core/overlay/ClientCoordinator.h"
 #include "level_maker/Bot.h"
 #include "play/board/SpecialTile.h"
+#include "play/powerups/PowerupManager.h"
 #include "play/scene/BoardView.h"
 #include "play/scene/GameManager.h"
 
@@ -11,6 +13,7 @@ namespace {
 
 constexpr int attemptsPerDeal = 150;
 constexpr double secondsBetweenTaps = 0.15;
+constexpr double secondsToSettle = 1;
 
 /// The ordinary tiles, none before one that covers it.
 Tiles FromTheTop(const TileManager& manager) {
@@ -34,7 +37,15 @@ bot::Puzzle PuzzleOf(const Tiles& tiles, const Board& board) {
         }
     }
     for (const Tile* tile : board.tileManager.currentCollectedTiles) puzzle.bar.push_back(tile->type);
+    puzzle.barSize = board.collectBar.CurrentBarSize();
     return puzzle;
+}
+
+/// The next tap last.
+Tiles WayOf(const bot::Attempt& played, const Tiles& tiles) {
+    Tiles way;
+    for (int piece : played.taps | std::views::reverse) way.push_back(tiles[piece]);
+    return way;
 }
 
 }  // namespace
@@ -72,10 +83,7 @@ Tiles BoardPlayer::FindWay() {
     const bot::Puzzle puzzle = PuzzleOf(tiles, board);
     for (int attempt = 0; attempt < attemptsPerDeal; ++attempt) {
         const bot::Attempt played = bot::Play(puzzle, dice);
-        if (!played.won) continue;
-        Tiles way;
-        for (int piece : played.taps | std::views::reverse) way.push_back(tiles[piece]);
-        return way;
+        if (played.won) return WayOf(played, tiles);
     }
     board.powerupSystems.Shuffle();
     if (board.collectBar.StayingTiles() >= 4) board.powerupSystems.Stash();
@@ -83,7 +91,7 @@ Tiles BoardPlayer::FindWay() {
 }
 
 void BoardPlayer::Win() {
-    Tiles way;  // the next tap last
+    Tiles way;
     for (int step = 0; AwaitInput(); ++step) {
         if (step == 2000) throw Failure("the bot finds no way to win");
         if (FireFreeBooster()) {
@@ -97,6 +105,39 @@ void BoardPlayer::Win() {
         }
     }
     if (!CurrentLevel().gameWon) throw Defeat("the level was lost");
+}
+
+bool BoardPlayer::TryOnce() {
+    Tiles way;
+    bool isDoomed = false;
+    for (int step = 0; AwaitInput(); ++step) {
+        if (step == 2000) throw Failure("the level does not end");
+        if (FireFreeBooster() || (isDoomed && way.size() == 1 && UseAPowerup())) {
+            way.clear();
+        } else if (way.empty()) {
+            const Board& board = CurrentLevel().board;
+            const Tiles tiles = FromTheTop(board.tileManager);
+            const bot::Attempt played = bot::Play(PuzzleOf(tiles, board), dice);
+            isDoomed = !played.won;
+            way = WayOf(played, tiles);
+            game.Step();
+        } else {
+            Tap(*way.back());
+            way.pop_back();
+        }
+    }
+    return CurrentLevel().gameWon;
+}
+
+bool BoardPlayer::UseAPowerup() {
+    game.Wait(secondsToSettle);
+    for (const Powerups type : {Powerups::Stash, Powerups::Magnet, Powerups::Shuffle}) {
+        const auto owned = [type] { return ServiceLocator::Find<PowerupManager>().GetCount(type); };
+        const int before = owned();
+        if (before > 0) game.Run("tap " + EnumName(type) + "Button");
+        if (owned() < before) return game.Wait(secondsToSettle), true;
+    }
+    return false;
 }
 
 bool BoardPlayer::TapBadly() {

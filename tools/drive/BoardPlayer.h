@@ -29,6 +29,8 @@ public:
     /// Clears every stage. So that a script's balances are its own, it never loses or buys: a deal for which it finds
     /// no way is shuffled, and a hopeless bar stashed, for free.
     void Win();
+    /// Plays as a person would, with one idea at a time and the power-ups that they own. True when the level is won.
+    bool TryOnce();
     /// Taps the tile whose face the bar holds least of. False when the level is over.
     bool TapBadly();
     /// False when no kite or spring is free.
@@ -36,6 +38,7 @@ public:
 
 private:
     std::vector<Tile*> FindWay();
+    bool UseAPowerup();
 
     Driver& game;
     /// Its own, so that thinking does not change the game's chances.

@@ -10,10 +10,10 @@ constexpr double secondsBetweenMoves = 0.4;
 constexpr double longestSeconds = 400;
 
 // In each list the most wanted button is the first.
-const QStringList outOfLevel = {"giveUpButton", "homeButton", "chestButton"};
+const QStringList outOfLevel = {"giveUpButton", "homeButton"};
 const QStringList outOfOverlay = {"closeButton",   "skipButton", "claimButton",
                                   "collectButton", "okButton",   "continueButton"};
-const QStringList outOfPage = {"dialogueSkipBtn", "closeButton",  "skipButton",
+const QStringList outOfPage = {"dialogueSkipBtn", "chestButton",  "closeButton", "skipButton",
                                "okButton",        "cancelButton", "quitButton"};
 
 void Leave(Driver& game, const Overlay& overlay) {

@@ -14,7 +14,8 @@ namespace {
 int commitCount = 0;
 
 int CountCommits(sqlite3* database, char**, const sqlite3_api_routines*) {
-    sqlite3_commit_hook(database, [](void*) { return ++commitCount, SQLITE_OK; }, nullptr);
+    sqlite3_commit_hook(
+        database, [](void*) { return ++commitCount, SQLITE_OK; }, nullptr);
     return SQLITE_OK;
 }
 
