@@ -37,7 +37,8 @@ bot::Puzzle PuzzleOf(const Tiles& tiles, const Board& board) {
         }
     }
     for (const Tile* tile : board.tileManager.currentCollectedTiles) puzzle.bar.push_back(tile->type);
-    puzzle.barSize = board.collectBar.CurrentBarSize();
+    // An extra slot goes once it is used, so it counts only when the bot has its back to the wall.
+    puzzle.barSize = std::max(puzzle.barSize, int(puzzle.bar.size()) + 1);
     return puzzle;
 }
 
@@ -131,6 +132,7 @@ bool BoardPlayer::TryOnce() {
 
 bool BoardPlayer::UseAPowerup() {
     game.Wait(secondsToSettle);
+    if (!AwaitInput()) return true;
     for (const Powerups type : {Powerups::Stash, Powerups::Magnet, Powerups::Shuffle}) {
         const auto owned = [type] { return ServiceLocator::Find<PowerupManager>().GetCount(type); };
         const int before = owned();
