@@ -1,20 +1,19 @@
 #include "engine/Display.h"
 
 #include <QAnimationDriver>
-#include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQuickRenderControl>
 #include <QQuickRenderTarget>
 #include <QQuickWindow>
 #include <QScreen>
-#include <QTimer>
 #include <csignal>
 
 #include "engine/Assets.h"
 #include "engine/Loop.h"
 #include "engine/Time.h"
 #include "engine/quick/InputFilter.h"
+#include "engine/quick/Pacer.h"
 #include "engine/quick/PictureCache.h"
 #include "engine/quick/World.h"
 
@@ -24,9 +23,6 @@ namespace {
 constexpr double designWidth = 1080;
 constexpr double shortestHeight = 1920;
 constexpr double tallestHeight = 2520;
-constexpr int frameMilliseconds = 16;
-/// While the window is minimised nothing is drawn, and the clocks need only a few steps a second.
-constexpr int hiddenFrameMilliseconds = 100;
 
 volatile std::sig_atomic_t endRequested = 0;
 
@@ -115,6 +111,12 @@ struct Display::Parts {
         QCoreApplication::sendEvent(window.get(), &focus);
     }
 
+    void Show() {
+        if (pacer) return;
+        window->show();
+        pacer.emplace(*window);
+    }
+
     void EndFrame() {
         if (control) QCoreApplication::sendPostedEvents();
         animations.advance();
@@ -136,6 +138,7 @@ struct Display::Parts {
     InputFilter input{*window};
     std::unique_ptr<World> world;
     std::vector<Node> layers;
+    std::optional<Pacer> pacer;
 };
 
 Display::Display(Kind kind, QSize pixels) : parts(std::make_unique<Parts>(kind)) {
@@ -145,6 +148,7 @@ Display::Display(Kind kind, QSize pixels) : parts(std::make_unique<Parts>(kind))
     parts->layers = Root().FindAll("layer");
     kind == Headless ? parts->OpenCanvas(pixels) : parts->OpenWindow(pixels);
     parts->FitToWindow();
+    QObject::connect(parts->window.get(), &QQuickWindow::frameSwapped, [this] { drawn.Raise(); });
     Loop::Current().lateUpdating.Add(*this, [this] { parts->EndFrame(); });
 }
 
@@ -180,22 +184,19 @@ Node Display::ControlAt(QPointF point) {
 
 void Display::Run() {
     for (const int signal : {SIGTERM, SIGINT, SIGHUP}) std::signal(signal, [](int) { endRequested = 1; });
-    QElapsedTimer sinceLastFrame;
-    QTimer frames;
-    frames.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&frames, &QTimer::timeout, [&] {
-        if (endRequested) return QCoreApplication::exit();
-        const double seconds = double(sinceLastFrame.nsecsElapsed()) / 1e9;
-        sinceLastFrame.start();
-        Loop::Current().Step(seconds);
-        const int interval = parts->window->isExposed() ? frameMilliseconds : hiddenFrameMilliseconds;
-        if (frames.interval() != interval) frames.setInterval(interval);
+    Loop::Current().frameBegan.Add(*this, [] {
+        if (endRequested) QCoreApplication::exit();
     });
-    parts->window->show();
-    sinceLastFrame.start();
-    frames.start(frameMilliseconds);
+    parts->Show();
     QGuiApplication::exec();
     Loop::Current().quitting.Raise();
+}
+
+void Display::RunFrame() {
+    parts->Show();
+    for (const qint64 frame = Time::FrameCount(); Time::FrameCount() == frame;) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
 }
 
 const QImage& Display::Draw() {

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <memory>
 
+#include "engine/Event.h"
 #include "engine/Node.h"
 
 namespace nelka {
@@ -38,6 +39,8 @@ public:
 
     /// Steps the loop in real time until the window is closed or the process is asked to end, then raises quitting.
     void Run();
+    /// For tools: the same for the length of one frame.
+    void RunFrame();
 
     /// Brings a headless display's picture up to date; frames that nobody draws cost next to nothing.
     const QImage& Draw();
@@ -48,6 +51,9 @@ public:
     void SendBackKey();
     /// A line break is the Enter key.
     void SendText(const QString& text);
+
+    /// The window shows a new picture.
+    Event<> drawn;
 
 private:
     struct Parts;

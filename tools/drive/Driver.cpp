@@ -83,7 +83,7 @@ void Driver::Run(std::initializer_list<const char*> lines) {
 void Driver::Launch() {
     if (app) throw Failure("the game is running already");
     loop.SetFocus(true);
-    app = std::make_unique<App>(settings, App::Host{.headless = true, .server = server.get(), .pixels = options.size});
+    app = std::make_unique<App>(settings, App::Host{.headless = !options.inWindow, .server = server.get(), .pixels = options.size});
 }
 
 void Driver::Stop(bool inOrder) {
@@ -105,7 +105,8 @@ void Driver::WithProfile(const std::function<void()>& work) {
 
 void Driver::Step() {
     if (!server && app) PaceForNetwork();
-    loop.Step();
+    stepping.Raise();
+    options.inWindow && app ? Display::Instance()->RunFrame() : loop.Step();
     stepped.Raise();
     ThrowOnFault();
 }
@@ -117,7 +118,7 @@ void Driver::PaceForNetwork() {
 }
 
 void Driver::Wait(double seconds) {
-    for (qint64 frames = qRound64(seconds / Loop::frameSeconds); frames > 0; --frames) Step();
+    for (const double end = Time::RealTime() + seconds - Loop::frameSeconds / 2; Time::RealTime() < end;) Step();
 }
 
 void Driver::WaitUntil(const QString& what, const std::function<bool()>& condition) {

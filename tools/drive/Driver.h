@@ -15,6 +15,7 @@ struct Options {
     uint64_t seed = 1;
     QSize size = Display::defaultPixels;
     QUrl server;  ///< empty: a local server of its own
+    bool inWindow = false;  ///< the real window, whose own loop paces the frames
 };
 
 /// Reads "540x960". Throws a Failure for anything else.
@@ -63,7 +64,8 @@ public:
     /// What the next start is given.
     Settings settings;
     Loop loop;
-    /// Raised after every frame, for tools that draw or measure it.
+    /// Raised before and after every frame, for tools that draw or measure it.
+    Event<> stepping;
     Event<> stepped;
     /// How many seconds WaitUntil waits.
     double patience = 60;

@@ -7,11 +7,17 @@
 namespace nelka::gallery {
 
 struct Entry {
-    void (*show)(drive::Driver&);
+    /// Brings a new game to where the entry begins.
+    void Prepare(drive::Driver& game) const;
+    void Show(drive::Driver& game) const;
+
+    void (*body)(drive::Driver&);
     bool startsAtHome;
 };
 
 std::map<QString, Entry>& Entries();
+/// The name holds one of the wanted ones, or there are none.
+bool IsWanted(const QString& name, const QStringList& wanted);
 
 }  // namespace nelka::gallery
 

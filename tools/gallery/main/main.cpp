@@ -6,27 +6,14 @@
 #include "gallery/Gallery.h"
 
 namespace nelka::gallery {
-
-std::map<QString, Entry>& Entries() {
-    static std::map<QString, Entry> entries;
-    return entries;
-}
-
 namespace {
-
-constexpr double settlingSeconds = 1;
 
 void Draw(const Entry& entry, QSize size, const QString& file) {
     drive::Driver game({.size = size});
-    if (entry.startsAtHome) game.Run({"player 120", "start", "dismiss"});
-    entry.show(game);
-    game.Wait(settlingSeconds);
+    entry.Prepare(game);
+    entry.Show(game);
     game.Shot(file);
     game.Run("quit");
-}
-
-bool IsWanted(const QString& name, const QStringList& wanted) {
-    return wanted.isEmpty() || std::ranges::any_of(wanted, [&](const QString& part) { return name.contains(part); });
 }
 
 void Main() {

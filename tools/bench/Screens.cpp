@@ -1,0 +1,71 @@
+#include "bench/Meters.h"
+#include "bench/Parts.h"
+#include "core/startup/GameInitializer.h"
+#include "drive/Finder.h"
+#include "engine/Time.h"
+#include "gallery/Gallery.h"
+
+namespace nelka::bench {
+namespace {
+
+/// Draws every frame and keeps the longest. A change of scene, which the curtain or the loading picture covers, is
+/// not a screen's opening and is kept apart.
+class OpeningMeter : public Owner {
+public:
+    explicit OpeningMeter(drive::Driver& game) {
+        game.stepping.Add(*this, &OpeningMeter::BeginFrame);
+        game.stepped.Add(*this, &OpeningMeter::EndFrame);
+        if (game.IsRunning()) EndFrame();
+        longest = longestOfScenes = 0;
+    }
+
+    double longest = 0;
+    double longestOfScenes = 0;
+
+private:
+    static size_t OverlayCount() { return Display::LayerNode(Layer::Overlays).ChildNodes().size(); }
+
+    /// A tap or a gallery entry opens an overlay between two frames, so that time counts too; the bots' does not.
+    void BeginFrame() {
+        if (!Display::Instance() || !scene || OverlayCount() <= overlayCount) began = ProcessorMilliseconds();
+    }
+
+    void EndFrame() {
+        if (!Display::Instance()) return;
+        Display::Instance()->Draw();
+        const std::vector<Node> scenes = Display::LayerNode(Layer::Scene).ChildNodes();
+        const bool isLoading = !scene || GameInitializer::Instance().IsLoadingScene();
+        double& record = isLoading ? longestOfScenes : longest;
+        record = std::max(record, ProcessorMilliseconds() - began);
+        scene = scenes.empty() ? Node() : scenes.front();
+        overlayCount = OverlayCount();
+        began = ProcessorMilliseconds();
+    }
+
+    Node scene;
+    size_t overlayCount = 0;
+    double began = 0;
+};
+
+}  // namespace
+
+/// Each of the gallery's entries runs in a new game, which has compiled and drawn only what lay on its way home.
+Json MeasureScreens(const Request& request) {
+    std::multimap<double, QString, std::greater<>> slowestFirst;
+    double slowestScene = 0;
+    for (const auto& [name, entry] : gallery::Entries()) {
+        if (!gallery::IsWanted(name, request.screens)) continue;
+        drive::Driver game({});
+        entry.Prepare(game);
+        const OpeningMeter meter(game);
+        entry.Show(game);
+        slowestFirst.emplace(meter.longest, name);
+        slowestScene = std::max(slowestScene, meter.longestOfScenes);
+    }
+    if (slowestFirst.empty()) throw Failure("no screen has such a name");
+    for (const auto& [ms, name] : slowestFirst) Tell(QString::asprintf("%6.1f ms  ", ms) + name);
+    Tell(QString::asprintf("%6.1f ms  the longest frame of a change of scene", slowestScene));
+    return {{"overlay_open_ms", slowestFirst.begin()->first}};
+}
+
+}  // namespace nelka::bench
