@@ -25,7 +25,8 @@ Json MeasureLiveGame(const Request& request) {
     int framesDrawn = 0;
     Json figures;
     Display::Instance()->drawn.Add(game, [&] {
-        if (framesDrawn++ > 0) return;
+        ++framesDrawn;
+        if (figures.contains("first_frame_ms")) return;
         figures["first_frame_ms"] = sinceStart();
         Tell(QString::asprintf("first frame: %.0f ms of processor time", ProcessorMilliseconds()));
     });
