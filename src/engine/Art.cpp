@@ -54,6 +54,11 @@ bool Exists(const QString& name) {
     return !NaturalSize(name).isEmpty();
 }
 
+bool IsPicture(const QByteArray& bytes) {
+    if (!IsSvg(bytes)) return !QImage::fromData(bytes).isNull();
+    return bytes.left(512).contains("<svg") && QSvgRenderer(bytes).isValid();
+}
+
 void Provide(const QString& name, const QByteArray& bytes) {
     naturalSizes.remove(name);
     provided.remove(name);

@@ -8,6 +8,8 @@ namespace nelka {
 namespace Art {
 
 bool Exists(const QString& name);
+/// They are SVG, PNG, JPEG or WebP, and whole.
+bool IsPicture(const QByteArray& bytes);
 /// Makes a picture from outside the pack (SVG, PNG or WebP bytes) known under a name; empty bytes forget it.
 void Provide(const QString& name, const QByteArray& bytes);
 

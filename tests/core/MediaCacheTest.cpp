@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include "core/content/Banner.h"
+#include "engine/Art.h"
 #include "platform/store/DataFolder.h"
 #include "platform/store/Files.h"
 #include "support/FakeWeb.h"
@@ -27,7 +28,7 @@ protected:
         Banner banner("Banner.png", {10, 10});
         banner.Fetch(url);
         loop.Run(0.1);
-        return banner.Picture().size();
+        return Art::NaturalSize(banner.Picture()).toSize();
     }
 
     FakeWeb web;
@@ -55,7 +56,7 @@ TEST_F(MediaCacheTest, WhatIsNoPictureIsNeitherShownNorStored) {
     Shown("/a");
     web.Serve("/page", "<html>");
     for (const char* url : {"/page", "/missing", ""}) EXPECT_TRUE(Shown(url).isEmpty());
-    EXPECT_EQ(MediaCache::GetSpriteFromData(asker, "Banner.png", {9, 9}, "/a", {}).size(), QSize(4, 4));
+    EXPECT_EQ(Art::NaturalSize(MediaCache::GetSpriteFromData(asker, "Banner.png", {9, 9}, "/a", {})), QSize(4, 4));
 }
 
 TEST_F(MediaCacheTest, AFailedVideoLeavesTheStoredOneAsItWas) {

@@ -1,6 +1,6 @@
-#include <QImage>
 #include <QRegularExpression>
 
+#include "engine/Art.h"
 #include "engine/Assets.h"
 #include "local_server/ServerFixture.h"
 #include "local_server/api/Wire.h"
@@ -84,7 +84,7 @@ TEST_F(ServerProtocol, ObjectsAreTheirOwnersAndABadBatchWritesNothing) {
 TEST_F(ServerProtocol, NamesFromOutsideReachNoOtherFile) {
     EXPECT_EQ(ann.Read("..", "rankings", ""), Json());
     for (const char* target : {"/content/../gift_codes.json", "/media/%2e%2e/gift_codes.json", "/content/",
-                               "/art/../art/rewards/coin.png", "/server/gift_codes.json"}) {
+                               "/art/../art/rewards/coin.svg", "/server/gift_codes.json"}) {
         EXPECT_EQ(server.Handle({"GET", target, {}, {}}).status, 404) << target;
     }
     EXPECT_EQ(server.Handle({"GET", "/", {}, {}}).status, 200);
@@ -99,7 +99,7 @@ TEST_F(ServerProtocol, EverySeededObjectIsReadableAndItsPicturesAreServed) {
         for (const auto& match : QRegularExpression("\"(/[^\"]+)\"").globalMatch(ToJsonText(value))) {
             const Response response = server.Handle({"GET", match.captured(1).toUtf8(), {}, {}});
             EXPECT_EQ(response.status, 200) << qPrintable(match.captured(1));
-            EXPECT_TRUE(response.contentType != "image/png" || !QImage::fromData(response.body).isNull());
+            EXPECT_TRUE(!match.captured(1).startsWith("/art/") || Art::IsPicture(response.body));
         }
     }
 }

@@ -18,11 +18,14 @@ AnnouncementMedia::AnnouncementMedia(const DeveloperAnnouncement& announcement) 
             [] { Log::Warning("Video playing failed: it could not be downloaded"); });
     } else {
         MediaCache::GetSpriteFromData(*this, key, isPortrait ? QSize(1080, 1920) : QSize(990, 555),
-                                      announcement.MediaURL, [this](const QImage& image) { ShowPicture(image); });
+                                      announcement.MediaURL, [this](const QString& name) {
+picture.SetPicture(name);
+placeholder.SetActive(false);
+});
     }
 }
 
-void AnnouncementMedia::ShowPicture(const QImage& image) {
+void AnnouncementMedia::ShowFrame(const QImage& image) {
     if (image.isNull()) return;
     picture.SetImage(image);
     placeholder.SetActive(false);
@@ -32,7 +35,7 @@ Task AnnouncementMedia::Play(QString path) {
     VideoPlayer video(path, !AudioManager::IsSwitchedOff(AudioManager::sfxOffKey));
     while (!video.IsOver()) {
         co_await NextFrame();
-        ShowPicture(video.TakeFrame());
+        ShowFrame(video.TakeFrame());
     }
     if (!video.IsPrepared()) Log::Warning("Video playing failed: it could not be decoded");
 }

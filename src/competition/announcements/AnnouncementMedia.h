@@ -11,7 +11,7 @@ public:
     explicit AnnouncementMedia(const DeveloperAnnouncement& announcement);
 
 private:
-    void ShowPicture(const QImage& image);
+    void ShowFrame(const QImage& image);
     Task Play(QString path);
 
     const Node placeholder = Child<Node>("placeholder");

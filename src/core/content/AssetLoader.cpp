@@ -2,6 +2,7 @@
 
 #include "core/Call.h"
 #include "core/startup/GameInitializer.h"
+#include "engine/Art.h"
 #include "engine/Assets.h"
 #include "engine/Log.h"
 #include "platform/net/Transport.h"
@@ -149,14 +150,13 @@ void AssetLoader::CheckInternetConnectionAsync(Action OnSucced, Action OnFailed,
     CheckInternetConnectionSync(report, requestTimeout, cancellationTokenTimeout);
 }
 
-void AssetLoader::DownloadTexture(const Owner& owner, const QString& url, std::function<void(const QImage&)> onSuccess,
+void AssetLoader::DownloadTexture(const Owner& owner, const QString& url, std::function<void(const QByteArray&)> onSuccess,
                                   Action onFail) {
     if (url.isEmpty()) return Call(onFail);
     Transport::Current().Send(owner, {.url = url}, [=](const HttpResponse& response) {
-        const QImage picture = response.Ok() ? QImage::fromData(response.body) : QImage();
-        if (picture.isNull()) return Call(onFail);
+        if (!response.Ok() || !Art::IsPicture(response.body)) return Call(onFail);
         Log::Debug("Image downloaded from " + url);
-        if (onSuccess) onSuccess(picture);
+        if (onSuccess) onSuccess(response.body);
     });
 }
 

@@ -54,7 +54,7 @@ public:
 
     /// Bytes that are no picture are a failure. The download ends with `owner`. For a picture that should be kept,
     /// see Banner and MediaCache.
-    static void DownloadTexture(const Owner& owner, const QString& url, std::function<void(const QImage&)> onSuccess,
+    static void DownloadTexture(const Owner& owner, const QString& url, std::function<void(const QByteArray&)> onSuccess,
                                 Action onFail = {});
 
 private:

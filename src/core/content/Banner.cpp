@@ -7,9 +7,9 @@
 namespace nelka {
 
 void Banner::Fetch(const QString& url) {
-    if (std::exchange(wantedUrl, url) != url) picture = {};
+    if (std::exchange(wantedUrl, url) != url) picture.clear();
     if (url.isEmpty()) return;
-    MediaCache::GetSpriteFromData(*this, fileName, size, url, [this, url](const QImage& arrived) {
+    MediaCache::GetSpriteFromData(*this, fileName, size, url, [this, url](const QString& arrived) {
         if (url != wantedUrl) return;
         picture = arrived;
         becameReady.Raise();

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QImage>
+#include <QSize>
+#include <QString>
 
 #include "engine/Event.h"
 #include "engine/Task.h"
@@ -20,8 +21,9 @@ public:
     /// `banner.FetchFromSwitch(ServiceManager::DPBannerUrl)`.
     Task FetchFromSwitch(QString (*address)());
 
-    bool IsReady() const { return !picture.isNull(); }
-    const QImage& Picture() const { return picture; }
+    bool IsReady() const { return !picture.isEmpty(); }
+    /// Its name, for Image::SetPicture.
+    const QString& Picture() const { return picture; }
 
     Event<> becameReady;
 
@@ -29,7 +31,7 @@ private:
     const QString fileName;
     const QSize size;
     QString wantedUrl;
-    QImage picture;
+    QString picture;
 };
 
 }  // namespace nelka

@@ -4,6 +4,7 @@
 
 #include "core/MonoBehavourHelper.h"
 #include "core/content/AssetLoader.h"
+#include "engine/Art.h"
 #include "engine/Log.h"
 #include "platform/net/Transport.h"
 #include "platform/store/DataFolder.h"
@@ -40,9 +41,14 @@ QByteArray AsPng(const QImage& picture) {
     return png.data();
 }
 
-QImage Cut(const QImage& picture, QSize size) {
-    const QRect part({}, size);
-    return picture.rect().contains(part) ? picture.copy(part) : picture;
+/// Gives the name under which screens can show the picture. It is decoded only when they do, at their size.
+QString Provide(const CachedFile& file, const QString& url, const QByteArray& bytes, QSize size) {
+    // The address is part of the name, so that what was drawn of an earlier picture is not taken for this one.
+    const QString name = "media/" + file.name + '@' + url;
+    Art::Provide(name, bytes);
+    const QSize natural = Art::NaturalSize(name).toSize();
+    if (natural != size && natural.boundedTo(size) == size) Art::Provide(name, AsPng(Art::Render(name, size, {{}, size})));
+    return name;
 }
 
 void GetFile(const Owner& asker, const CachedFile& file, const QString& url, const QString& kind, FileAnswer onComplete,
@@ -63,24 +69,22 @@ void GetFile(const Owner& asker, const CachedFile& file, const QString& url, con
 
 }  // namespace
 
-QImage GetSpriteFromData(const Owner& asker, const QString& keyName, QSize size, const QString& url,
-                         std::function<void(const QImage&)> onComplete) {
+QString GetSpriteFromData(const Owner& asker, const QString& keyName, QSize size, const QString& url,
+                          std::function<void(const QString&)> onComplete) {
     const CachedFile file{keyName, keyName + "URL"};
-    if (const QImage stored = file.CameFrom(url) ? GetSpriteFromData(keyName, size) : QImage(); !stored.isNull()) {
-        if (onComplete) onComplete(stored);
-        return stored;
+    const std::optional<QByteArray> stored = file.CameFrom(url) ? DataFolder::Read(keyName) : std::nullopt;
+    if (stored && Art::IsPicture(*stored)) {
+        const QString name = Provide(file, url, *stored, size);
+        if (onComplete) onComplete(name);
+        return name;
     }
     Log::Debug("Image url changed so re download from " + url);
-    const auto store = [=, asker = Weak<const Owner>(asker)](const QImage& picture) {
-        file.Replace(AsPng(picture), url);
-        if (asker && onComplete) onComplete(Cut(picture, size));
+    const auto store = [=, asker = Weak<const Owner>(asker)](const QByteArray& bytes) {
+        file.Replace(bytes, url);
+        if (asker && onComplete) onComplete(Provide(file, url, bytes, size));
     };
     AssetLoader::DownloadTexture(*MonoBehavourHelper::Instance(), url, store);
     return {};
-}
-
-QImage GetSpriteFromData(const QString& keyName, QSize size) {
-    return Cut(LoadImage(keyName), size);
 }
 
 void GetAudioFromData(const Owner& asker, const QString& keyName, const QString& url, FileAnswer onComplete,

@@ -11,12 +11,11 @@
 /// even when its asker is gone; only the callbacks end with the asker.
 namespace nelka::MediaCache {
 
-/// Gives the picture at once if it is stored, else a null image. `onComplete` gets it either way, at once or when it
-/// has arrived; a failed download is silent. A picture larger than `size` is cut to it, any other is used whole.
-QImage GetSpriteFromData(const Owner& asker, const QString& keyName, QSize size, const QString& url,
-                         std::function<void(const QImage&)> onComplete);
-/// The stored picture, wherever it came from; a null image when there is none.
-QImage GetSpriteFromData(const QString& keyName, QSize size);
+/// Gives the picture's name, for Image::SetPicture, at once if it is stored, else an empty one. `onComplete` gets it
+/// either way, at once or when it has arrived; a failed download is silent. A picture larger than `size` is cut to it,
+/// any other is used whole.
+QString GetSpriteFromData(const Owner& asker, const QString& keyName, QSize size, const QString& url,
+                          std::function<void(const QString&)> onComplete);
 
 using FileAnswer = std::function<void(const QString& path)>;
 /// `onComplete` gets the path of a WAV file, which an AudioOutput can play.

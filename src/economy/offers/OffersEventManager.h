@@ -39,7 +39,7 @@ public:
 
     /// The last one that the server has sent, once its picture is there.
     std::optional<RemoteOfferData> TryGetRemoteOfferData() const;
-    const QImage& backgroundSprite() const { return background.Picture(); }
+    const QString& backgroundSprite() const { return background.Picture(); }
 
     // The menu opens the offers by itself once a run, and then clears these.
     bool showOffers = true;

@@ -20,7 +20,7 @@ Panel_DailyPuzzle::Panel_DailyPuzzle() {
     Child<MonthChestBar>("chestBar", *this, month);
 
     const Banner& banner = ServiceLocator::Find<DailyPazzleManager>().banner;
-    if (banner.IsReady()) Child<Image>("banner").SetImage(banner.Picture());
+    if (banner.IsReady()) Child<Image>("banner").SetPicture(banner.Picture());
 
     Child<TapButton>("closeButton").OnClick(*this, [this] { Close(); });
     Child<TapButton>("infoButton").OnClick(*this, [] { OpenOverlayOnTop<Popup_CalendarFlow>().Setup(); });

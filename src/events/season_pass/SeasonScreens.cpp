@@ -18,7 +18,7 @@ TrustedCountdown RenewingSeasonCountdown(const Label& timerText) {
 }
 
 void ShowBanner(const Image& image, const Banner& banner) {
-    if (banner.IsReady()) image.SetImage(banner.Picture());
+    if (banner.IsReady()) image.SetPicture(banner.Picture());
 }
 
 void OpenPassNeedsInternet(Popup_NoInternet::Retry retry) {

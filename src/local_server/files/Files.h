@@ -11,7 +11,7 @@ std::optional<QByteArray> ReadSeedFile(const QString& folder, const QString& nam
 
 /// Answers a GET outside the API, which needs no login:
 /// - "/" and "/probe": a page for the connectivity probe;
-/// - "/art/NAME.png": the game's picture of that name, drawn at its own size;
+/// - "/art/FILE": one of the game's pictures;
 /// - "/media/FILE": a file of content/server/media, such as an announcement's video;
 /// - "/content/FILE": a file of content/server/downloads, and "/content/catalog.json", their catalogue.
 Response ServeFile(const QString& path);

@@ -22,8 +22,8 @@ public:
 
     /// Null until the record has been read, and a sponsor's two pictures are there.
     const PromotionData* TryGetPromotionData() const;
-    const QImage& IconTexture() const { return icon.Picture(); }
-    const QImage& BannerTexture() const { return banner.Picture(); }
+    const QString& IconTexture() const { return icon.Picture(); }
+    const QString& BannerTexture() const { return banner.Picture(); }
 
     /// The slot's reward has been taken, and the slot rests.
     bool isPromotionRewarded() const { return slotRewarded.Get(); }

@@ -48,7 +48,7 @@ void Popup_Promotion::Setup(const PromotionData& promotionData) {
     targetURL = promotionData.targetURL;
     Child<RtlLabel>("title").SetText(promotionData.title);
     Child<RtlLabel>("text").SetText(promotionData.promotionText);
-    Child<Image>("bannerImage").SetImage(Promotions().BannerTexture());
+    Child<Image>("bannerImage").SetPicture(Promotions().BannerTexture());
 }
 
 void Popup_Promotion::OpenPage() {

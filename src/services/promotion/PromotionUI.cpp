@@ -34,7 +34,7 @@ Task PromotionUI::Setup() {
     const bool hasSponsor = promotionManager.TryGetPromotionData()->active;
     coinAdSection.SetActive(!hasSponsor);
     sponsorIcon.SetActive(hasSponsor);
-    sponsorIcon.SetImage(promotionManager.IconTexture());
+    sponsorIcon.SetPicture(promotionManager.IconTexture());
     SetActive(true);
     if (!promotionManager.isPromotionRewarded()) co_return timer.SetText(Extention::ToFixFarsi("آماده"));
     co_await ShowPromotionCountdown(*this, timer);

@@ -13,7 +13,7 @@ constexpr double secondsPerPage = 5.2;
 
 TournamentBanners::TournamentBanners(const Banner& banner) {
     if (!banner.IsReady()) return;
-    Child<Image>("secondaryBanner").SetImage(banner.Picture());
+    Child<Image>("secondaryBanner").SetPicture(banner.Picture());
     node.Set("bannersCount", bannersCount);
     bannerScroll.On("currentIndexChanged", *this, [this] { scrolling = ScrollBanners(); });
     scrolling = ScrollBanners();

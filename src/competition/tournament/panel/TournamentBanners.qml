@@ -45,7 +45,7 @@ Item {
                     lowerColor: Theme.gold
                 }
             }
-            Picture { visible: index === 1; anchors.fill: parent; image: secondaryBanner.image; fit: Picture.Crop }
+            Picture { visible: index === 1; anchors.fill: parent; name: secondaryBanner.name; fit: Picture.Crop }
             Item {
                 visible: index === 2
                 y: parent.height

@@ -24,11 +24,11 @@ Popup_BasicRemoteOffer::Popup_BasicRemoteOffer() {
     Child<Button>("closeButton").OnClick(*this, [this] { Close(); });
 }
 
-void Popup_BasicRemoteOffer::Setup(const QImage& background, const RemoteOfferData& offer,
+void Popup_BasicRemoteOffer::Setup(const QString& background, const RemoteOfferData& offer,
                                    std::function<void()> onSuccess) {
     remoteOfferData = offer;
     onPurchaseSucess = std::move(onSuccess);
-    Child<Image>("backgroundImage").SetImage(background);
+    Child<Image>("backgroundImage").SetPicture(background);
     Child<Label>("headerText").SetText(Extention::ToFixFarsi(offer.headerText));
     Child<Label>("infoText").SetText(offer.infoText);
     Child<Label>("remainingText").SetText(QString("فقط %1 بار میتونی بخری").arg(std::min(offer.PurchasesLeft(), 1)));

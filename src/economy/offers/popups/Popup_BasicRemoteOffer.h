@@ -10,7 +10,7 @@ class Popup_BasicRemoteOffer : public Popup {
 public:
     Popup_BasicRemoteOffer();
 
-    void Setup(const QImage& background, const RemoteOfferData& offer, std::function<void()> onSuccess);
+    void Setup(const QString& background, const RemoteOfferData& offer, std::function<void()> onSuccess);
 
 private:
     void OnPurchase();
