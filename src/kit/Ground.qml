@@ -15,5 +15,5 @@ Rectangle {
         GradientStop { position: 1; color: root.tone.deep }
     }
 
-    Picture { anchors.fill: parent; name: "ui/tilework"; fit: Picture.Crop; opacity: 0.1 }
+    Picture { anchors.fill: parent; name: "ui/tilework"; fit: Picture.Tile; opacity: 0.1 }
 }

@@ -20,7 +20,7 @@ Rectangle {
         GradientStop { position: 1; color: root.tone.dark }
     }
 
-    Picture { anchors.fill: parent; name: "ui/tilework"; fit: Picture.Crop; opacity: 0.08 }
+    Picture { anchors.fill: parent; name: "ui/tilework"; fit: Picture.Tile; opacity: 0.08 }
     Picture { id: banner; anchors.fill: parent; fit: Picture.Crop }
     Title {
         id: title

@@ -23,7 +23,7 @@ Box {
         anchors { fill: parent; margins: 14 }
         clip: true
 
-        Picture { anchors.fill: parent; name: "ui/tilework"; fit: Picture.Crop; opacity: 0.12 }
+        Picture { anchors.fill: parent; name: "ui/tilework"; fit: Picture.Tile; opacity: 0.12 }
         Hero {
             id: hero
             visible: name !== ""

@@ -1,8 +1,10 @@
-// What a frame costs, on the largest board and at the fullest menu.
+// What a frame costs, on the largest board, at the fullest menu and in the longest list.
 
 #include "bench/Meters.h"
 #include "bench/Parts.h"
 #include "drive/BoardPlayer.h"
+#include "drive/Finder.h"
+#include "engine/Widgets.h"
 #include "play/level/LevelInfo.h"
 #include "play/scene/GameManager.h"
 
@@ -48,11 +50,27 @@ Json MeasureBoard(const Request&) {
 Json MeasureMenu(const Request& request) {
     drive::Driver game({.profile = request.profile});
     game.Run({busiestDay, "start", "dismiss"});
+    Tell("menu: " + ToJsonText(*game.Run("buttons")));
     const FrameMeter meter(game);
     for (int round = 0; round < 3; ++round) {
         game.Run({"wait 5", "drag 300 1000 800 1000", "wait 2", "drag 800 1000 300 1000"});
     }
     return {{"frame_p99_ms", meter.Percentile99("menu")}};
+}
+
+/// Through a hundred records at the pace of the fastest flick. It has no limit to meet, so it only tells.
+Json MeasureLeaderboard(const Request& request) {
+    constexpr double pixelsPerFrame = 100;
+    drive::Driver game({.profile = request.profile});
+    game.Run({busiestDay, "start", "dismiss", "tap leaderboardTab", "wait 1"});
+    const auto list = As<ScrollList>(drive::FindNode("LeaderBoardTab.scrollRect"));
+    const FrameMeter meter(game);
+    for (double offset = 0; offset < list.MaxOffset(); offset += pixelsPerFrame) {
+        list.SetOffset(offset);
+        game.Step();
+    }
+    meter.Percentile99("leaderboard");
+    return Json::object();
 }
 
 }  // namespace nelka::bench

@@ -19,6 +19,7 @@ struct Request {
 Json MeasureLiveGame(const Request& request);
 Json MeasureBoard(const Request& request);
 Json MeasureMenu(const Request& request);
+Json MeasureLeaderboard(const Request& request);
 Json MeasureScreens(const Request& request);
 Json MeasureGrowth(const Request& request);
 

@@ -16,7 +16,7 @@ public:
         game.stepping.Add(*this, &OpeningMeter::BeginFrame);
         game.stepped.Add(*this, &OpeningMeter::EndFrame);
         if (game.IsRunning()) EndFrame();
-        longest = longestOfScenes = 0;
+        longest = longestOfScenes = spentOnMaking = 0;
     }
 
     double longest = 0;
@@ -36,7 +36,10 @@ private:
         const std::vector<Node> scenes = Display::LayerNode(Layer::Scene).ChildNodes();
         const bool isLoading = !scene || GameInitializer::Instance().IsLoadingScene();
         double& record = isLoading ? longestOfScenes : longest;
-        record = std::max(record, ProcessorMilliseconds() - began);
+        // A popup is made in one frame at no size, and has its first pixels in the next.
+        const double spent = ProcessorMilliseconds() - began;
+        record = std::max(record, spent + spentOnMaking);
+        spentOnMaking = !isLoading && OverlayCount() > overlayCount ? spent : 0;
         scene = scenes.empty() ? Node() : scenes.front();
         overlayCount = OverlayCount();
         began = ProcessorMilliseconds();
@@ -45,6 +48,7 @@ private:
     Node scene;
     size_t overlayCount = 0;
     double began = 0;
+    double spentOnMaking = 0;
 };
 
 }  // namespace

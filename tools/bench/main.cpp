@@ -14,7 +14,8 @@ namespace {
 const std::map<QString, Json (*)(const Request&)> parts = {{"live", MeasureLiveGame},
                                                            {"board", MeasureBoard},
                                                            {"menu", MeasureMenu},
-                                                           {"screens", MeasureScreens},
+                                                           {"leaderboard", MeasureLeaderboard},
+{"screens", MeasureScreens},
                                                            {"growth", MeasureGrowth}};
 
 /// Begins the command line of a part's own process: PART PROFILE STARTED_AT [SCREEN...] follow.
@@ -61,7 +62,7 @@ void RunAll() {
     QCommandLineParser flags;
     flags.setApplicationDescription("Measures the game's speed. The details go to standard error.");
     flags.addHelpOption();
-    flags.addPositionalArgument("PART", "Only these: live, board, menu, screens, growth.", "[PART...]");
+    flags.addPositionalArgument("PART", "Only these: live, board, menu, leaderboard, screens, growth.", "[PART...]");
     flags.addOption({"screen", "Only the screens whose names hold this.", "NAME"});
     flags.process(QCoreApplication::arguments());
     QStringList wanted = flags.positionalArguments();

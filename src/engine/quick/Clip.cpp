@@ -4,6 +4,7 @@
 
 #include "engine/Time.h"
 #include "engine/Tween.h"
+#include "engine/quick/Pacer.h"
 
 namespace nelka {
 
@@ -112,6 +113,7 @@ Task Clip::Run() {
 }
 
 void Clip::Advance(double from, double to) {
+    if (item->isVisible() && !loops) Pacer::NoteMotion();
     if (item->isVisible() || !loops) {
         for (Track* track : tracks) track->Apply(to);
     }

@@ -7,10 +7,6 @@
 
 namespace nelka {
 
-Drawing::Drawing(QQuickItem* parent) : QQuickItem(parent) {
-    setFlag(ItemHasContents);
-}
-
 QImage Drawing::Render(QSize pixels) const {
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -21,26 +17,16 @@ QImage Drawing::Render(QSize pixels) const {
     return image;
 }
 
-QSGNode* Drawing::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+QSGNode* Drawing::Show(QSGNode* old) {
     PictureCache& cache = *PictureCache::Instance();
     const QSize pixels = (size() * cache.PixelsPerUnit(*this)).toSize().boundedTo(PictureCache::largest);
-    const QString look = isVisible() && !pixels.isEmpty() ? Key() : QString();
+    const QString look = pixels.isEmpty() ? QString() : Key();
     if (look.isEmpty()) return PictureNode::Show(old, *window(), nullptr);
     const QString key =
         look + QString::asprintf("|%d %d|%.1f %.1f", pixels.width(), pixels.height(), width(), height());
     PictureNode* const node = PictureNode::Show(old, *window(), cache.Get(key, [&] { return Render(pixels); }));
     node->Place(boundingRect(), QRectF({}, pixels), smooth());
     return node;
-}
-
-void Drawing::geometryChange(const QRectF& next, const QRectF& previous) {
-    QQuickItem::geometryChange(next, previous);
-    if (next.size() != previous.size()) update();
-}
-
-void Drawing::itemChange(ItemChange change, const ItemChangeData& data) {
-    QQuickItem::itemChange(change, data);
-    if (change == ItemVisibleHasChanged) update();
 }
 
 }  // namespace nelka

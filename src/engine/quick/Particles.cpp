@@ -2,6 +2,7 @@
 
 #include "engine/Random.h"
 #include "engine/Time.h"
+#include "engine/quick/Pacer.h"
 #include "engine/quick/Picture.h"
 
 namespace nelka {
@@ -80,6 +81,7 @@ Task Particles::Fly() {
     double due = 0;
     while ((playing && rate > 0) || std::ranges::any_of(pool, &Sprite::IsFlying)) {
         co_await NextFrame();
+        if (rate == 0) Pacer::NoteMotion();
         for (Sprite& sprite : pool) {
             if (sprite.IsFlying()) Move(sprite, Time::DeltaTime());
         }

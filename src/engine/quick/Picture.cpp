@@ -14,8 +14,7 @@ QRectF CentredIn(QSizeF outer, QSizeF inner) {
 
 }  // namespace
 
-Picture::Picture(QQuickItem* parent) : QQuickItem(parent) {
-    setFlag(ItemHasContents);
+Picture::Picture(QQuickItem* parent) : Painted(parent) {
     connect(this, &Picture::lookChanged, this, &QQuickItem::update);
 }
 
@@ -50,6 +49,7 @@ PictureLook Picture::LookAt(double pixelsPerUnit) const {
             .image = image,
             .pixels = (Frame().size() * pixelsPerUnit).toSize().boundedTo(PictureCache::largest),
             .part = CentredIn(naturalSize, shown),
+            .tilePixels = fit == Tile ? (naturalSize * pixelsPerUnit).toSize() : QSize(),
             .border = border,
             .borderPixels = qRound(border * pixelsPerUnit),
             .tint = tint,
@@ -76,23 +76,12 @@ QRectF Picture::FilledPart(const QRectF& whole) const {
     return whole;
 }
 
-QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
-    // Qt also asks hidden items, which must neither cost a rasterising nor hold on to one.
-    const bool isShown = isVisible() && fill > 0 && !naturalSize.isEmpty() && !size().isEmpty();
-    auto entry = isShown ? PictureCache::Instance()->Get(LookAt(PixelsPerUnit())) : nullptr;
+QSGNode* Picture::Show(QSGNode* old) {
+    const bool isShown = fill > 0 && !naturalSize.isEmpty();
+    auto entry = isShown ? PictureCache::Instance()->Get(LookAt(PixelsPerUnit()), old != nullptr) : nullptr;
     PictureNode* const node = PictureNode::Show(old, *window(), entry);
     if (node) node->Place(FilledPart(Frame()), FilledPart(entry->image.rect()), smooth());
     return node;
-}
-
-void Picture::geometryChange(const QRectF& next, const QRectF& previous) {
-    QQuickItem::geometryChange(next, previous);
-    if (next.size() != previous.size()) update();
-}
-
-void Picture::itemChange(ItemChange change, const ItemChangeData& data) {
-    QQuickItem::itemChange(change, data);
-    if (change == ItemVisibleHasChanged) update();
 }
 
 void Picture::RedrawAllIn(QQuickItem& item) {

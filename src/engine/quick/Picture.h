@@ -1,13 +1,12 @@
 #pragma once
 
-#include <QQuickItem>
-
+#include "engine/quick/Painted.h"
 #include "engine/quick/PictureLook.h"
 
 namespace nelka {
 
 /// A picture of art/ by name, rasterised at the size it is laid out in: animate its scale, not its width.
-class Picture : public QQuickItem {
+class Picture : public Painted {
     Q_OBJECT
     Q_PROPERTY(QString name READ Name WRITE SetName NOTIFY nameChanged)
     /// Set from C++, in place of a name.
@@ -29,7 +28,8 @@ class Picture : public QQuickItem {
     Q_PROPERTY(double resolution MEMBER resolution NOTIFY lookChanged)
 
 public:
-    enum FitMode { Contain, Crop, Stretch };
+    /// Tile repeats it at its own size, from the middle outwards.
+    enum FitMode { Contain, Crop, Stretch, Tile };
     Q_ENUM(FitMode)
     enum FillSide { FromRight, FromLeft, FromBottom, FromTop, Clockwise };
     Q_ENUM(FillSide)
@@ -52,9 +52,7 @@ Q_SIGNALS:
     void lookChanged();
 
 protected:
-    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
-    void geometryChange(const QRectF& next, const QRectF& previous) override;
-    void itemChange(ItemChange change, const ItemChangeData& data) override;
+    QSGNode* Show(QSGNode* old) override;
 
 private:
     void SetSource(const QString& newName, const QImage& newImage, QSizeF size);

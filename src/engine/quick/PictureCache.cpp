@@ -20,10 +20,18 @@ bool IsOpaque(const QImage& image) {
 
 PictureCache::PictureCache(QQuickWindow& window) : window(window) {
     QObject::connect(&window, &QQuickWindow::sceneGraphInvalidated, [this] { entries.clear(); });
+    QObject::connect(&window, &QQuickWindow::beforeSynchronizing, &Painted::WakeThoseInSight);
 }
 
-std::shared_ptr<PictureCache::Entry> PictureCache::Get(const PictureLook& look) {
-    return WithTexture(Find(look));
+std::shared_ptr<PictureCache::Entry> PictureCache::Get(const PictureLook& look, bool isChanging) {
+    const QString key = look.Key();
+    if (!entries.contains(key)) {
+        QImage plain = Plain(look, isChanging && look.Plain().Key() != key);
+        if (plain.isNull()) return nullptr;
+        entries[key] = std::make_shared<Entry>(look.WithEffects(std::move(plain)));
+    }
+    entries[key]->lastUse = ++uses;
+    return WithTexture(entries[key]);
 }
 
 std::shared_ptr<PictureCache::Entry> PictureCache::Get(const QString& key, const std::function<QImage()>& render) {
@@ -34,7 +42,7 @@ std::shared_ptr<PictureCache::Entry> PictureCache::Get(const QString& key, const
 }
 
 std::shared_ptr<PictureCache::Entry> PictureCache::WithTexture(std::shared_ptr<Entry> entry) {
-    if (entry && !entry->texture) {
+    if (!entry->texture) {
         // The renderer skips whatever lies behind a picture that it knows to be opaque.
         if (IsOpaque(entry->image)) entry->image.reinterpretAsFormat(QImage::Format_RGB32);
         entry->texture.reset(window.createTextureFromImage(entry->image));
@@ -44,17 +52,15 @@ std::shared_ptr<PictureCache::Entry> PictureCache::WithTexture(std::shared_ptr<E
     return entry;
 }
 
-std::shared_ptr<PictureCache::Entry> PictureCache::Find(const PictureLook& look) {
-    const QString key = look.Key();
+QImage PictureCache::Plain(const PictureLook& look, bool keep) {
+    const QString key = look.Plain().Key();
     if (!entries.contains(key)) {
-        const bool isPlain = look.Plain().Key() == key;
-        const std::shared_ptr<Entry> plain = isPlain ? nullptr : Find(look.Plain());
-        QImage image = isPlain ? look.RenderPlain() : plain ? look.WithEffects(plain->image) : QImage();
-        if (image.isNull()) return nullptr;
+        QImage image = look.RenderPlain();
+        if (!keep || image.isNull()) return image;
         entries[key] = std::make_shared<Entry>(std::move(image));
     }
     entries[key]->lastUse = ++uses;
-    return entries[key];
+    return entries[key]->image;
 }
 
 void PictureCache::DropUnused() {

@@ -22,8 +22,8 @@ public:
 
     explicit PictureCache(QQuickWindow& window);
 
-    /// Null when the look names no picture.
-    std::shared_ptr<Entry> Get(const PictureLook& look);
+    /// Null when the look names no picture. For one whose effects are changing, the plain picture is kept as well.
+    std::shared_ptr<Entry> Get(const PictureLook& look, bool isChanging);
     /// A picture that its item draws; `render` runs only when the key is new.
     std::shared_ptr<Entry> Get(const QString& key, const std::function<QImage()>& render);
 
@@ -34,7 +34,7 @@ public:
     double PixelsPerUnit(const QQuickItem& item) const;
 
 private:
-    std::shared_ptr<Entry> Find(const PictureLook& look);
+    QImage Plain(const PictureLook& look, bool keep);
     std::shared_ptr<Entry> WithTexture(std::shared_ptr<Entry> entry);
     void DropUnused();
 

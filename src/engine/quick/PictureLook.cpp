@@ -65,17 +65,26 @@ QImage StretchMiddle(const QImage& source, QSize pixels, int border) {
     return image;
 }
 
+QImage Repeat(const QImage& tile, QSize pixels) {
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.setBrushOrigin(image.rect().center() - tile.rect().center());
+    painter.fillRect(image.rect(), tile);
+    return image;
+}
+
 }  // namespace
 
 QString PictureLook::Key() const {
     const QString source = image.isNull() ? name : QString::number(image.cacheKey());
-    return source + QString::asprintf("|%d %d|%.1f %.1f %.1f %.1f|%d|%x %x %.2f %.2f %.3f %d", pixels.width(),
-                                      pixels.height(), part.x(), part.y(), part.width(), part.height(), borderPixels,
+    return source + QString::asprintf("|%d %d|%.1f %.1f %.1f %.1f|%d %d|%x %x %.2f %.2f %.3f %d", pixels.width(),
+                                      pixels.height(), part.x(), part.y(), part.width(), part.height(), borderPixels, tilePixels.width(),
                                       tint.rgba(), glow.rgb(), grey, dissolve, sweep, mirror);
 }
 
 PictureLook PictureLook::Plain() const {
-    return {name, image, pixels, part, border, borderPixels};
+    return {name, image, pixels, part, tilePixels, border, borderPixels};
 }
 
 QImage PictureLook::RenderPlain() const {
@@ -84,6 +93,7 @@ QImage PictureLook::RenderPlain() const {
             .convertToFormat(QImage::Format_ARGB32_Premultiplied)
             .scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
+    if (!tilePixels.isEmpty()) return Repeat(Art::Render(name, tilePixels), pixels);
     if (borderPixels <= 0) return Art::Render(name, pixels, part);
     return StretchMiddle(Art::Render(name, (part.size() * borderPixels / border).toSize()), pixels, borderPixels);
 }

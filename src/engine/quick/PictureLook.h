@@ -11,6 +11,7 @@ struct PictureLook {
     QImage image;  ///< stands in for the name
     QSize pixels;
     QRectF part;
+    QSize tilePixels;  ///< if given, the picture is repeated at this size
     /// Nine-slice: this much of each edge keeps its size, in the picture's units and in pixels.
     double border = 0;
     int borderPixels = 0;

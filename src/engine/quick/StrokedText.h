@@ -21,6 +21,11 @@ class StrokedText : public Drawing {
     Q_PROPERTY(QColor outline MEMBER outline NOTIFY coloursChanged)
 
 public:
+    struct Glyph {
+        QPainterPath path;
+        QPointF at;
+    };
+
     explicit StrokedText(QQuickItem* parent = nullptr);
 
 Q_SIGNALS:
@@ -35,6 +40,8 @@ protected:
 
 private:
     void LayOut();
+    /// From the size that all texts are laid out at to this one's.
+    qreal Zoom() const;
     QBrush Fill() const;
 
     QString shown;
@@ -46,7 +53,7 @@ private:
     QColor lowerColor;
     QColor outline = Qt::black;
 
-    QPainterPath letters;
+    std::vector<Glyph> glyphs;
     QSizeF naturalSize;
 };
 

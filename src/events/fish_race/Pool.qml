@@ -21,7 +21,7 @@ Item {
             GradientStop { position: 1; color: Qt.tint(Theme.turquoise.main, Qt.alpha(Theme.blue.main, 0.55)) }
         }
 
-        Picture { anchors.fill: parent; name: "ui/tilework"; fit: Picture.Crop; opacity: 0.1 }
+        Picture { anchors.fill: parent; name: "ui/tilework"; fit: Picture.Tile; opacity: 0.1 }
         Picture { anchors.fill: parent; name: "fish_race/ripples"; fit: Picture.Crop }
     }
     // The top and bottom rows, and then the two sides.

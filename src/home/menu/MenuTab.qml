@@ -49,7 +49,7 @@ TouchArea {
             GradientStop { position: 1; color: Theme.lapis.deep }
         }
 
-        Picture { anchors.fill: parent; name: "ui/tilework"; fit: Picture.Crop; opacity: 0.09 }
+        Picture { anchors.fill: parent; name: "ui/tilework"; fit: Picture.Tile; opacity: 0.09 }
         Rectangle { y: -3; width: parent.width; height: 17; color: Theme.saffron.deep }
         Rectangle {
             width: parent.width; height: 11
