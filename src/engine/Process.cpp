@@ -1,5 +1,8 @@
 #include "engine/Process.h"
 
+#include <malloc.h>
+#include <sys/mman.h>
+
 #include <QDir>
 #include <QGuiApplication>
 #include <cstdio>
@@ -12,6 +15,18 @@ namespace {
 
 void SetDefault(const char* variable, const char* value) {
     if (!qEnvironmentVariableIsSet(variable)) qputenv(variable, value);
+}
+
+/// A screen's first opening spends a third of its time on the first touch of fresh memory, page by page. So all
+/// memory comes from one heap, which keeps what is freed and asks the kernel for huge pages.
+void ShapeHeap() {
+    constexpr size_t reserved = 128 << 20, hugePage = 2 << 20;
+    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_MAX, 0);
+    mallopt(M_TRIM_THRESHOLD, 2 * reserved);
+    void* const room = std::aligned_alloc(hugePage, reserved);
+    if (room) madvise(room, reserved, MADV_HUGEPAGE);
+    std::free(room);
 }
 
 /// Emulated OpenGL is ten times slower than Qt's own software renderer.
@@ -30,6 +45,8 @@ void ChooseBackends(Process::Kind kind) {
     qputenv("QSG_RENDER_LOOP", "basic");
     // Qt keeps compiled templates whose base types have changed since, and their aliases then miss without a word.
     qputenv("QML_DISABLE_DISK_CACHE", "1");
+    // The bindings are one line each: compiling them to machine code costs more than it saves.
+    SetDefault("QV4_FORCE_INTERPRETER", "1");
     // The default media backend crashes where GStreamer's plugins are missing.
     SetDefault("QT_MEDIA_BACKEND", "ffmpeg");
 }
@@ -37,6 +54,7 @@ void ChooseBackends(Process::Kind kind) {
 }  // namespace
 
 Process::Process(int& argc, char** argv, Kind kind) {
+    ShapeHeap();
     ChooseBackends(kind);
     Log::CaptureQtMessages();
     QCoreApplication::setApplicationName("nelka");

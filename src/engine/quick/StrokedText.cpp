@@ -54,7 +54,7 @@ struct Line {
     qreal width;
 };
 
-std::vector<Line> BreakIntoLines(QString text, const QString& family, qreal width) {
+std::vector<Line> Shape(QString text, const QString& family, qreal width) {
     QFont font(family);
     font.setPixelSize(em);
     font.setWeight(QFont::Black);
@@ -67,6 +67,16 @@ std::vector<Line> BreakIntoLines(QString text, const QString& family, qreal widt
     std::vector<Line> lines;
     for (int i = 0; i < layout.lineCount(); ++i) lines.emplace_back(layout.lineAt(i));
     return lines;
+}
+
+/// The rows of a list repeat their captions, and a text is laid out again whenever its size changes.
+const std::vector<Line>& BreakIntoLines(const QString& text, const QString& family, qreal width) {
+    constexpr size_t remembered = 256;
+    static std::map<std::tuple<QString, QString, qreal>, std::vector<Line>> known;
+    if (known.size() > remembered) known.clear();
+    const auto [entry, isNew] = known.try_emplace({text, family, width});
+    if (isNew) entry->second = Shape(text, family, width);
+    return entry->second;
 }
 
 QImage Coloured(const QImage& shape, QColor color) {
@@ -124,7 +134,7 @@ qreal StrokedText::Zoom() const {
 void StrokedText::LayOut() {
     if (!isComponentComplete()) return;
     const qreal room = wrap && widthValid() ? width() / Zoom() - 2 * sideMargin : unboundedWidth;
-    const std::vector<Line> lines = BreakIntoLines(shown, family, room);
+    const std::vector<Line>& lines = BreakIntoLines(shown, family, room);
 
     qreal widest = 0;
     for (const Line& line : lines) widest = std::max(widest, line.width);
