@@ -10,20 +10,27 @@ namespace nelka {
 namespace {
 
 constexpr double fillSeconds = 25 / 60.0;
+constexpr int rowsInSight = 4;
 constexpr size_t mostCellsInARow = 2;
 
 }  // namespace
 
 Panel_TavoPass_Tier::Panel_TavoPass_Tier(int number, PassCloud& cloud) : number(number), cloud(cloud) {
     Child<Label>("tierNumber").SetNumber(number);
-    for (const TavoPassTierData& row : SeasonPass().GetTierData().tierData) {
-        if (row.tierNumber == number) AddCells(row);
-    }
     const int lastShown = SeasonPass().lastShownTierNumber.Get();
+    AddCellsAfter(std::abs(number - std::min(lastShown, TavoPassManager::TavoPassTierCount)) - rowsInSight / 2);
     node.Set("shaded", number >= lastShown);
     progressBar.SetValue(number < lastShown ? 1 : 0);
     if (number == lastShown) node.Set("borderShift", 0);
     gemButton.OnClick(*this, &Panel_TavoPass_Tier::OpenGemInfoBox);
+}
+
+/// The panel opens at the tier that was shown last. The rows far from it can fill while it does.
+Task Panel_TavoPass_Tier::AddCellsAfter(int frames) {
+    for (; frames > 0; --frames) co_await NextFrame();
+    for (const TavoPassTierData& row : SeasonPass().GetTierData().tierData) {
+        if (row.tierNumber == number) AddCells(row);
+    }
 }
 
 void Panel_TavoPass_Tier::AddCells(const TavoPassTierData& row) {

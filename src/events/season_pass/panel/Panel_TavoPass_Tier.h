@@ -19,6 +19,7 @@ public:
     Task PlayTierDeselectAnimation() { return Self<Animator>().Play("deselect"); }
 
 private:
+    Task AddCellsAfter(int frames);
     void AddCells(const TavoPassTierData& row);
     void OpenGemInfoBox();
 
