@@ -11,12 +11,9 @@
 namespace nelka::bench {
 namespace {
 
-const std::map<QString, Json (*)(const Request&)> parts = {{"live", MeasureLiveGame},
-                                                           {"board", MeasureBoard},
-                                                           {"menu", MeasureMenu},
-                                                           {"leaderboard", MeasureLeaderboard},
-{"screens", MeasureScreens},
-                                                           {"growth", MeasureGrowth}};
+const std::map<QString, Json (*)(const Request&)> parts = {
+    {"live", MeasureLiveGame},           {"board", MeasureBoard},     {"menu", MeasureMenu},
+    {"leaderboard", MeasureLeaderboard}, {"screens", MeasureScreens}, {"growth", MeasureGrowth}};
 
 /// Begins the command line of a part's own process: PART PROFILE STARTED_AT [SCREEN...] follow.
 constexpr std::string_view ownProcessFlag = "--own-process";
@@ -24,7 +21,8 @@ constexpr std::string_view ownProcessFlag = "--own-process";
 void RunPart() {
     Log::SetThreshold(LogLevel::Fault);
     const QStringList words = QCoreApplication::arguments();
-    const Request request{.profile = words.value(3), .startedAtNs = words.value(4).toLongLong(), .screens = words.mid(5)};
+    const Request request{
+        .profile = words.value(3), .startedAtNs = words.value(4).toLongLong(), .screens = words.mid(5)};
     std::puts(parts.at(words.value(2))(request).dump().c_str());
 }
 

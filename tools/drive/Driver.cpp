@@ -83,7 +83,8 @@ void Driver::Run(std::initializer_list<const char*> lines) {
 void Driver::Launch() {
     if (app) throw Failure("the game is running already");
     loop.SetFocus(true);
-    app = std::make_unique<App>(settings, App::Host{.headless = !options.inWindow, .server = server.get(), .pixels = options.size});
+    app = std::make_unique<App>(
+        settings, App::Host{.headless = !options.inWindow, .server = server.get(), .pixels = options.size});
 }
 
 void Driver::Stop(bool inOrder) {
@@ -106,7 +107,7 @@ void Driver::WithProfile(const std::function<void()>& work) {
 void Driver::Step() {
     if (!server && app) PaceForNetwork();
     stepping.Raise();
-    options.inWindow && app ? Display::Instance()->RunFrame() : loop.Step();
+    options.inWindow&& app ? Display::Instance()->RunFrame() : loop.Step();
     stepped.Raise();
     ThrowOnFault();
 }

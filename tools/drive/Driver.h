@@ -14,7 +14,7 @@ struct Options {
     QString profile;  ///< empty: a fresh temporary one
     uint64_t seed = 1;
     QSize size = Display::defaultPixels;
-    QUrl server;  ///< empty: a local server of its own
+    QUrl server;            ///< empty: a local server of its own
     bool inWindow = false;  ///< the real window, whose own loop paces the frames
 };
 

@@ -19,9 +19,9 @@ AnnouncementMedia::AnnouncementMedia(const DeveloperAnnouncement& announcement) 
     } else {
         MediaCache::GetSpriteFromData(*this, key, isPortrait ? QSize(1080, 1920) : QSize(990, 555),
                                       announcement.MediaURL, [this](const QString& name) {
-picture.SetPicture(name);
-placeholder.SetActive(false);
-});
+                                          picture.SetPicture(name);
+                                          placeholder.SetActive(false);
+                                      });
     }
 }
 

@@ -150,8 +150,8 @@ void AssetLoader::CheckInternetConnectionAsync(Action OnSucced, Action OnFailed,
     CheckInternetConnectionSync(report, requestTimeout, cancellationTokenTimeout);
 }
 
-void AssetLoader::DownloadTexture(const Owner& owner, const QString& url, std::function<void(const QByteArray&)> onSuccess,
-                                  Action onFail) {
+void AssetLoader::DownloadTexture(const Owner& owner, const QString& url,
+                                  std::function<void(const QByteArray&)> onSuccess, Action onFail) {
     if (url.isEmpty()) return Call(onFail);
     Transport::Current().Send(owner, {.url = url}, [=](const HttpResponse& response) {
         if (!response.Ok() || !Art::IsPicture(response.body)) return Call(onFail);

@@ -54,8 +54,8 @@ public:
 
     /// Bytes that are no picture are a failure. The download ends with `owner`. For a picture that should be kept,
     /// see Banner and MediaCache.
-    static void DownloadTexture(const Owner& owner, const QString& url, std::function<void(const QByteArray&)> onSuccess,
-                                Action onFail = {});
+    static void DownloadTexture(const Owner& owner, const QString& url,
+                                std::function<void(const QByteArray&)> onSuccess, Action onFail = {});
 
 private:
     ContentHandle LoadRoom(const QString& key) const;

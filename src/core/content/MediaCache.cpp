@@ -47,7 +47,8 @@ QString Provide(const CachedFile& file, const QString& url, const QByteArray& by
     const QString name = "media/" + file.name + '@' + url;
     Art::Provide(name, bytes);
     const QSize natural = Art::NaturalSize(name).toSize();
-    if (natural != size && natural.boundedTo(size) == size) Art::Provide(name, AsPng(Art::Render(name, size, {{}, size})));
+    if (natural != size && natural.boundedTo(size) == size)
+        Art::Provide(name, AsPng(Art::Render(name, size, {{}, size})));
     return name;
 }
 

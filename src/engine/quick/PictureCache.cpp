@@ -6,7 +6,7 @@
 namespace nelka {
 namespace {
 
-constexpr qsizetype unusedBudgetBytes = 6 << 20;
+constexpr qsizetype unusedBudgetBytes = 4 << 20;
 /// A sweep looks at every entry, which is too dear to do for each of many small pictures.
 constexpr qsizetype sweepEveryBytes = 1 << 20;
 

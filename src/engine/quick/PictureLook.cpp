@@ -79,8 +79,8 @@ QImage Repeat(const QImage& tile, QSize pixels) {
 QString PictureLook::Key() const {
     const QString source = image.isNull() ? name : QString::number(image.cacheKey());
     return source + QString::asprintf("|%d %d|%.1f %.1f %.1f %.1f|%d %d|%x %x %.2f %.2f %.3f %d", pixels.width(),
-                                      pixels.height(), part.x(), part.y(), part.width(), part.height(), borderPixels, tilePixels.width(),
-                                      tint.rgba(), glow.rgb(), grey, dissolve, sweep, mirror);
+                                      pixels.height(), part.x(), part.y(), part.width(), part.height(), borderPixels,
+                                      tilePixels.width(), tint.rgba(), glow.rgb(), grey, dissolve, sweep, mirror);
 }
 
 PictureLook PictureLook::Plain() const {

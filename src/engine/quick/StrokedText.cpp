@@ -83,7 +83,8 @@ QImage Coloured(const QImage& shape, QColor color) {
     QImage image = shape;
     image.reinterpretAsFormat(QImage::Format_Indexed8);
     QList<QRgb> shades(256);
-    for (int cover = 0; cover < 256; ++cover) shades[cover] = qRgba(color.red(), color.green(), color.blue(), cover * color.alpha() / 255);
+    for (int cover = 0; cover < 256; ++cover)
+        shades[cover] = qRgba(color.red(), color.green(), color.blue(), cover * color.alpha() / 255);
     image.setColorTable(shades);
     return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
@@ -93,7 +94,8 @@ void PaintOutline(QPainter& painter, const QPainterPath& letters, QColor color) 
     const QTransform toPixels = painter.transform();
     const qreal scale = std::sqrt(std::abs(toPixels.determinant()));
     const qreal room = (outlineWidth + outlineDrop) * scale + 2;
-    const QRect area = (toPixels.mapRect(letters.controlPointRect()) + QMarginsF(room, room, room, room)).toAlignedRect();
+    const QRect area =
+        (toPixels.mapRect(letters.controlPointRect()) + QMarginsF(room, room, room, room)).toAlignedRect();
     QImage shape(area.size(), QImage::Format_Alpha8);
     shape.fill(0);
     QPainter shaper(&shape);
@@ -145,7 +147,8 @@ void StrokedText::LayOut() {
         for (const auto& [path, at] : line.glyphs) glyphs.push_back({path, start + at});
         baseline += lineHeight;
     }
-    naturalSize = {std::ceil((widest + 2 * sideMargin) * Zoom()), std::ceil((lines.size() * lineHeight + outlineDrop) * Zoom())};
+    naturalSize = {std::ceil((widest + 2 * sideMargin) * Zoom()),
+                   std::ceil((lines.size() * lineHeight + outlineDrop) * Zoom())};
     setImplicitSize(naturalSize.width(), naturalSize.height());
     update();
 }
