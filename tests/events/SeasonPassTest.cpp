@@ -146,7 +146,7 @@ TEST_F(SeasonPass, HandsOverCoinsAndHeartsButGrantsPowerupsAtOnce) {
     GameInitializer& carrier = GameInitializer::Instance();
     const int coins = Coins();
     const int undos = Find<PowerupManager>().GetCount(Powerups::Undo);
-    HandOverRewards({{Coin, 100}, {LTMagnet, 30}, {Undo, 2}, {InfiniteEnergy, 15}, {Kite, 1}}, "RewardTavoPass",
+    GiverRewards({{Coin, 100}, {LTMagnet, 30}, {Undo, 2}, {InfiniteEnergy, 15}, {Kite, 1}}, "RewardTavoPass",
                     carrier.earnedTavoPassCoins);
 
     EXPECT_EQ(Coins(), coins);

@@ -49,6 +49,7 @@ void Popup_NoInternet::AttemptThenClose(const Retry& retry) {
         Close();
         Call(onSuccess);
     };
+    if (retry.onFailure) onCloseButtonClicked = retry.onFailure;
     StartGetTime(goOn, [this] { After(failureShownSeconds, [this] { OnCloseClick(); }); });
 }
 

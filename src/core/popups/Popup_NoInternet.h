@@ -17,6 +17,8 @@ public:
         Action onInfo;
         /// The player has closed the popup, or the attempt has failed.
         Action onClose;
+        /// If given, a failed attempt ends with this in place of onClose.
+        Action onFailure;
     };
 
     /// Opens it on top, in the way that every event does: its button makes one attempt, and either outcome closes it.

@@ -11,6 +11,7 @@
 #include "services/analytics/BIManager.h"
 #include "services/notifications/NotificationManager.h"
 #include "social/profile/ProfileManager.h"
+#include "events/common/EventGate.h"
 
 namespace nelka {
 namespace {
@@ -48,6 +49,10 @@ qint64 WholeDaysSinceStart(const QDateTime& now) {
 
 ChallengeManager::ChallengeManager() {
     if (LevelIndex() >= unlockAtLevel) CheckState();
+}
+
+bool ChallengeManager::IsAvailable() {
+    return IsEventOpen(HomeScreenLiveOps::Challenge, unlockAtLevel) && GameInitializer::Instance().hasPurchase;
 }
 
 QDateTime ChallengeManager::activeEndDate() const {
@@ -103,7 +108,7 @@ void ChallengeManager::SetLoseLevel() {
 bool ChallengeManager::Claim() {
     if (state != WaitForclaim) return false;
     DeviceStore::Save(isRewardedKey, true);
-    HandOverRewards(data.Prize(), channel, GameInitializer::Instance().rewardedChallenge);
+    GiverRewards(data.Prize(), channel, GameInitializer::Instance().rewardedChallenge);
     ServiceLocator::Find<ProfileManager>().AddStat(ProfileStats::challangeDone, 1);
     ServiceLocator::Find<NotificationManager>().CancelNotification(claimReminderKey);
     Report("Claim ");

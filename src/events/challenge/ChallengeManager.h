@@ -20,6 +20,9 @@ public:
 
     ChallengeManager();
 
+    /// Unlocked and switched on, and purchases are offered.
+    static bool IsAvailable();
+
     /// Brings `state` up to the clock, and starts the next cycle when it is due.
     void CheckState();
     /// A normal level was won. It counts while the state, as last checked, is Active.

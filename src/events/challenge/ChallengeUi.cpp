@@ -3,29 +3,16 @@
 #include "core/ServiceLocator.h"
 #include "core/audio/TapButton.h"
 #include "core/overlay/ClientCoordinator.h"
-#include "core/startup/GameInitializer.h"
-#include "core/switches/ServiceManager.h"
 #include "core/time/CountDown.h"
-#include "engine/Persian.h"
 #include "events/challenge/ChallengeManager.h"
 #include "events/challenge/Popup_Challenge.h"
 #include "home/menu/MainMenuUI.h"
-#include "server/save/SaveAndLoadData.h"
 
 namespace nelka {
-namespace {
-
-bool IsOffered() {
-    const int levelIndex = SaveAndLoadData::LevelIndex();
-    return levelIndex >= ChallengeManager::unlockAtLevel && GameInitializer::Instance().hasPurchase &&
-           ServiceManager::IsLiveOpsActive(HomeScreenLiveOps::Challenge, levelIndex);
-}
-
-}  // namespace
 
 ChallengeUi::ChallengeUi(MainMenuUI& menu) : challengeManager(ServiceLocator::Find<ChallengeManager>()) {
     SetActive(false);
-    if (!IsOffered()) return;
+    if (!ChallengeManager::IsAvailable()) return;
     challengeManager.CheckState();
     if (challengeManager.state == ChallengePopupState::Ended) return;
 
@@ -37,7 +24,7 @@ ChallengeUi::ChallengeUi(MainMenuUI& menu) : challengeManager(ServiceLocator::Fi
     SetActive(true);
     CountDownTo(
         *this, timer, challengeManager.activeEndDate(), [this] { SetActive(false); },
-        [](qint64 seconds) { return CountdownText(seconds); });
+        ShortCountdownText);
 }
 
 void ChallengeUi::OnChallengeButtonPress() {

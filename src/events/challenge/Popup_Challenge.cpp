@@ -5,7 +5,6 @@
 #include "core/startup/GameInitializer.h"
 #include "core/time/CountDown.h"
 #include "economy/rewards/display/RewardRows.h"
-#include "engine/Persian.h"
 #include "engine/Time.h"
 #include "events/challenge/ChallengeManager.h"
 #include "events/common/EventRewards.h"
@@ -37,7 +36,7 @@ void Popup_Challenge::Setup(const Node& homeButton) {
     const QDateTime finish = isWon && activeEnd <= DeviceClock::Now() ? challengeManager.claimEndDate() : activeEnd;
     timerCoroutine = CountDownTo(
         *this, timer, finish, [this] { Setup(uIButtonContent); },
-        [](qint64 seconds) { return CountdownText(seconds); });
+        ShortCountdownText);
     ChallengeManager::Report("Open ");
 }
 

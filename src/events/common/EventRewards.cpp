@@ -20,7 +20,7 @@ void GrantNow(const BundleReward& reward, const QString& channel) {
 
 }  // namespace
 
-void HandOverRewards(const RewardList& rewards, const QString& channel, StoredCounter& coins) {
+void GiverRewards(const RewardList& rewards, const QString& channel, StoredCounter& coins) {
     for (const BundleReward& reward : rewards) {
         if (reward.type == BundleRewardType::Coin) {
             coins.Add(reward.amount);

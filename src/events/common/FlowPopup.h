@@ -13,10 +13,16 @@ public:
     void Setup();
     void Close() override;
 
+    /// For an event's info button.
+    template <std::derived_from<FlowPopup> T>
+    static void Open() {
+        OpenOverlayOnTop<T>().Setup();
+    }
+
     /// Opens the explanation T by itself, once a device; the flag under `wasShownKey` remembers that.
     template <std::derived_from<FlowPopup> T>
     static void ShowFirstTime() {
-        if (IsFirstTime(T::wasShownKey)) OpenOverlayOnTop<T>().Setup();
+        if (IsFirstTime(T::wasShownKey)) Open<T>();
     }
 
 private:

@@ -1,33 +1,28 @@
 #include "events/daily_puzzle/DailyPuzzleUI.h"
 
-#include "core/ServiceLocator.h"
 #include "core/audio/TapButton.h"
 #include "core/overlay/ClientCoordinator.h"
-#include "core/switches/ServiceManager.h"
-#include "core/time/TimeManager.h"
 #include "core/time/TrustedCountdown.h"
-#include "engine/Persian.h"
 #include "events/daily_puzzle/DailyPazzleManager.h"
 #include "events/daily_puzzle/Panel_DailyPuzzle.h"
-#include "server/save/SaveAndLoadData.h"
+#include "events/common/EventGate.h"
+#include "core/time/CountDown.h"
 
 namespace nelka {
 
 DailyPuzzleUI::DailyPuzzleUI() {
     SetActive(false);
-    const int levelIndex = SaveAndLoadData::LevelIndex();
-    if (levelIndex < DailyPazzleManager::unlockAtLevel) return;
-    if (!ServiceManager::IsLiveOpsActive(HomeScreenLiveOps::DailyPuzzle, levelIndex)) return;
+    if (!IsEventOpen(HomeScreenLiveOps::DailyPuzzle, DailyPazzleManager::unlockAtLevel)) return;
     Self<TapButton>().OnClick(*this, [] { OpenOverlay<Panel_DailyPuzzle>(); });
     ShowUntilTheMonthEnds();
 }
 
 Task DailyPuzzleUI::ShowUntilTheMonthEnds() {
     co_await WaitForTrustedTime(*this);
-    const QDate today = ServiceLocator::Find<TimeManager>().TryGetTime()->toLocalTime().date();
+    const QDate today = TrustedNow()->toLocalTime().date();
     const TrustedCountdown countdown{
         .end = [finish = PersianMonth::Of(today).Next().Day(1).startOfDay()] { return finish; },
-        .onTick = [this](qint64 seconds) { timerText.SetText(CountdownText(seconds)); },
+        .onTick = ShowTimeLeft(timerText, ShortCountdownText),
     };
     SetActive(true);
     co_await CountDown(*this, countdown);

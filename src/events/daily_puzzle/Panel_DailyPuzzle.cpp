@@ -3,18 +3,18 @@
 #include "core/EventBroker.h"
 #include "core/ServiceLocator.h"
 #include "core/audio/TapButton.h"
-#include "core/time/TimeManager.h"
 #include "engine/Time.h"
 #include "events/daily_puzzle/CalendarManager.h"
 #include "events/daily_puzzle/DailyPazzleManager.h"
 #include "events/daily_puzzle/MonthChestBar.h"
 #include "events/daily_puzzle/Popup_CalendarFlow.h"
 #include "services/analytics/BIManager.h"
+#include "core/time/TrustedCountdown.h"
 
 namespace nelka {
 
 Panel_DailyPuzzle::Panel_DailyPuzzle() {
-    const QDateTime now = ServiceLocator::Find<TimeManager>().TryGetTime().value_or(DeviceClock::Now());
+    const QDateTime now = TrustedNow().value_or(DeviceClock::Now());
     const PersianMonth month = PersianMonth::Of(now.toLocalTime().date());
     Child<CalendarManager>("calendar", month);
     Child<MonthChestBar>("chestBar", *this, month);
@@ -23,7 +23,7 @@ Panel_DailyPuzzle::Panel_DailyPuzzle() {
     if (banner.IsReady()) Child<Image>("banner").SetPicture(banner.Picture());
 
     Child<TapButton>("closeButton").OnClick(*this, [this] { Close(); });
-    Child<TapButton>("infoButton").OnClick(*this, [] { OpenOverlayOnTop<Popup_CalendarFlow>().Setup(); });
+    Child<TapButton>("infoButton").OnClick(*this, [] { OpenOverlayOnTop<Popup_CalendarFlow>(); });
     EventBroker::OnCloseDailyPuzzle.Add(*this, [this] { Close(); });
     ServiceLocator::Find<BIManager>().GameAnalyticsDesign("DailyPuzzle", "Open");
 }

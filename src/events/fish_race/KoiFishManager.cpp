@@ -2,7 +2,6 @@
 
 #include "core/ServiceLocator.h"
 #include "core/startup/GameInitializer.h"
-#include "core/switches/ServiceManager.h"
 #include "core/time/TimeManager.h"
 #include "core/time/TrustedCountdown.h"
 #include "engine/Assets.h"
@@ -15,6 +14,7 @@
 #include "services/analytics/BIManager.h"
 #include "services/notifications/NotificationManager.h"
 #include "social/profile/ProfileManager.h"
+#include "events/common/EventGate.h"
 
 namespace nelka {
 namespace {
@@ -54,12 +54,12 @@ KoiFishManager::KoiFishManager(KoiFishData data) : koifishData(std::move(data)) 
     if (!ServiceLocator::TryFind<TimeManager>()) BIManager::GameAnalyticsError("MANAGED:KOIFISH REGISTERATION ERROR");
     if (GetKoiFishState() != KoiFishState::None && KoiFishRivals::Load().empty()) {
         Log::Warning("The fish race's stored rivals are damaged; new ones take their lanes");
-        KoiFishRivals::Draw(koifishData, StartLevelIndex(), {});
+        KoiFishRivals::SetNewKoiFishOpponents(koifishData, StartLevelIndex(), {});
     }
 }
 
 bool KoiFishManager::IsAvailable() {
-    return LevelIndex() >= unlockAtLevel && ServiceManager::IsLiveOpsActive(HomeScreenLiveOps::KoiFish, LevelIndex());
+    return IsEventOpen(HomeScreenLiveOps::KoiFish, unlockAtLevel);
 }
 
 bool KoiFishManager::IsRunning() const {
@@ -133,7 +133,7 @@ void KoiFishManager::EnterActiveState(const QDateTime& now) {
     DeviceStore::Save(stateKey, KoiFishState::Active);
     DeviceStore::Save(startNumberKey, LevelIndex());
     DeviceStore::Save(finishDateKey, now.addSecs(3600LL * selectTime(koifishData.koiFishActiveData, LevelIndex())));
-    KoiFishRivals::Draw(koifishData, LevelIndex(), now);
+    KoiFishRivals::SetNewKoiFishOpponents(koifishData, LevelIndex(), now);
     waitForWinSequence.Set(true);
     isRewarded.Set(false);
     mustGetNotified.Set(true);
@@ -179,7 +179,7 @@ bool KoiFishManager::Settle(const QDateTime& now) {
 
 void KoiFishManager::ClaimReward(int place) {
     isRewarded.Set(true);
-    HandOverRewards(koifishData.rewards[place - 1].rewards, rewardChannel,
+    GiverRewards(koifishData.rewards[place - 1].rewards, rewardChannel,
                     GameInitializer::Instance().earnedKoiFishCoins);
     if (place == 1) ServiceLocator::Find<ProfileManager>().AddStat(ProfileStats::koi_fish_first_wins, 1);
 }

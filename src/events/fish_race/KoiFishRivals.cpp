@@ -60,7 +60,7 @@ void AdvanceForLevels(Racers& rivals, int levelIndex) {
 
 }  // namespace
 
-void Draw(const KoiFishData& data, int levelIndex, const QDateTime& now) {
+void SetNewKoiFishOpponents(const KoiFishData& data, int levelIndex, const QDateTime& now) {
     Racers rivals;
     for (int lane = 0; lane < opponentCount; ++lane) rivals.push_back(DrawRival(data, levelIndex, lane));
     Store(rivals);

@@ -15,7 +15,7 @@ namespace KoiFishRivals {
 constexpr int opponentCount = 4;
 
 /// Replaces them with new ones, who stand at that level index.
-void Draw(const KoiFishData& data, int levelIndex, const QDateTime& now);
+void SetNewKoiFishOpponents(const KoiFishData& data, int levelIndex, const QDateTime& now);
 /// In the order of their lanes. Empty before the first race, and when the stored list is damaged.
 Racers Load();
 /// Without the time, its steps are made up for later.

@@ -1,14 +1,12 @@
 #include "events/fish_race/KoiFishUI.h"
 
 #include "core/EventBroker.h"
-#include "core/audio/AudioManager.h"
 #include "core/overlay/ClientCoordinator.h"
 #include "core/time/TrustedCountdown.h"
 #include "events/fish_race/KoiFishManager.h"
 #include "events/fish_race/Panel_KoiFish.h"
 #include "events/fish_race/PopupKoiFishUnlock.h"
 #include "events/fish_race/RaceScreens.h"
-#include "home/menu/MainMenuUI.h"
 
 namespace nelka {
 namespace {
@@ -24,13 +22,11 @@ bool HasNews(KoiFishManager& race) {
 
 }  // namespace
 
-KoiFishUI::KoiFishUI() {
+KoiFishUI::KoiFishUI() : EventButton(FishRace().mustGetNotified) {
     SetActive(KoiFishManager::IsAvailable() && FishRace().GetKoiFishState() != KoiFishState::Cooldown);
     if (!KoiFishManager::IsAvailable()) return;
-    Self<Button>().OnClick(*this, &KoiFishUI::OpenPanel);
     EventBroker::OnUpdateKoifishUI.Add(*this, &KoiFishUI::SetUp);
-    EventBroker::OnTryOpenKoifishPanel.Add(*this, &KoiFishUI::OpenPanel);
-    exclamationMark.SetActive(FishRace().mustGetNotified.Get());
+    EventBroker::OnTryOpenKoifishPanel.Add(*this, [this] { OpenPanel(); });
     SetUpOnceTimeIsKnown();
 }
 
@@ -46,13 +42,12 @@ void KoiFishUI::SetUp() {
     race.FinishIfWon();
     const KoiFishState state = race.GetKoiFishState();
     SetActive(state != KoiFishState::Cooldown);
-    exclamationMark.SetActive(race.mustGetNotified.Get());
+    ShowBadge();
     if (state == KoiFishState::Active || state == KoiFishState::Finished) {
         playerRank.SetNumber(race.GetPlayerData().rank);
     }
     countdown = ShowRaceTime(*this, timerText, [this](const QDateTime& now) { OnTimeUp(now); });
-    if (HasNews(race)) return OpenInTurn();
-    isOpeningPending = false;
+    HasNews(race) ? OpenInTurn() : CancelOpening();
 }
 
 void KoiFishUI::OnTimeUp(const QDateTime& now) {
@@ -61,18 +56,7 @@ void KoiFishUI::OnTimeUp(const QDateTime& now) {
     SetUp();
 }
 
-void KoiFishUI::OpenInTurn() {
-    if (std::exchange(isOpeningPending, true)) return;
-    MainMenuUI::Instance()->TakeTurn(*this, [this] {
-        if (isOpeningPending) OpenPanel();
-    });
-}
-
-void KoiFishUI::OpenPanel() {
-    AudioManager::PlaySound_Tap();
-    isOpeningPending = false;
-    FishRace().mustGetNotified.Set(false);
-    exclamationMark.SetActive(false);
+void KoiFishUI::OpenScreen() {
     if (FishRace().isUnlocked.Get()) return OpenOverlay<Panel_KoiFish>().SetUp();
     if (TrustedNow()) return OpenOverlay<PopupKoiFishUnlock>().SetUp();
     OpenRaceNeedsInternet({});

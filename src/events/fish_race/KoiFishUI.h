@@ -1,31 +1,29 @@
 #pragma once
 
+#include "events/common/EventButton.h"
+
 #include <QDateTime>
 
-#include "engine/Behaviour.h"
 
 namespace nelka {
 
 /// The race's button on the home screen, with the player's place. It ends a race or a cooldown whose time is up, and
 /// opens the race by itself when there is something new to see.
-class KoiFishUI : public Behaviour {
+class KoiFishUI : public EventButton {
 public:
     KoiFishUI();
 
     void SetUp();
-    void OpenPanel();
-
+    
 private:
     Task SetUpOnceTimeIsKnown();
     void OnTimeUp(const QDateTime& now);
-    void OpenInTurn();
+    void OpenScreen() override;
 
     const Label timerText = Child<Label>("timerText");
     const Label playerRank = Child<Label>("playerRank");
-    const Node exclamationMark = Child<Node>("exclamationMark");
 
     SoleTask countdown;
-    bool isOpeningPending = false;
 };
 
 }  // namespace nelka

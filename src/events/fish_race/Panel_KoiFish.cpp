@@ -29,7 +29,7 @@ Panel_KoiFish::Panel_KoiFish()
     : playerFishController(Child<FishController>("playerLane")),
       opponentFishController(Children<FishController>("rivalLane")) {
     Child<Button>("closeButton").OnClick(*this, [this] { Close(); });
-    Child<TapButton>("infoButton").OnClick(*this, OpenPopupKoifishFlow);
+    Child<TapButton>("infoButton").OnClick(*this, FlowPopup::Open<Popup_KoiFishFlow>);
     playerFishController.playerRewardButton.OnClick(*this, [this] { Close(); });
     EventBroker::OnFinishKoiFish.Add(*this, &Panel_KoiFish::ShowResult);
     ShowPrizes();

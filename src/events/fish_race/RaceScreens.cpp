@@ -4,6 +4,7 @@
 #include "engine/Persian.h"
 #include "events/fish_race/KoiFishManager.h"
 #include "events/fish_race/Popup_KoiFishFlow.h"
+#include "core/time/CountDown.h"
 
 namespace nelka {
 
@@ -14,17 +15,13 @@ Task ShowRaceTime(Owner& owner, Label timerText, std::function<void(const QDateT
         return {};
     }
     return CountDown(owner, {.end = [] { return FishRace().GetFinishDate(); },
-                             .onTick = [timerText](qint64 seconds) { timerText.SetText(CountdownText(seconds, true)); },
+                             .onTick = ShowTimeLeft(timerText, FullCountdownText),
                              .onEnded = std::move(onEnded)});
 }
 
 void OpenRaceNeedsInternet(Popup_NoInternet::Retry retry) {
-    retry.onInfo = OpenPopupKoifishFlow;
+    retry.onInfo = FlowPopup::Open<Popup_KoiFishFlow>;
     Popup_NoInternet::OpenForClock("برای شرکت در رقابت ماهی قرمز باید به اینترنت دسترسی داشته باشید", std::move(retry));
-}
-
-void OpenPopupKoifishFlow() {
-    OpenOverlayOnTop<Popup_KoiFishFlow>().Setup();
 }
 
 }  // namespace nelka

@@ -12,6 +12,5 @@ Task ShowRaceTime(Owner& owner, Label timerText, std::function<void(const QDateT
 
 /// Its info button explains the race.
 void OpenRaceNeedsInternet(Popup_NoInternet::Retry retry);
-void OpenPopupKoifishFlow();
 
 }  // namespace nelka

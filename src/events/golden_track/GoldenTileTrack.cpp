@@ -14,6 +14,7 @@
 #include "home/menu/MainMenuUI.h"
 #include "server/save/SaveAndLoadData.h"
 #include "services/analytics/BIManager.h"
+#include "core/time/CountDown.h"
 
 namespace nelka {
 
@@ -27,25 +28,20 @@ QString AmountText(const BundleReward& prize, const QString& times) {
     return (IsTimedReward(prize.type) ? ToFixFarsi(" دقیقه") : times) + ToFixFarsi(prize.amount);
 }
 
-QString TimeLeftText(int seconds) {
-    const auto part = [](const char* format, int number) { return ToFixFarsi(QString(format).arg(number)); };
-    const int minutes = seconds / 60;
-    if (minutes >= 60) return part("%1 دقیقه ", minutes % 60) + part("%1 ساعت ", minutes / 60);
-    return part("%1ثانیه", seconds % 60) + part("%1دقیقه ", minutes);
-}
-
 }  // namespace
 
 GoldenTileTrack::GoldenTileTrack() {
     Child<MainMenuGoldenTileEarn>("goldenTileIcon");
     const Button button = Child<Button>("goldenTrackButton");
     button.SetActive(SaveAndLoadData::LevelIndex() >= goldenTileUnlockLevelIndex);
-    button.OnClick(*this, [this] {
-        Child<Animator>("goldenTileIcon").Play("earn");
-        OpenOverlay<Popup_GoldenTile>().Setup();
-    });
+    button.OnClick(*this, &GoldenTileTrack::OpenPopupGoldenTile);
     timer.StartTimer(progress.ResumeCycle() + 1);
     ShowTrack(progress.Count());
+}
+
+void GoldenTileTrack::OpenPopupGoldenTile() {
+    Child<Animator>("goldenTileIcon").Play("earn");
+    OpenOverlay<Popup_GoldenTile>().Setup();
 }
 
 void GoldenTileTrack::Update() {
@@ -56,7 +52,8 @@ void GoldenTileTrack::Update() {
         timer.StartTimer(GoldenTrackProgress::cycleMinutes + 1);
         ShowTrack(0);
     }
-    goldenTrackTimerText.SetText(TimeLeftText(timer.IsActive() ? timer.RemainingSeconds() : 0));
+    const int seconds = timer.IsActive() ? timer.RemainingSeconds() : 0;
+    if (std::exchange(shownSeconds, seconds) != seconds) goldenTrackTimerText.SetText(CountdownInWords(seconds));
 }
 
 void GoldenTileTrack::giveGoldenTileWithoutAnimation(int amount) {
@@ -76,6 +73,7 @@ Task GoldenTileTrack::AddToTrackProgress(int amount) {
     for (isRewarding = true; progress.IsReached(); shown = 0) {
         co_await FillBar(shown);
         co_await PresentReward();
+        co_await DoneReward();
     }
     isRewarding = false;
     MainMenuUI::Instance()->GoldenTileRewardDone();
@@ -96,7 +94,10 @@ Task GoldenTileTrack::PresentReward() {
     const Weak<Popup_GoldenTileReward> panelReward = OpenOverlayOnTop<Popup_GoldenTileReward>();
     panelReward->Setup(RewardData::GetIcon(prize.type), AmountText(prize, "X"));
     co_await Until([&] { return !panelReward || panelReward->IsClosing(); });
+}
 
+Task GoldenTileTrack::DoneReward() {
+    const BundleReward prize = progress.Bundle().Reward();
     // Granted with the tap, so that no kill during the flight can lose it.
     ServiceLocator::Find<BIManager>().GameAnalyticsDesign("LiveOps", "GoldenTile",
                                                           QString("Reward %1").arg(progress.Index()),

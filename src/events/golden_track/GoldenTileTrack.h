@@ -20,18 +20,21 @@ public:
     void giveGoldenTileWithoutAnimation(int amount);
 
 private:
+    void OpenPopupGoldenTile();
     void Update() override;
 
     void ShowTrack(int count);
     void ShowCount(double count);
     Task FillBar(int from);
     Task PresentReward();
+    Task DoneReward();
     Task FlyPrize(BundleReward prize);
 
     GoldenTrackProgress progress;
     MinutesTimer timer;
     /// While prizes are being collected, the end of the cycle waits.
     bool isRewarding = false;
+    int shownSeconds = -1;
 
     const Slider goldenTrackProgressBar = Child<Slider>("goldenTrackProgressBar");
     const Label goldenTileProgressText = Child<Label>("goldenTileProgressText");

@@ -2,8 +2,6 @@
 
 #include "competition/tournament/TournamentManager.h"
 #include "core/ServiceLocator.h"
-#include "core/switches/ServiceManager.h"
-#include "core/time/TimeManager.h"
 #include "core/time/TrustedCountdown.h"
 #include "economy/rewards/RewardManager.h"
 #include "economy/wallet/CurrencyManager.h"
@@ -11,6 +9,7 @@
 #include "platform/store/DeviceStore.h"
 #include "server/save/SaveAndLoadData.h"
 #include "services/analytics/BIManager.h"
+#include "events/common/EventGate.h"
 
 namespace nelka {
 namespace {
@@ -18,7 +17,6 @@ namespace {
 using enum LuckyBonusManager::LiveOpsState;
 
 const QString channel = "LuckyBonus";
-constexpr int lastLockedLevelIndex = 28;
 
 QString NameOf(LuckyBonusManager::LiveOpsState state) {
     constexpr std::array names{"Open", "TakeRewardMission_1", "TakeRewardMission_2", "Finish", "Start", "Win", "Lose"};
@@ -33,9 +31,7 @@ LuckyBonusManager::LuckyBonusManager() : missionNumber(StoredCounter::Device, Sa
 }
 
 bool LuckyBonusManager::IsAvailable() {
-    const int levelIndex = SaveAndLoadData::LevelIndex();
-    return levelIndex > lastLockedLevelIndex &&
-           ServiceManager::IsLiveOpsActive(HomeScreenLiveOps::LuckyBonus, levelIndex);
+    return IsEventOpen(HomeScreenLiveOps::LuckyBonus, unlockAtLevel);
 }
 
 int LuckyBonusManager::MissionNumber() const {
@@ -54,7 +50,7 @@ void LuckyBonusManager::ResetMission() {
 }
 
 void LuckyBonusManager::SetupTimer() {
-    const std::optional<QDateTime> now = ServiceLocator::Find<TimeManager>().TryGetTime();
+    const std::optional<QDateTime> now = TrustedNow();
     if (!now) {
         waitingSetup = SetupTimerOnceTimeIsKnown();
         return;

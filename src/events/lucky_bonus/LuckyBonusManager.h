@@ -14,6 +14,7 @@ class LuckyBonusManager : public IService {
 public:
     enum class LiveOpsState { Open, TakeRewardMission_1, TakeRewardMission_2, Finish, Start, Win, Lose };
 
+    static constexpr int unlockAtLevel = 29;
     static constexpr int DefaultTimerValueMinutes = 24 * 60;
     static constexpr int maxGain = 3;
 

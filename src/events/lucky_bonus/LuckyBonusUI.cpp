@@ -17,24 +17,26 @@ constexpr int unlockAfterLevelNum = 29;
 
 void OpenLuckyBonus_Panel() {
     OpenOverlay<Panel_LuckyBonus>().SetupPanel();
-    ServiceLocator::Find<LuckyBonusManager>().mustGetNotified.Set(false);
 }
 
 }  // namespace
 
-LuckyBonusUI::LuckyBonusUI() : manager(ServiceLocator::Find<LuckyBonusManager>()) {
+LuckyBonusUI::LuckyBonusUI() : EventButton(ServiceLocator::Find<LuckyBonusManager>().mustGetNotified, "notificatinIcon"), manager(ServiceLocator::Find<LuckyBonusManager>()) {
     if (!LuckyBonusManager::IsAvailable()) {
         SetActive(false);
         return;
     }
-    Self<TapButton>().OnClick(*this, OpenLuckyBonus_Panel);
+    manager.ladderReset.Add(*this, [this] { ShowBadge(); });
     // The countdown stands still while the game is suspended.
     Loop::Current().focusChanged.Add(*this, [this](bool) { manager.SetupTimer(); });
     manager.SetupTimer();
 }
 
+void LuckyBonusUI::OpenScreen() {
+    OpenLuckyBonus_Panel();
+}
+
 void LuckyBonusUI::Update() {
-    notificatinIcon.SetActive(manager.mustGetNotified.Get());
     timer_GO.SetActive(manager.minTimer.IsActive());
     const int seconds = manager.minTimer.RemainingSeconds();
     if (std::exchange(shownSeconds, seconds) != seconds) timer_Text.SetText(CountdownText(seconds));

@@ -1,17 +1,19 @@
 #pragma once
 
-#include "engine/Behaviour.h"
+#include "events/common/EventButton.h"
+
 
 namespace nelka {
 
 class LuckyBonusManager;
 
 /// The lucky bonus's button on the home screen, with the window's countdown and a badge for a fresh ladder.
-class LuckyBonusUI : public Behaviour {
+class LuckyBonusUI : public EventButton {
 public:
     LuckyBonusUI();
 
 private:
+    void OpenScreen() override;
     void Update() override;
 
     LuckyBonusManager& manager;
@@ -19,7 +21,6 @@ private:
 
     Node timer_GO = Child<Node>("timer_GO");
     Label timer_Text = Child<Label>("timer_Text");
-    Node notificatinIcon = Child<Node>("notificatinIcon");
 };
 
 /// A second way in, on a popup of the home screen. It shows one level later than the home button.

@@ -9,8 +9,6 @@ class Popup_TavoPassFlow : public FlowPopup {
 public:
     Popup_TavoPassFlow();
     void Close() override;
-
-    static void Open() { OpenOverlayOnTop<Popup_TavoPassFlow>(); }
 };
 
 }  // namespace nelka

@@ -1,13 +1,13 @@
 #include "events/season_pass/SeasonScreens.h"
 
-#include "engine/Persian.h"
 #include "events/season_pass/Popup_TavoPassFlow.h"
+#include "core/time/CountDown.h"
 
 namespace nelka {
 
 TrustedCountdown SeasonCountdown(const Label& timerText) {
     return {.end = [] { return SeasonPass().GetFinishDate(); },
-            .onTick = [timerText](qint64 seconds) { timerText.SetText(CountdownText(seconds, true)); },
+            .onTick = ShowTimeLeft(timerText, FullCountdownText),
             .onUnknown = [timerText] { timerText.SetText({}); }};
 }
 
@@ -22,7 +22,7 @@ void ShowBanner(const Image& image, const Banner& banner) {
 }
 
 void OpenPassNeedsInternet(Popup_NoInternet::Retry retry) {
-    retry.onInfo = Popup_TavoPassFlow::Open;
+    retry.onInfo = FlowPopup::Open<Popup_TavoPassFlow>;
     Popup_NoInternet::OpenForClock("برای استفاده از مسیر طلایی باید به اینترنت دسترسی داشته باشید", std::move(retry));
 }
 

@@ -18,6 +18,7 @@
 #include "services/notifications/NotificationManager.h"
 #include "social/clans/ClanManager.h"
 #include "social/profile/ProfileManager.h"
+#include "events/common/EventGate.h"
 
 namespace nelka {
 namespace {
@@ -77,8 +78,7 @@ TavoPassManager::TavoPassManager() : tavoPassData(LoadContent<TavoPassData>("sea
 }
 
 bool TavoPassManager::IsAvailable() {
-    return LevelIndex() >= unlockAtLevel &&
-           ServiceManager::IsLiveOpsActive(HomeScreenLiveOps::TavoPass, LevelIndex()) &&
+    return IsEventOpen(HomeScreenLiveOps::TavoPass, unlockAtLevel) &&
            GameInitializer::Instance().hasPurchase;
 }
 
@@ -166,7 +166,7 @@ BattlePassRewardState TavoPassManager::GetRewardState(const TavoPassTierData& ro
 bool TavoPassManager::ClaimReward(const TavoPassTierData& row) {
     if (GetRewardState(row) != BattlePassRewardState::Claimable) return false;
     PimloSave::Save(ClaimKey(row.Kind(), row.tierNumber), true);
-    HandOverRewards(row.Rewards(), channel, GameInitializer::Instance().earnedTavoPassCoins);
+    GiverRewards(row.Rewards(), channel, GameInitializer::Instance().earnedTavoPassCoins);
     Report("Claim" + EnumName(row.Kind()), row.tierNumber);
     return true;
 }

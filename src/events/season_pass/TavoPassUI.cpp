@@ -1,13 +1,11 @@
 #include "events/season_pass/TavoPassUI.h"
 
 #include "core/EventBroker.h"
-#include "core/audio/AudioManager.h"
 #include "core/overlay/ClientCoordinator.h"
-#include "core/time/TimeManager.h"
 #include "events/season_pass/Popup_TavoPassIntro.h"
 #include "events/season_pass/SeasonScreens.h"
 #include "events/season_pass/panel/Panel_TavoPass.h"
-#include "home/menu/MainMenuUI.h"
+#include "core/time/TrustedCountdown.h"
 
 namespace nelka {
 
@@ -23,12 +21,11 @@ double CupFillAt(int tier) {
 
 }  // namespace
 
-TavoPassUI::TavoPassUI() {
+TavoPassUI::TavoPassUI() : EventButton(SeasonPass().mustGetNotified) {
     if (!TavoPassManager::IsAvailable()) {
         SetActive(false);
         return;
     }
-    Self<Button>().OnClick(*this, &TavoPassUI::OpenPanel);
     EventBroker::OnSetUpTavoPassUI.Add(*this, &TavoPassUI::SetUp);
     if (SeasonPass().showCupAnimation.Get()) InTurn([this] { DropEgg(); });
     if (!std::exchange(SeasonPass().tavoPassShownInSession, true)) OpenInTurn();
@@ -37,15 +34,10 @@ TavoPassUI::TavoPassUI() {
 
 void TavoPassUI::SetUp() {
     countdown = CountDown(*this, RenewingSeasonCountdown(timerText));
-    exclamationMark.SetActive(SeasonPass().mustGetNotified.Get());
+    ShowBadge();
     const bool isEggDue = SeasonPass().showCupAnimation.Get();
     progressImage.SetFill(
         CupFillAt(isEggDue ? SeasonPass().lastShownTierNumber.Get() : SeasonPass().GetCurrentTierNumber()));
-}
-
-Task TavoPassUI::InTurn(std::function<void()> action) {
-    co_await WaitForTrustedTime(*this);
-    MainMenuUI::Instance()->TakeTurn(*this, action);
 }
 
 Task TavoPassUI::DropEgg() {
@@ -54,6 +46,7 @@ Task TavoPassUI::DropEgg() {
     co_await buttonSG.Play("egg-mov");
     pass.showCupAnimation.Set(false);
     buttonSG.Play("idle");
+    Punch(Child<Node>("cup"));
     if (pass.mustGetNotified.Get()) {
         const double shown = CupFillAt(pass.lastShownTierNumber.Get());
         const double reached = CupFillAt(pass.GetCurrentTierNumber());
@@ -65,20 +58,9 @@ Task TavoPassUI::DropEgg() {
     OpenInTurn();
 }
 
-void TavoPassUI::OpenInTurn() {
-    if (std::exchange(isOpeningPending, true)) return;
-    InTurn([this] {
-        if (isOpeningPending) OpenPanel();
-    });
-}
-
-void TavoPassUI::OpenPanel() {
-    isOpeningPending = false;
-    AudioManager::PlaySound_Tap();
-    SeasonPass().mustGetNotified.Set(false);
-    exclamationMark.SetActive(false);
+void TavoPassUI::OpenScreen() {
     if (!SeasonPass().mustShowIntroPanel.Get()) return OpenOverlay<Panel_TavoPass>().SetUp();
-    if (ServiceLocator::Find<TimeManager>().TryGetTime()) return OpenOverlay<Popup_TavoPassIntro>().SetUp();
+    if (TrustedNow()) return OpenOverlay<Popup_TavoPassIntro>().SetUp();
     OpenPassNeedsInternet({});
 }
 

@@ -15,7 +15,7 @@ RailButton {
 
         Icon { id: egg; x: 20; y: -20; size: 72; name: "season_pass/egg"; resolution: 2 }
         Item {
-            id: cup
+            objectName: "cup"
             anchors.fill: parent
             transformOrigin: Item.Bottom
 
@@ -38,7 +38,6 @@ RailButton {
             Track { target: egg; property: "y"; keys: [0, 60, 0.4, 60, 0.7, -110, 0.9, -20] }
             Track { target: egg; property: "scale"; keys: [0, 0, 0.3, 2.4, 0.4, 2.2, 0.9, 1] }
             Track { target: egg; property: "rotation"; keys: [0, -360, 0.4, -360, 0.9, 0] }
-            Track { target: cup; property: "scale"; keys: [0, 1, 0.9, 1, 1, 1.2, 1.15, 1] }
             Cue { name: "event1"; at: 0.9 }
         }
         Clip {

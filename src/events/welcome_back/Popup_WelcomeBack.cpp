@@ -4,7 +4,6 @@
 #include "core/audio/TapButton.h"
 #include "core/time/CountDown.h"
 #include "economy/rewards/display/RewardRows.h"
-#include "engine/Persian.h"
 #include "events/welcome_back/WelcomeBackManager.h"
 
 namespace nelka {
@@ -12,11 +11,6 @@ namespace {
 
 WelcomeBackManager& Gift() {
     return ServiceLocator::Find<WelcomeBackManager>();
-}
-
-QString HoursText(qint64 seconds) {
-    return Extention::ToFixFarsi(
-        QString::asprintf("%02lld:%02lld:%02lld", seconds % 60, seconds / 60 % 60, seconds / 3600));
 }
 
 }  // namespace
@@ -32,7 +26,7 @@ void Popup_WelcomeBack::Setup() {
     rewardRows.Show(Gift().bundles.rewards);
     rewardRows.PopIn();
     countdown = CountDownTo(
-        *this, timerText, Gift().LoadfinishtimeForPopup(), [this] { Expire(); }, HoursText);
+        *this, timerText, Gift().LoadfinishtimeForPopup(), [this] { Expire(); }, HoursCountdownText);
 }
 
 void Popup_WelcomeBack::OnClaimButtonPress() {

@@ -3,13 +3,13 @@
 #include "core/ServiceLocator.h"
 #include "core/StatManager.h"
 #include "core/startup/GameInitializer.h"
-#include "core/switches/ServiceManager.h"
 #include "engine/Assets.h"
 #include "engine/Time.h"
 #include "platform/store/DeviceStore.h"
 #include "play/flow/LevelStats.h"
 #include "server/save/SaveAndLoadData.h"
 #include "services/notifications/NotificationManager.h"
+#include "events/common/EventGate.h"
 
 namespace nelka {
 namespace {
@@ -41,7 +41,7 @@ WinStreakManager::WinStreakManager(WinStreakData data) : data(std::move(data)) {
 }
 
 bool WinStreakManager::IsAvailable() {
-    return LevelIndex() >= unlockAtLevel && ServiceManager::IsLiveOpsActive(HomeScreenLiveOps::WinStreak, LevelIndex());
+    return IsEventOpen(HomeScreenLiveOps::WinStreak, unlockAtLevel);
 }
 
 int WinStreakManager::GetCurrentStreak() {

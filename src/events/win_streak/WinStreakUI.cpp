@@ -1,6 +1,5 @@
 #include "events/win_streak/WinStreakUI.h"
 
-#include "core/audio/TapButton.h"
 #include "core/overlay/ClientCoordinator.h"
 #include "events/win_streak/Popup_WinStreak.h"
 #include "events/win_streak/WinStreakManager.h"
@@ -8,13 +7,9 @@
 
 namespace nelka {
 
-WinStreakUI::WinStreakUI() {
-    if (!WinStreakManager::IsAvailable()) {
-        SetActive(false);
-        return;
-    }
-    Self<TapButton>().OnClick(*this, &WinStreakUI::OpenPanel);
-    KeepUpToDate();
+WinStreakUI::WinStreakUI() : EventButton(WinStreak().mustGetNotified) {
+    SetActive(WinStreakManager::IsAvailable());
+    if (WinStreakManager::IsAvailable()) KeepUpToDate();
 }
 
 Task WinStreakUI::KeepUpToDate() {
@@ -26,12 +21,10 @@ Task WinStreakUI::KeepUpToDate() {
 
 void WinStreakUI::UpdateUI() {
     streakCounter.SetNumber(WinStreak().GetCurrentStreak());
-    exclamationMark.SetActive(WinStreak().mustGetNotified.Get());
+    ShowBadge();
 }
 
-void WinStreakUI::OpenPanel() {
-    WinStreak().mustGetNotified.Set(false);
-    UpdateUI();
+void WinStreakUI::OpenScreen() {
     OpenOverlay<Popup_WinStreak>().SetUp();
 }
 

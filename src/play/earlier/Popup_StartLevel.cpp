@@ -46,7 +46,7 @@ void Popup_StartLevel::SetUpTavoPassSection() {
     const Button section = Child<Button>("tavoPassSection");
     section.SetActive(pass.IsRunning());
     section.Set("trophies", pass.GetClaimableTrophieCount());
-    section.OnClick(*this, Popup_TavoPassFlow::Open);
+    section.OnClick(*this, FlowPopup::Open<Popup_TavoPassFlow>);
 }
 
 void Popup_StartLevel::OpenLevel() {

@@ -35,7 +35,7 @@ GALLERY(Popup_TavoPassIntro) {
     OpenOverlay<Popup_TavoPassIntro>().SetUp();
 }
 GALLERY(Popup_TavoPassFlow) {
-    Popup_TavoPassFlow::Open();
+    FlowPopup::Open<Popup_TavoPassFlow>();
 }
 GALLERY(Popup_Promote) {
     OpenPassOffer();

@@ -2,6 +2,7 @@
 
 #include "core/overlay/Overlay.h"
 #include "economy/offers/OfferData.h"
+#include "core/time/CountDown.h"
 
 namespace nelka {
 
@@ -21,7 +22,7 @@ protected:
     void CountOfBuyOfferAllowedText();
 
     OffersEventData offer;
-    QString (*timerFormat)(qint64 seconds) = nullptr;
+    CountdownFormat timerFormat = FullCountdownText;
     const Button closeButton = Child<Button>("closeButton");
 };
 

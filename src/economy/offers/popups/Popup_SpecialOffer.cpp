@@ -14,15 +14,10 @@ namespace {
 
 constexpr size_t shownBundle = 3;
 
-/// Its window is a single day, so the countdown has no days.
-QString TimeOfDayText(qint64 seconds) {
-    return Extention::ToFixFarsi(QTime(0, 0).addSecs(int(seconds % 86400)).toString("ss:mm:HH"));
-}
-
 }  // namespace
 
 Popup_SpecialOffer::Popup_SpecialOffer() {
-    timerFormat = TimeOfDayText;
+    timerFormat = HoursCountdownText;
 }
 
 void Popup_SpecialOffer::Build() {

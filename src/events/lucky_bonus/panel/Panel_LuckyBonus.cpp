@@ -2,7 +2,6 @@
 
 #include "core/ServiceLocator.h"
 #include "core/popups/Popup_NoInternet.h"
-#include "core/time/TimeManager.h"
 #include "economy/rewards/display/RewardFlight.h"
 #include "economy/shop/Panel_Shop.h"
 #include "economy/wallet/CurrencyCounter.h"
@@ -11,6 +10,8 @@
 #include "events/lucky_bonus/Popup_MinigameFlow.h"
 #include "events/lucky_bonus/board/LuckyBoardView.h"
 #include "events/lucky_bonus/panel/LuckyLadder.h"
+#include "core/time/TrustedCountdown.h"
+#include "core/time/CountDown.h"
 
 namespace nelka {
 namespace {
@@ -33,10 +34,6 @@ void PlayOnStartLevelSound() {
     std::ranges::for_each(ownSounds, PlayUnlessPlaying);
 }
 
-void OpenPopupMinigameFlow() {
-    OpenOverlayOnTop<Popup_MinigameFlow>().Setup();
-}
-
 }  // namespace
 
 Panel_LuckyBonus::Panel_LuckyBonus()
@@ -46,7 +43,7 @@ Panel_LuckyBonus::Panel_LuckyBonus()
       prizeLines(Child<RewardRows>("prizeLines")) {
     Child<CurrencyCounter>("coinCounter", CurrencyType::COIN);
     Child<TapButton>("closeButton").OnClick(*this, [this] { Close(); });
-    Child<TapButton>("infoButton").OnClick(*this, OpenPopupMinigameFlow);
+    Child<TapButton>("infoButton").OnClick(*this, FlowPopup::Open<Popup_MinigameFlow>);
     gainButton.OnClick(*this, [this] { SetGain(currentGain % LuckyBonusManager::maxGain + 1); });
     board.cleared.Add(*this, [this] { manager.Win(currentGain); });
     startButton.OnClick(*this, &Panel_LuckyBonus::StartLevel);
@@ -55,12 +52,12 @@ Panel_LuckyBonus::Panel_LuckyBonus()
 
 void Panel_LuckyBonus::SetupPanel() {
     manager.SendStateToAnalytics(LiveOpsState::Open);
-    if (ServiceLocator::Find<TimeManager>().TryGetTime()) {
+    if (TrustedNow()) {
         Setup();
     } else {
         Popup_NoInternet::OpenForClock("برای استفاده از جایزه شانسی باید به اینترنت دسترسی داشته باشید",
                                        {.onSuccess = Guard([this] { Setup(); }),
-                                        .onInfo = OpenPopupMinigameFlow,
+                                        .onInfo = FlowPopup::Open<Popup_MinigameFlow>,
                                         .onClose = Guard([this] { Close(); })});
     }
     FlowPopup::ShowFirstTime<Popup_MinigameFlow>();
@@ -97,10 +94,7 @@ void Panel_LuckyBonus::ReOpenPanel() {
 }
 
 void Panel_LuckyBonus::UpdateTimerUI(int second, int minutes) {
-    const auto part = [](const char* text, int number) { return ToFixFarsi(QString(text).arg(number)); };
-    const int hours = minutes / 60;
-    luckyBonusTimerText.SetText(hours > 0 ? part("%1 دقیقه ", minutes % 60) + part("%1 ساعت ", hours)
-                                          : part("%1ثانیه", second) + part("%1دقیقه ", minutes));
+    luckyBonusTimerText.SetText(CountdownInWords(minutes * 60 + second));
 }
 
 void Panel_LuckyBonus::SetGain(int gain) {

@@ -3,7 +3,6 @@
 #include "core/EventBroker.h"
 #include "core/audio/AudioManager.h"
 #include "core/startup/GameInitializer.h"
-#include "core/time/TimeManager.h"
 #include "engine/Persian.h"
 #include "events/common/EventRewards.h"
 #include "events/season_pass/Popup_TavoPassFlow.h"
@@ -12,6 +11,8 @@
 #include "events/season_pass/panel/Panel_TavoPass_Tier.h"
 #include "events/season_pass/panel/PassCloud.h"
 #include "services/analytics/BIManager.h"
+#include "core/time/TrustedCountdown.h"
+#include "core/audio/TapButton.h"
 
 namespace nelka {
 
@@ -26,12 +27,10 @@ constexpr int fullVaultCoins = 600;
 
 Panel_TavoPass::Panel_TavoPass() : cloud(Child<PassCloud>("cloud")) {
     Child<Button>("closeButton").OnClick(*this, [this] { Close(); });
-    Child<Button>("infoButton").OnClick(*this, Popup_TavoPassFlow::Open);
+    Child<Button>("infoButton").OnClick(*this, FlowPopup::Open<Popup_TavoPassFlow>);
     freePassButton.OnClick(*this, &Panel_TavoPass::ClaimFreePass);
-    promoteButton.OnClick(*this, [] {
-        AudioManager::PlaySound_Tap();
-        OpenPassOffer();
-    });
+    As<TapButton>(promoteButton).OnClick(*this, [] { OpenPassOffer(); });
+    Child<TapButton>("listRetryButton").OnClick(*this, &Panel_TavoPass::SetUp);
     EventBroker::OnSetUpTavoPassUI.Add(*this, &Panel_TavoPass::SetUp);
     ServiceLocator::Find<BIManager>().GameAnalyticsDesign("LiveOps", "TavoPass", "Open");
 }
@@ -42,15 +41,20 @@ void Panel_TavoPass::SetUp() {
     panel_TavoPass_Tiers.clear();
     tierSection.DestroyChildren();
     ShowAccount();
-    if (!ServiceLocator::Find<TimeManager>().TryGetTime()) {
-        return OpenPassNeedsInternet({.onSuccess = Guard([this] { SetUp(); }), .onClose = Guard([this] { Close(); })});
-    }
+    if (!TrustedNow()) return AskForTheTime();
     scrollRect.SetStatus(ScrollList::Status::Ready);
     for (int tier = 0; tier <= lastTier; ++tier) {
         panel_TavoPass_Tiers.push_back(&Instantiate<Panel_TavoPass_Tier>(tierSection, tier, cloud));
     }
     countdown = CountDown(*this, RenewingSeasonCountdown(timerText));
     progressAnimation = PlayAnimaiton();
+}
+
+void Panel_TavoPass::AskForTheTime() {
+    scrollRect.SetStatus(ScrollList::Status::Loading);
+    OpenPassNeedsInternet({.onSuccess = Guard([this] { SetUp(); }),
+                           .onClose = Guard([this] { Close(); }),
+                           .onFailure = Guard([this] { scrollRect.SetStatus(ScrollList::Status::Offline); })});
 }
 
 void Panel_TavoPass::Close() {
@@ -114,7 +118,8 @@ Task Panel_TavoPass::PlayAnimaiton() {
 
 Task Panel_TavoPass::PlayCompletedTiers(int from, int to) {
     const int cost = SeasonPass().GetTierTrophie(from);
-    co_await FillBar(SeasonPass().lastShownProgress.Get(), cost, cost);
+    // Tier 0 costs nothing: meanwhile the bar shows the way to tier 1.
+    co_await FillBar(SeasonPass().lastShownProgress.Get(), cost, SeasonPass().GetTierTrophie(std::max(from, 1)));
     SeasonPass().lastShownProgress.Set(0);
     if (from > lastTier) co_return;
     co_await RowOf(from).PlayTierDeselectAnimation();

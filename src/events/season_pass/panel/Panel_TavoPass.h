@@ -18,6 +18,7 @@ public:
     void Close() override;
 
 private:
+    void AskForTheTime();
     void ShowAccount();
     void ShowVault();
     void ClaimFreePass();
