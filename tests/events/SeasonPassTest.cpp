@@ -147,7 +147,7 @@ TEST_F(SeasonPass, HandsOverCoinsAndHeartsButGrantsPowerupsAtOnce) {
     const int coins = Coins();
     const int undos = Find<PowerupManager>().GetCount(Powerups::Undo);
     GiverRewards({{Coin, 100}, {LTMagnet, 30}, {Undo, 2}, {InfiniteEnergy, 15}, {Kite, 1}}, "RewardTavoPass",
-                    carrier.earnedTavoPassCoins);
+                 carrier.earnedTavoPassCoins);
 
     EXPECT_EQ(Coins(), coins);
     EXPECT_EQ(carrier.earnedTavoPassCoins.Get(), 100);

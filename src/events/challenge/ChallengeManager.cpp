@@ -4,6 +4,7 @@
 #include "core/StatManager.h"
 #include "core/startup/GameInitializer.h"
 #include "engine/Time.h"
+#include "events/common/EventGate.h"
 #include "events/common/EventRewards.h"
 #include "platform/store/DeviceStore.h"
 #include "play/flow/LevelStats.h"
@@ -11,7 +12,6 @@
 #include "services/analytics/BIManager.h"
 #include "services/notifications/NotificationManager.h"
 #include "social/profile/ProfileManager.h"
-#include "events/common/EventGate.h"
 
 namespace nelka {
 namespace {

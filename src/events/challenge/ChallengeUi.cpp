@@ -23,8 +23,7 @@ ChallengeUi::ChallengeUi(MainMenuUI& menu) : challengeManager(ServiceLocator::Fi
     });
     SetActive(true);
     CountDownTo(
-        *this, timer, challengeManager.activeEndDate(), [this] { SetActive(false); },
-        ShortCountdownText);
+        *this, timer, challengeManager.activeEndDate(), [this] { SetActive(false); }, ShortCountdownText);
 }
 
 void ChallengeUi::OnChallengeButtonPress() {

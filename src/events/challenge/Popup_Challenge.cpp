@@ -35,8 +35,7 @@ void Popup_Challenge::Setup(const Node& homeButton) {
     const QDateTime activeEnd = challengeManager.activeEndDate();
     const QDateTime finish = isWon && activeEnd <= DeviceClock::Now() ? challengeManager.claimEndDate() : activeEnd;
     timerCoroutine = CountDownTo(
-        *this, timer, finish, [this] { Setup(uIButtonContent); },
-        ShortCountdownText);
+        *this, timer, finish, [this] { Setup(uIButtonContent); }, ShortCountdownText);
     ChallengeManager::Report("Open ");
 }
 

@@ -2,11 +2,11 @@
 
 #include "core/audio/TapButton.h"
 #include "core/overlay/ClientCoordinator.h"
+#include "core/time/CountDown.h"
 #include "core/time/TrustedCountdown.h"
+#include "events/common/EventGate.h"
 #include "events/daily_puzzle/DailyPazzleManager.h"
 #include "events/daily_puzzle/Panel_DailyPuzzle.h"
-#include "events/common/EventGate.h"
-#include "core/time/CountDown.h"
 
 namespace nelka {
 

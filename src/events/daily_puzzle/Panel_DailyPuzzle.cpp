@@ -3,13 +3,13 @@
 #include "core/EventBroker.h"
 #include "core/ServiceLocator.h"
 #include "core/audio/TapButton.h"
+#include "core/time/TrustedCountdown.h"
 #include "engine/Time.h"
 #include "events/daily_puzzle/CalendarManager.h"
 #include "events/daily_puzzle/DailyPazzleManager.h"
 #include "events/daily_puzzle/MonthChestBar.h"
 #include "events/daily_puzzle/Popup_CalendarFlow.h"
 #include "services/analytics/BIManager.h"
-#include "core/time/TrustedCountdown.h"
 
 namespace nelka {
 

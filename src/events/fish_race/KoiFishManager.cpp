@@ -7,6 +7,7 @@
 #include "engine/Assets.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "events/common/EventGate.h"
 #include "events/common/EventRewards.h"
 #include "events/fish_race/KoiFishRivals.h"
 #include "platform/store/DeviceStore.h"
@@ -14,7 +15,6 @@
 #include "services/analytics/BIManager.h"
 #include "services/notifications/NotificationManager.h"
 #include "social/profile/ProfileManager.h"
-#include "events/common/EventGate.h"
 
 namespace nelka {
 namespace {
@@ -179,8 +179,7 @@ bool KoiFishManager::Settle(const QDateTime& now) {
 
 void KoiFishManager::ClaimReward(int place) {
     isRewarded.Set(true);
-    GiverRewards(koifishData.rewards[place - 1].rewards, rewardChannel,
-                    GameInitializer::Instance().earnedKoiFishCoins);
+    GiverRewards(koifishData.rewards[place - 1].rewards, rewardChannel, GameInitializer::Instance().earnedKoiFishCoins);
     if (place == 1) ServiceLocator::Find<ProfileManager>().AddStat(ProfileStats::koi_fish_first_wins, 1);
 }
 

@@ -4,7 +4,6 @@
 
 #include <QDateTime>
 
-
 namespace nelka {
 
 /// The race's button on the home screen, with the player's place. It ends a race or a cooldown whose time is up, and
@@ -14,7 +13,7 @@ public:
     KoiFishUI();
 
     void SetUp();
-    
+
 private:
     Task SetUpOnceTimeIsKnown();
     void OnTimeUp(const QDateTime& now);

@@ -1,10 +1,10 @@
 #include "events/fish_race/RaceScreens.h"
 
+#include "core/time/CountDown.h"
 #include "core/time/TrustedCountdown.h"
 #include "engine/Persian.h"
 #include "events/fish_race/KoiFishManager.h"
 #include "events/fish_race/Popup_KoiFishFlow.h"
-#include "core/time/CountDown.h"
 
 namespace nelka {
 

@@ -4,6 +4,7 @@
 #include "core/audio/AudioManager.h"
 #include "core/overlay/ClientCoordinator.h"
 #include "core/startup/GameInitializer.h"
+#include "core/time/CountDown.h"
 #include "economy/rewards/RewardData.h"
 #include "economy/rewards/display/RewardFlight.h"
 #include "engine/Persian.h"
@@ -14,7 +15,6 @@
 #include "home/menu/MainMenuUI.h"
 #include "server/save/SaveAndLoadData.h"
 #include "services/analytics/BIManager.h"
-#include "core/time/CountDown.h"
 
 namespace nelka {
 

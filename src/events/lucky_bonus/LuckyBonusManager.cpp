@@ -6,10 +6,10 @@
 #include "economy/rewards/RewardManager.h"
 #include "economy/wallet/CurrencyManager.h"
 #include "engine/Loop.h"
+#include "events/common/EventGate.h"
 #include "platform/store/DeviceStore.h"
 #include "server/save/SaveAndLoadData.h"
 #include "services/analytics/BIManager.h"
-#include "events/common/EventGate.h"
 
 namespace nelka {
 namespace {

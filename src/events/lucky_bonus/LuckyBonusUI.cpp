@@ -21,7 +21,9 @@ void OpenLuckyBonus_Panel() {
 
 }  // namespace
 
-LuckyBonusUI::LuckyBonusUI() : EventButton(ServiceLocator::Find<LuckyBonusManager>().mustGetNotified, "notificatinIcon"), manager(ServiceLocator::Find<LuckyBonusManager>()) {
+LuckyBonusUI::LuckyBonusUI()
+    : EventButton(ServiceLocator::Find<LuckyBonusManager>().mustGetNotified, "notificatinIcon"),
+      manager(ServiceLocator::Find<LuckyBonusManager>()) {
     if (!LuckyBonusManager::IsAvailable()) {
         SetActive(false);
         return;

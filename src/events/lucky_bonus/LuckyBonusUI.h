@@ -2,7 +2,6 @@
 
 #include "events/common/EventButton.h"
 
-
 namespace nelka {
 
 class LuckyBonusManager;

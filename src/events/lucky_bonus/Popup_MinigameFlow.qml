@@ -2,7 +2,7 @@ import QtQuick
 import Kit
 
 FlowFrame {
-    title: "بازی شانس"
+    title: "جایزه شانسی"
     tone: Theme.luckyBonus
     note: "نردبان جایزه‌ها هر ۲۴ ساعت از نو شروع می‌شه"
 

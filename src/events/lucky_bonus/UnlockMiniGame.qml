@@ -1,4 +1,4 @@
 import QtQuick
 import Kit
 
-RailButton { icon: "lucky_bonus/clover"; text: "بازی شانس"; tone: Theme.luckyBonus }
+RailButton { icon: "lucky_bonus/clover"; text: "جایزه شانسی"; tone: Theme.luckyBonus }

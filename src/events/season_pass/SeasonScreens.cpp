@@ -1,7 +1,7 @@
 #include "events/season_pass/SeasonScreens.h"
 
-#include "events/season_pass/Popup_TavoPassFlow.h"
 #include "core/time/CountDown.h"
+#include "events/season_pass/Popup_TavoPassFlow.h"
 
 namespace nelka {
 

@@ -11,6 +11,7 @@
 #include "economy/wallet/CurrencyManager.h"
 #include "engine/Assets.h"
 #include "engine/Time.h"
+#include "events/common/EventGate.h"
 #include "events/common/EventRewards.h"
 #include "server/save/PimloSave.h"
 #include "server/save/SaveAndLoadData.h"
@@ -18,7 +19,6 @@
 #include "services/notifications/NotificationManager.h"
 #include "social/clans/ClanManager.h"
 #include "social/profile/ProfileManager.h"
-#include "events/common/EventGate.h"
 
 namespace nelka {
 namespace {
@@ -78,8 +78,7 @@ TavoPassManager::TavoPassManager() : tavoPassData(LoadContent<TavoPassData>("sea
 }
 
 bool TavoPassManager::IsAvailable() {
-    return IsEventOpen(HomeScreenLiveOps::TavoPass, unlockAtLevel) &&
-           GameInitializer::Instance().hasPurchase;
+    return IsEventOpen(HomeScreenLiveOps::TavoPass, unlockAtLevel) && GameInitializer::Instance().hasPurchase;
 }
 
 bool TavoPassManager::IsRunning() const {

@@ -2,10 +2,10 @@
 
 #include "core/EventBroker.h"
 #include "core/overlay/ClientCoordinator.h"
+#include "core/time/TrustedCountdown.h"
 #include "events/season_pass/Popup_TavoPassIntro.h"
 #include "events/season_pass/SeasonScreens.h"
 #include "events/season_pass/panel/Panel_TavoPass.h"
-#include "core/time/TrustedCountdown.h"
 
 namespace nelka {
 

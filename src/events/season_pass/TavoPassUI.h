@@ -2,7 +2,6 @@
 
 #include "events/common/EventButton.h"
 
-
 namespace nelka {
 
 /// The pass's button on the home screen: a cup that fills with the tiers. It counts the season down, starts the next
@@ -12,7 +11,7 @@ public:
     TavoPassUI();
 
     void SetUp();
-    
+
 private:
     void OpenScreen() override;
     Task DropEgg();

@@ -5,11 +5,11 @@
 #include "core/startup/GameInitializer.h"
 #include "engine/Assets.h"
 #include "engine/Time.h"
+#include "events/common/EventGate.h"
 #include "platform/store/DeviceStore.h"
 #include "play/flow/LevelStats.h"
 #include "server/save/SaveAndLoadData.h"
 #include "services/notifications/NotificationManager.h"
-#include "events/common/EventGate.h"
 
 namespace nelka {
 namespace {

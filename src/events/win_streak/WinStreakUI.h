@@ -2,7 +2,6 @@
 
 #include "events/common/EventButton.h"
 
-
 namespace nelka {
 
 /// The win streak's button on the home screen: the wins so far, and the time until they are counted afresh.

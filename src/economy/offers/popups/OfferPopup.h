@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/overlay/Overlay.h"
-#include "economy/offers/OfferData.h"
 #include "core/time/CountDown.h"
+#include "economy/offers/OfferData.h"
 
 namespace nelka {
 

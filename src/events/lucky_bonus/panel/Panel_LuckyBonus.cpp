@@ -2,6 +2,8 @@
 
 #include "core/ServiceLocator.h"
 #include "core/popups/Popup_NoInternet.h"
+#include "core/time/CountDown.h"
+#include "core/time/TrustedCountdown.h"
 #include "economy/rewards/display/RewardFlight.h"
 #include "economy/shop/Panel_Shop.h"
 #include "economy/wallet/CurrencyCounter.h"
@@ -10,8 +12,6 @@
 #include "events/lucky_bonus/Popup_MinigameFlow.h"
 #include "events/lucky_bonus/board/LuckyBoardView.h"
 #include "events/lucky_bonus/panel/LuckyLadder.h"
-#include "core/time/TrustedCountdown.h"
-#include "core/time/CountDown.h"
 
 namespace nelka {
 namespace {

@@ -19,7 +19,7 @@ PanelFrame {
         pulse: true
     }
 
-    title: "بازی شانس"
+    title: "جایزه شانسی"
     tone: Theme.luckyBonus
     decorations: InfoButton { objectName: "infoButton"; x: 36; y: 36 }
 

@@ -2,7 +2,9 @@
 
 #include "core/EventBroker.h"
 #include "core/audio/AudioManager.h"
+#include "core/audio/TapButton.h"
 #include "core/startup/GameInitializer.h"
+#include "core/time/TrustedCountdown.h"
 #include "engine/Persian.h"
 #include "events/common/EventRewards.h"
 #include "events/season_pass/Popup_TavoPassFlow.h"
@@ -11,8 +13,6 @@
 #include "events/season_pass/panel/Panel_TavoPass_Tier.h"
 #include "events/season_pass/panel/PassCloud.h"
 #include "services/analytics/BIManager.h"
-#include "core/time/TrustedCountdown.h"
-#include "core/audio/TapButton.h"
 
 namespace nelka {
 
