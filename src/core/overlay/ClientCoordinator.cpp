@@ -4,6 +4,7 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
+#include "platform/purchases/Billing.h"
 
 namespace nelka {
 
@@ -89,8 +90,9 @@ void ClientCoordinator::Clear() {
 void ClientCoordinator::Update() {
     // What had the focus may have died with its scene, leaving a survivor hidden at the front.
     if (closingCount == 0) BringFront();
+    if (!Input::BackPressed() || Billing::IsSheetUp()) return;
     Overlay* const focused = GetFocusedOverlay();
-    if (focused && Input::BackPressed() && focused->closeWithBackButton) focused->Close();
+    if (focused && focused->closeWithBackButton) focused->Close();
 }
 
 void ClientCoordinator::Enqueue(Notification& notification) {

@@ -22,6 +22,8 @@ public:
     using Answer = std::function<void(PurchaseFailReason)>;
 
     static std::unique_ptr<Billing> OfThisDevice();
+    /// The market's own sheet lies over the game, and the back key is the sheet's.
+    static bool IsSheetUp();
 
     /// Answers once, in a later frame.
     virtual void Buy(const Product& product, Answer answer) = 0;

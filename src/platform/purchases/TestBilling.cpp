@@ -9,6 +9,10 @@ std::unique_ptr<Billing> Billing::OfThisDevice() {
     return std::make_unique<TestBilling>();
 }
 
+bool Billing::IsSheetUp() {
+    return TestPurchaseSheet::Instance() != nullptr;
+}
+
 void TestBilling::Buy(const Product& product, Answer answer) {
     const auto reply = [this, answer](bool paid) {
         AfterReal(0, [=] { answer(paid ? PurchaseFailReason::None : PurchaseFailReason::PurchaseFailedHandler); });

@@ -2,6 +2,8 @@
 
 #include <QLocale>
 
+#include "engine/Input.h"
+
 namespace nelka {
 
 TestPurchaseSheet::TestPurchaseSheet(const Billing::Product& product, std::function<void(bool)> onAnswer)
@@ -10,6 +12,10 @@ TestPurchaseSheet::TestPurchaseSheet(const Billing::Product& product, std::funct
     Child<RtlLabel>("priceText").SetText(QLocale(QLocale::Persian).toString(product.priceToman) + " تومان");
     Child<Button>("payButton").OnClick(*this, [this] { Answer(true); });
     Child<Button>("cancelButton").OnClick(*this, [this] { Answer(false); });
+}
+
+void TestPurchaseSheet::Update() {
+    if (Input::BackPressed()) Answer(false);
 }
 
 Task TestPurchaseSheet::Answer(bool paid) {
