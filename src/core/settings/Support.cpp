@@ -7,6 +7,7 @@
 #include "core/switches/ServiceManager.h"
 #include "core/time/TimeManager.h"
 #include "engine/Time.h"
+#include "events/chests/ChestManager.h"
 #include "platform/os/Os.h"
 #include "platform/store/DeviceStore.h"
 #include "play/segments/PlayerSegmentManager.h"
@@ -17,10 +18,6 @@
 
 namespace nelka::Support {
 namespace {
-
-QString Stored(const QString& key) {
-    return QString::number(DeviceStore::Load(key, 0));
-}
 
 QString Clocks() {
     const QString form = "yyyy-MM-dd HH:mm:ss";
@@ -46,6 +43,7 @@ QString EarlierVersions(int currentCode) {
 
 QString Report() {
     const GameData& data = GameInitializer::Instance().gameData;
+    const ChestManager& chests = ServiceLocator::Find<ChestManager>();
     const QString rule(61, '-');
     const QStringList lines{
         rule,
@@ -55,10 +53,10 @@ QString Report() {
         "Version: " + data.clientVersion,
         "DeviceID: " + Os::DeviceId(),
         "Market: " + EnumName(data.market),
-        "Level: " + Stored(SaveAndLoadData::levelProgressID),
+        "Level: " + QString::number(SaveAndLoadData::LevelIndex()),
         "AcountType: " + EnumName(ServiceLocator::Find<ProfileManager>().AccountType()),
-        "JC: " + Stored(SaveAndLoadData::S_journeyChestIndex),
-        "LC: " + Stored(SaveAndLoadData::S_levelChestIndex),
+        "JC: " + QString::number(chests.CurrrentTargetJourneyChestIndex()),
+        "LC: " + QString::number(chests.CurrrentTargetLevelChestIndex()),
         Clocks(),
         Segments(),
         "AB: " + ServiceLocator::Find<BIManager>().ABTestingVariantId(),
