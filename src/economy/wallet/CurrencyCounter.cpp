@@ -1,5 +1,6 @@
 #include "economy/wallet/CurrencyCounter.h"
 
+#include "core/EventBroker.h"
 #include "core/ServiceLocator.h"
 #include "core/audio/AudioManager.h"
 #include "economy/rewards/RewardData.h"
@@ -9,10 +10,10 @@
 namespace nelka {
 
 CurrencyCounter::CurrencyCounter(CurrencyType type) : type(type) {
-    icon.SetPicture(type == CurrencyType::COIN ? RewardData::GetCoinIcon() : RewardData::GetGemIcon());
-    ServiceLocator::Find<CurrencyManager>().balanceChanged.Add(*this, [this](CurrencyType changed) {
-        if (changed == this->type) ShowBalance();
-    });
+    const bool isCoin = type == CurrencyType::COIN;
+    icon.SetPicture(isCoin ? RewardData::GetCoinIcon() : RewardData::GetGemIcon());
+    Event<>& changed = isCoin ? EventBroker::OnUpdateCoin : ServiceLocator::Find<CurrencyManager>().diamondsChanged;
+    changed.Add(*this, &CurrencyCounter::ShowBalance);
     ShowBalance();
 }
 

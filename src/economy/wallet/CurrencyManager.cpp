@@ -75,8 +75,7 @@ void CurrencyManager::ResetWallet() {
 }
 
 void CurrencyManager::Announce(CurrencyType type) {
-    if (type == CurrencyType::COIN) EventBroker::CallOnUpdateCoin();
-    balanceChanged.Raise(type);
+    type == CurrencyType::COIN ? EventBroker::CallOnUpdateCoin() : diamondsChanged.Raise();
 }
 
 }  // namespace nelka

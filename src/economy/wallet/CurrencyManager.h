@@ -30,8 +30,8 @@ public:
     /// After an account restore: forgets the logged changes, and has the next start initialize the server's wallet.
     void ResetWallet();
 
-    /// The counters on screen follow this.
-    Event<CurrencyType> balanceChanged;
+    /// A change of the coins is EventBroker::OnUpdateCoin.
+    Event<> diamondsChanged;
     /// Coins gained in a channel.
     Event<int> coinsEarned;
 

@@ -26,6 +26,7 @@ constexpr int firstReportedRoomNumber = 20;
 }  // namespace
 
 OptionCanvas::OptionCanvas(RoomManager& roomManager) : roomManager(roomManager) {
+    EventBroker::SetImageManage.Add(*this, &OptionCanvas::SetImage);
     EventBroker::OffOptionPanel.Add(*this, &OptionCanvas::OnOptionPanel);
     for (int id = 0; id < std::ssize(options); ++id) options[id].OnClick(*this, [this, id] { OnImageClicked(id); });
     Child<Button>("okButton").OnClick(*this, &OptionCanvas::OnOKClicked);
@@ -41,6 +42,10 @@ void OptionCanvas::Update() {
     if (!IsOpen()) return;
     cancelButton.SetInteractable(!MainMenuUI::Instance()->IsHidden(HideObjects::CancelOption));
     if (Input::BackPressed() && ClientCoordinator::Instance()->IsIdle()) OnCancelClicked();
+}
+
+void OptionCanvas::SetImage() {
+    for (const Button& option : options) option.Set("picture", QString());
 }
 
 void OptionCanvas::OnOptionPanel() {

@@ -18,6 +18,8 @@ private:
     RoomSystem& Room() const;
     bool IsOpen() const { return node.Get("shown").toBool(); }
 
+    /// A room has been made: the thumbnails let go of the pictures of the one before it.
+    void SetImage();
     void OnOptionPanel();
     void OffOptionOanel();
     void OnImageClicked(int id);

@@ -57,7 +57,8 @@ void RoomManager::LoadRoom() {
     std::optional<RoomContent> content = RoomContent::Load(currentRoomIndex());
     if (!content) throw Failure("the game's own default room cannot be loaded");
     loadedRoomHasException = content->isDefault;
-    currentRoomSystem = Instantiate<RoomSystem>(Child<Node>("roomHolder"), std::move(*content));
+    Instantiate<RoomSystem>(Child<Node>("roomHolder"), std::move(*content));
+    currentRoomSystem = *EventBroker::CallGetRoomSystem();
     screenShot.GetScreen(*currentRoomSystem, true);
     downloader.HidePanel();
     loadedRoomHasException ? popupNoInternetAfterUpdate.OnRoomMissing(currentRoomIndex())

@@ -33,6 +33,7 @@ RoomSystem::RoomSystem(RoomContent loaded)
         roomObjects.back()->SetObject(choices.OptionOf(data.nameToSave));
     }
     Flatten();
+    EventBroker::CallSetOptionImageManage();
 }
 
 void RoomSystem::Flatten() {
