@@ -41,10 +41,7 @@ std::optional<ServiceState> AudienceInTestGroup(HomeScreenLiveOps liveOps) {
 }  // namespace
 
 void ServiceManager::GetServiceData() {
-    const auto tryAgain = [this] {
-        After(getCooldown, [this] { GetServiceData(); });
-        getCooldown *= 2;
-    };
+    const auto tryAgain = [this] { getCooldown.Schedule([this] { GetServiceData(); }); };
     ServiceLocator::Find<NakamaManager>().GetStorageObjects<ServiceData>(
         Collections::Services::active_services,
         {*this, [this](const ServiceData& record) { Apply(record); }, tryAgain});

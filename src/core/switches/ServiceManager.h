@@ -4,6 +4,7 @@
 
 #include "core/IService.h"
 #include "core/switches/ServiceData.h"
+#include "core/time/Backoff.h"
 
 namespace nelka {
 
@@ -35,7 +36,7 @@ public:
     static bool IsLiveOpsActive(HomeScreenLiveOps liveOps, int levelIndex);
 
 private:
-    double getCooldown = 1;
+    Backoff getCooldown{2};
 };
 
 }  // namespace nelka

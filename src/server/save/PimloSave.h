@@ -4,6 +4,7 @@
 #include <set>
 
 #include "core/IService.h"
+#include "core/time/Backoff.h"
 #include "engine/Task.h"
 #include "platform/store/DeviceStore.h"
 
@@ -68,7 +69,6 @@ private:
     void SyncPlayerProgress();
     void OnSynced(int levelNumber);
     void OnSyncFailed();
-    Task RetrySync(double delay);
 
     Values cachedData;
     std::set<QString> recordedKeys;
@@ -76,9 +76,8 @@ private:
     /// The values of the downloaded copy.
     Values syncedData;
     bool isRestoring = false;
-    double getProgressDelay = 1;
-    double syncRequestDelay = 1;
-    SoleTask syncRetry;
+    Backoff getProgressDelay{1.2};
+    Backoff syncRequestDelay{1.2};
     std::function<void()> onSyncSuccess;
     std::function<void()> onSyncFailure;
 };

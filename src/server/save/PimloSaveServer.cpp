@@ -13,7 +13,6 @@ namespace nelka {
 namespace {
 
 constexpr auto progressCopy = Collections::Save_Progress::player_progress;
-constexpr double retryGrowth = 1.2;
 
 }  // namespace
 
@@ -26,8 +25,7 @@ void PimloSave::GetPlayerProgress() {
     };
     const auto retry = [this] {
         Log::Info("Couldnt Get Progress Data");
-        After(getProgressDelay, [this] { GetPlayerProgress(); });
-        getProgressDelay *= retryGrowth;
+        getProgressDelay.Schedule([this] { GetPlayerProgress(); });
     };
     ServiceLocator::Find<NakamaManager>().GetStorageObjects<PlayerProgressData>(
         progressCopy, {*this, adopt, retry}, {.isPrivateData = true, .onMissing = [adopt] { adopt({}); }});
@@ -40,7 +38,7 @@ bool PimloSave::ShouldRestoreData() const {
 void PimloSave::SyncImmidiately(std::function<void()> onSuccess, std::function<void()> onFailure) {
     onSyncSuccess = std::move(onSuccess);
     onSyncFailure = std::move(onFailure);
-    syncRetry.Stop();
+    syncRequestDelay.Cancel();
     SyncPlayerProgress();
 }
 
@@ -55,7 +53,7 @@ void PimloSave::SyncPlayerProgress() {
 
 void PimloSave::OnSynced(int levelNumber) {
     syncedLevelNumber = levelNumber;
-    syncRequestDelay = 1;
+    syncRequestDelay.Reset();
     ServiceLocator::Find<ProfileManager>().SetLevelNumber(levelNumber);
     onSyncFailure = {};
     Call(std::exchange(onSyncSuccess, {}));
@@ -63,15 +61,9 @@ void PimloSave::OnSynced(int levelNumber) {
 
 void PimloSave::OnSyncFailed() {
     Log::Info("Couldnt sync Progress Data");
-    syncRetry = RetrySync(syncRequestDelay);
-    syncRequestDelay *= retryGrowth;
+    syncRequestDelay.Schedule([this] { SyncPlayerProgress(); });
     onSyncSuccess = {};
     Call(std::exchange(onSyncFailure, {}));
-}
-
-Task PimloSave::RetrySync(double delay) {
-    co_await Seconds(delay);
-    SyncPlayerProgress();
 }
 
 void PimloSave::BeginRestore() {

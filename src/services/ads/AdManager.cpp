@@ -50,10 +50,7 @@ AdManager::AdManager() {
 AdManager::~AdManager() = default;
 
 void AdManager::GetAdDistributionData() {
-    const auto retry = [this] {
-        After(requestWaitTime, [this] { GetAdDistributionData(); });
-        requestWaitTime *= 2;
-    };
+    const auto retry = [this] { requestWaitTime.Schedule([this] { GetAdDistributionData(); }); };
     ServiceLocator::Find<NakamaManager>().GetStorageObjects<AdDistributionDatas>(
         Collections::Services::ad_policies,
         {*this, [this](const AdDistributionDatas& policy) { SetPolicy(policy.data); }, retry});

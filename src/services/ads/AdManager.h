@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/IService.h"
+#include "core/time/Backoff.h"
 #include "services/ads/AdType.h"
 
 namespace nelka {
@@ -42,7 +43,7 @@ private:
     Rows unusedFallbacks;
     std::unique_ptr<AdHandler> tapsellAdHandler;
     std::unique_ptr<AdHandler> adiveryAdHandler;
-    double requestWaitTime = 1;
+    Backoff requestWaitTime{2};
 };
 
 }  // namespace nelka

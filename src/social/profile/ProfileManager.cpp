@@ -139,12 +139,9 @@ Json ProfileManager::GetProfileData() const {
 void ProfileManager::RefreshProfileData() {
     const auto onSuccess = [this](const ServerAccountData& account) {
         AdoptAccount(account);
-        profileGetRegisterDelay = 1;
+        profileGetRegisterDelay.Reset();
     };
-    const auto onFailure = [this] {
-        After(profileGetRegisterDelay, [this] { RefreshProfileData(); });
-        profileGetRegisterDelay *= ProfileUploader::retryGrowth;
-    };
+    const auto onFailure = [this] { profileGetRegisterDelay.Schedule([this] { RefreshProfileData(); }); };
     ServiceLocator::Find<NakamaManager>().GetPlayerProfile({*this, onSuccess, onFailure});
 }
 

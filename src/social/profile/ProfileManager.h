@@ -3,6 +3,7 @@
 #include <QDateTime>
 
 #include "core/IService.h"
+#include "core/time/Backoff.h"
 #include "engine/Json.h"
 #include "events/season_pass/TavoPassType.h"
 #include "social/profile/HeartData.h"
@@ -70,7 +71,7 @@ private:
     void AdoptAccount(const ServerAccountData& account);
 
     std::unique_ptr<ProfileUploader> uploader;
-    double profileGetRegisterDelay = 1;
+    Backoff profileGetRegisterDelay{1.2};
 };
 
 }  // namespace nelka

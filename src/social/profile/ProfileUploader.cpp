@@ -10,6 +10,7 @@ namespace nelka {
 namespace {
 
 const QString unsentKey = "PLAYER-UNREGISTERED-PROFILE-DATA";
+constexpr double retryGrowth = 1.2;
 
 }  // namespace
 

@@ -13,8 +13,6 @@ class ProfileUploader : public Owner {
 public:
     using Values = std::map<QString, Json>;
 
-    static constexpr double retryGrowth = 1.2;
-
     explicit ProfileUploader(const ProfileManager& profile);
 
     /// Sends these and all unsent values at once, in place of a retry that was waiting.
