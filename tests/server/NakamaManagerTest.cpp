@@ -78,8 +78,8 @@ TEST_F(NakamaManagerTest, ALoginThatTimesOutFailsWaitingRequestsAndLaterOnesAtOn
 
 TEST_F(NakamaManagerTest, TheFlagFollowsTheSocketAndNothingReconnectsByItself) {
     QStringList raised;
-    EventBroker::OnNakamaConnect.Add(owner, [&] { raised << "up"; });
-    EventBroker::OnNakamaDisconnect.Add(owner, [&] { raised << "down"; });
+    EventBroker::OnNakamaConnect.Add(listener, [&] { raised << "up"; });
+    EventBroker::OnNakamaDisconnect.Add(listener, [&] { raised << "down"; });
     server.SetDown(true);
     Settle();
     Nakama().StartInitialization();
@@ -136,7 +136,7 @@ TEST_F(NakamaManagerTest, ACallbackEndsWithItsOwnerAndWithTheClient) {
     Settle();
     EXPECT_THAT(TakeCalls(), Contains("update_leaderboard_score"));
 
-    nakama.GetTime({owner, unexpected, unexpected});
+    nakama.GetTime({listener, unexpected, unexpected});
     other.reset();
     Settle();
 }
@@ -165,7 +165,7 @@ TEST_F(NakamaManagerTest, AFailedReadIsNotRememberedAndAMissingObjectIsToldApart
     const auto read = [&] {
         QString outcome;
         Nakama().GetStorageObjects<std::map<QString, int>>(
-            phoneKey, {owner, [&](const auto&) { outcome += "value"; }, [&] { outcome += "failure"; }},
+            phoneKey, {listener, [&](const auto&) { outcome += "value"; }, [&] { outcome += "failure"; }},
             {.isPrivateData = true, .onMissing = [&] { outcome += "missing"; }});
         Settle();
         return outcome;
@@ -202,7 +202,7 @@ TEST_F(NakamaManagerTest, HistoryComesInPagesAndSkipsWhatWasShown) {
 
     Nakama().ResetChatPagination();
     std::vector<int> live, history;
-    EventBroker::OnMessageRecieve.Add(owner, [&](const ChannelMessage& message, bool realTime) {
+    EventBroker::OnMessageRecieve.Add(listener, [&](const ChannelMessage& message, bool realTime) {
         (realTime ? live : history).push_back(FromJsonText<Message>(message.content)->content.toInt());
     });
     Nakama().SendEmojiToChat(24);

@@ -23,12 +23,12 @@ const QByteArray evenly = R"([{"service":0,"Chance":50},{"service":1,"Chance":50
 class AdsTest : public ServerTest {
 protected:
     AdsTest() {
-        PlaceholderAds::steering.Add(owner, [this](PlaceholderAds::Network network) {
+        PlaceholderAds::steering.Add(listener, [this](PlaceholderAds::Network network) {
             return std::optional(network == PlaceholderAds::Network::Zones ? zones : placements);
         });
-        EventBroker::CoinAdEnd.Add(owner, [this] { heard += "end "; });
-        EventBroker::CoinAdCancel.Add(owner, [this] { heard += "cancel "; });
-        EventBroker::AdWasntLoaded.Add(owner, [this] { heard += "none "; });
+        EventBroker::CoinAdEnd.Add(listener, [this] { heard += "end "; });
+        EventBroker::CoinAdCancel.Add(listener, [this] { heard += "cancel "; });
+        EventBroker::AdWasntLoaded.Add(listener, [this] { heard += "none "; });
     }
 
     void StartWith(const QByteArray& policy) {
@@ -77,7 +77,7 @@ TEST_F(AdsTest, EachRequestEndsAsItsNetworksDo) {
 
 TEST_F(AdsTest, ThePlaceholderPaysOnlyWhenItIsWatchedToItsEnd) {
     StartWith(onlyPlacements);
-    PlaceholderAds::steering.Remove(owner);
+    PlaceholderAds::steering.Remove(listener);
     TestScreen screen;
     EXPECT_EQ(Show(), "");
     loop.Run(4.5);
@@ -110,7 +110,7 @@ TEST_F(AdsTest, ThePolicyIsAskedForAtDoublingIntervalsWhileTheBuiltInOneServes) 
 TEST_F(AdsTest, RewardsAreReportedByPurpose) {
     StartWith(onlyPlacements);
     DeviceStore::Save(SaveAndLoadData::levelProgressID, 20);
-    EventBroker::OnDailyPuzzleAdEnd.Add(owner, [] { return QDateTime({2025, 10, 1}, {0, 0}); });
+    EventBroker::OnDailyPuzzleAdEnd.Add(listener, [] { return QDateTime({2025, 10, 1}, {0, 0}); });
     Show();
     EXPECT_THAT(TakeEvents(),
                 ElementsAre("Ad:ad_complete:Adivery", "Ad:ad_request:Adivery", "Ad:free-ad:21", "Ad:ad_ready:Adivery"));

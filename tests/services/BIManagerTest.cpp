@@ -69,7 +69,7 @@ TEST_F(BIManagerTest, RemoteValuesAreTextOrRecords) {
     using Record = std::map<QString, int>;
     EXPECT_EQ(Analytics().GetRemoteConfigsValue("level_reward_1"), "");
     EXPECT_FALSE(Analytics().GetRemoteConfigsValue<Record>("tile_type_count1"));
-    AnalyticsService::remoteOverride.Add(owner, [](const QString& key) {
+    AnalyticsService::remoteOverride.Add(listener, [](const QString& key) {
         return std::optional(key == "level_reward_1" ? Json("coin5") : Json{{"additional-types", 2}});
     });
     EXPECT_EQ(Analytics().GetRemoteConfigsValue("level_reward_1"), "coin5");

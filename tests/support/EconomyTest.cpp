@@ -13,25 +13,16 @@
 #include "play/bubble/BubbleManager.h"
 #include "play/powerups/PowerupManager.h"
 #include "play/segments/PlayerSegmentManager.h"
-#include "server/NakamaManager.h"
-#include "services/analytics/BIManager.h"
-#include "services/notifications/NotificationManager.h"
 #include "social/profile/ProfileManager.h"
 
 namespace nelka {
 
-EconomyTest::EconomyTest() : server({.clock = DeviceClock::UtcNow}) {
+EconomyTest::EconomyTest() {
     TestBilling::outcome = TestBilling::Outcome::Succeed;
-    AnalyticsLog::written.Add(listener, [this](const AnalyticsEvent& event) { events.push_back(event); });
     StartServices();
 }
 
-EconomyTest::~EconomyTest() {
-    ServiceLocator::Reset();
-}
-
 void EconomyTest::KillAndStart() {
-    ServiceLocator::Reset();
     RestartAfterKill();
     StartServices();
 }
@@ -40,29 +31,10 @@ void EconomyTest::PassMinutes(int minutes) {
     DeviceClock::Simulate(DeviceClock::Now().addSecs(minutes * 60));
 }
 
-std::vector<Json> EconomyTest::TakeRequests(const QString& id) {
-    std::vector<Json> payloads;
-    for (const local::Call& call : server.Steer().TakeCalls()) {
-        if (call.id == id) payloads.push_back(ParseJson(call.payload).value_or(Json()));
-    }
-    return payloads;
-}
-
-QStringList EconomyTest::Reported(const QString& kind) const {
-    QStringList ids;
-    for (const AnalyticsEvent& event : events) {
-        if (event.kind == kind) ids << event.id;
-    }
-    return ids;
-}
-
 void EconomyTest::StartServices() {
-    BIManager& analytics = ServiceLocator::Create<BIManager>(Market::Bazaar);
-    ServiceLocator::Create<NakamaManager>(NakamaConfigData{}, analytics);
     ServiceLocator::Create<CurrencyManager>();
     ServiceLocator::Create<ProfileManager>();
     ServiceLocator::Create<StatManager>();
-    ServiceLocator::Create<NotificationManager>();
     ServiceLocator::Create<MultiplyingRewardManager>();
     ServiceLocator::Create<EnergyManager>();
     ServiceLocator::Create<RewardManager>();

@@ -8,7 +8,7 @@
 namespace nelka {
 
 ServerTest::ServerTest() : server({.clock = [this] { return DeviceClock::UtcNow().addSecs(serverLeadSeconds); }}) {
-    AnalyticsLog::written.Add(owner, [this](const AnalyticsEvent& event) { events.push_back(event); });
+    AnalyticsLog::written.Add(listener, [this](const AnalyticsEvent& event) { events.push_back(event); });
     FirebaseInit::isInitialized = true;
     RegisterServices();
 }
@@ -42,11 +42,24 @@ QStringList ServerTest::TakeCalls() {
     return ids;
 }
 
-QStringList ServerTest::TakeEvents(const QString& kind) {
+std::vector<Json> ServerTest::TakeRequests(const QString& id) {
+    std::vector<Json> payloads;
+    for (const local::Call& call : server.Steer().TakeCalls()) {
+        if (call.id == id) payloads.push_back(ParseJson(call.payload).value_or(Json()));
+    }
+    return payloads;
+}
+
+QStringList ServerTest::Reported(const QString& kind) const {
     QStringList ids;
     for (const AnalyticsEvent& event : events) {
         if (event.kind == kind) ids << event.id;
     }
+    return ids;
+}
+
+QStringList ServerTest::TakeEvents(const QString& kind) {
+    const QStringList ids = Reported(kind);
     std::erase_if(events, [&](const AnalyticsEvent& event) { return event.kind == kind; });
     return ids;
 }

@@ -23,7 +23,11 @@ protected:
 
     /// The ids of the requests that the server got since the last time this was asked.
     QStringList TakeCalls();
-    /// The ids of the analytics events of one kind since the last time that kind was asked for.
+    /// The payloads of those with this id.
+    std::vector<Json> TakeRequests(const QString& id);
+    /// The ids of the analytics events of one kind so far.
+    QStringList Reported(const QString& kind) const;
+    /// The same, and forgets them.
     QStringList TakeEvents(const QString& kind = "design");
 
     /// How far the server's clock is ahead of the device's.
@@ -32,7 +36,7 @@ protected:
     EmbeddedTransport transport{server};
     std::vector<AnalyticsEvent> events;
     /// For the test's own listeners and replies.
-    Owner owner;
+    Owner listener;
 
 private:
     void RegisterServices();
