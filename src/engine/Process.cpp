@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QThreadPool>
 #include <cstdio>
 
 #include "engine/Assets.h"
@@ -59,6 +60,8 @@ Process::Process(int& argc, char** argv, Kind kind) {
     Log::CaptureQtMessages();
     QCoreApplication::setApplicationName("nelka");
     application = std::make_unique<QGuiApplication>(argc, argv);
+    // Qt hands even small fills to this pool in slices, and waking a thread for each costs more than the filling.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     Assets::OpenPack();
 }
 

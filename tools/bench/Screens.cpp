@@ -55,7 +55,7 @@ private:
 
 /// Each of the gallery's entries runs in a new game, which has compiled and drawn only what lay on its way home.
 Json MeasureScreens(const Request& request) {
-    std::multimap<double, QString, std::greater<>> slowestFirst;
+    double slowest = 0;
     double slowestScene = 0;
     for (const auto& [name, entry] : gallery::Entries()) {
         if (!gallery::IsWanted(name, request.screens)) continue;
@@ -63,13 +63,13 @@ Json MeasureScreens(const Request& request) {
         entry.Prepare(game);
         const OpeningMeter meter(game);
         entry.Show(game);
-        slowestFirst.emplace(meter.longest, name);
+        Tell(QString::asprintf("%6.1f ms  ", meter.longest) + name);
+        slowest = std::max(slowest, meter.longest);
         slowestScene = std::max(slowestScene, meter.longestOfScenes);
     }
-    if (slowestFirst.empty()) throw Failure("no screen has such a name");
-    for (const auto& [ms, name] : slowestFirst) Tell(QString::asprintf("%6.1f ms  ", ms) + name);
+    if (slowest == 0) throw Failure("no screen has such a name");
     Tell(QString::asprintf("%6.1f ms  the longest frame of a change of scene", slowestScene));
-    return {{"overlay_open_ms", slowestFirst.begin()->first}};
+    return {{"overlay_open_ms", slowest}};
 }
 
 }  // namespace nelka::bench
