@@ -12,6 +12,7 @@
 #include "engine/Assets.h"
 #include "engine/Loop.h"
 #include "engine/Time.h"
+#include "engine/quick/GlCanvas.h"
 #include "engine/quick/InputFilter.h"
 #include "engine/quick/Pacer.h"
 #include "engine/quick/PictureCache.h"
@@ -105,8 +106,12 @@ struct Display::Parts {
     void OpenCanvas(QSize pixels) {
         window->resize(pixels);
         window->contentItem()->setSize(pixels);
-        canvas = QImage(pixels, QImage::Format_RGB32);
-        window->setRenderTarget(QQuickRenderTarget::fromPaintDevice(&canvas));
+        if (qEnvironmentVariable("QT_QUICK_BACKEND") == "rhi") {
+            glCanvas.emplace(*control, pixels);
+        } else {
+            canvas = QImage(pixels, QImage::Format_RGB32);
+            window->setRenderTarget(QQuickRenderTarget::fromPaintDevice(&canvas));
+        }
         QFocusEvent focus(QEvent::FocusIn);
         QCoreApplication::sendEvent(window.get(), &focus);
     }
@@ -132,6 +137,7 @@ struct Display::Parts {
 
     FrameAnimationDriver animations;
     QImage canvas;
+    std::optional<GlCanvas> glCanvas;
     std::unique_ptr<QQuickRenderControl> control;
     std::unique_ptr<QQuickWindow> window;
     PictureCache pictures{*window};
@@ -201,6 +207,7 @@ void Display::RunFrame() {
 
 const QImage& Display::Draw() {
     parts->control->polishItems();
+    if (parts->glCanvas) return parts->canvas = parts->glCanvas->Draw();
     parts->control->sync();
     parts->control->render();
     return parts->canvas;

@@ -36,8 +36,9 @@ bool HasGraphicsCard() {
 }
 
 void ChooseBackends(Process::Kind kind) {
-    if (kind != Process::Windowed) qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (kind != Process::Windowed || !HasGraphicsCard()) {
+    const bool isOpenGlAsked = qEnvironmentVariable("QT_QUICK_BACKEND") == "rhi";
+    if (!isOpenGlAsked && kind != Process::Windowed) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!isOpenGlAsked && (kind != Process::Windowed || !HasGraphicsCard())) {
         SetDefault("QT_QUICK_BACKEND", "software");
         // Or Qt would load emulated OpenGL after all, only to convert the frames of a video.
         SetDefault("QT_XCB_GL_INTEGRATION", "none");
