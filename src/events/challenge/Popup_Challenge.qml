@@ -14,7 +14,7 @@ PopupFrame {
     heroSize: 420
     tone: Theme.challenge
 
-    Paragraph { text: root.won ? "آفرین، زدی وسط هدف! این جایزه مال توئه." : "تا آخر امروز " + root.target + " مرحله رو پشت سر هم ببر. اگه ببازی، شمارش از اول شروع میشه!" }
+    Paragraph { text: root.won ? "آفرین، زدی وسط هدف! این جایزه مال توئه." : "تا آخر امروز " + root.target + " مرحله رو پشت سر هم ببر. اگه ببازی، شمارش از اول شروع می‌شه!" }
     Item {
         width: root.contentWidth
         height: 124

@@ -89,7 +89,7 @@ Item {
         Title {
             visible: !play.visible && !completed.visible
             anchors.centerIn: parent
-            text: "پازل بعدی، روز خودش باز میشه"
+            text: "پازل بعدی، روز خودش باز می‌شه"
         }
     }
 }

@@ -41,6 +41,8 @@ void Panel_TavoPass::SetUp() {
     panel_TavoPass_Tiers.clear();
     tierSection.DestroyChildren();
     ShowAccount();
+    // Without the time the season may be over unnoticed, and the next one would wipe a pass that is taken now.
+    for (const Button& button : {promoteButton, freePassButton}) button.SetInteractable(TrustedNow().has_value());
     if (!TrustedNow()) return AskForTheTime();
     scrollRect.SetStatus(ScrollList::Status::Ready);
     for (int tier = 0; tier <= lastTier; ++tier) {
