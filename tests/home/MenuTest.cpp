@@ -3,6 +3,7 @@
 #include "core/startup/FirstRun.h"
 #include "core/startup/GameInitializer.h"
 #include "economy/energy/EnergyManager.h"
+#include "economy/shop/Panel_Shop.h"
 #include "economy/wallet/CurrencyManager.h"
 #include "engine/Time.h"
 #include "home/menu/CameraSwipe.h"
@@ -13,6 +14,7 @@
 #include "platform/store/DeviceStore.h"
 #include "platform/store/ProfileFolder.h"
 #include "server/save/PimloSave.h"
+#include "server/save/SaveAndLoadData.h"
 #include "support/AppTest.h"
 
 namespace nelka {
@@ -134,6 +136,24 @@ TEST_F(MenuTest, PopupsTakeTheirTurnsAfterTheCascadeAndOneAnother) {
     first->Close();
     loop.Run(2);
     EXPECT_THAT(turns, ElementsAre("first, 0 pending", "second"));
+}
+
+TEST_F(MenuTest, AMarketWithoutPurchasesOffersNothingAndItsShopIsComingSoon) {
+    DeviceStore::Save(SaveAndLoadData::levelProgressID, 20);
+    loop.Step();
+    for (const bool sells : {true, false}) {
+        settings.market = Market::GooglePlay;
+        settings.inIran = sells;
+        StartAtHome();
+        EXPECT_EQ(Menu().node.Find("goldenReserveButton").IsActive(), sells);
+        EXPECT_EQ(Menu().node.Find("WelcomeOfferButton").IsActive(), sells);
+
+        ClientCoordinator::Instance()->Clear();
+        const Node shop = OpenOverlayOnTop<Panel_Shop>().node;
+        loop.Run(1);
+        EXPECT_EQ(shop.Find("buyButton").IsActive(), sells);
+        EXPECT_EQ(shop.Find("comingSoonPanel").IsActive(), !sells);
+    }
 }
 
 TEST_F(MenuTest, OnlyAGoodRatingEndsTheAsking) {

@@ -1,9 +1,8 @@
 #include "economy/double_reward/DoublingRewardUi.h"
 
-#include <QTime>
-
 #include "core/EventBroker.h"
 #include "core/ServiceLocator.h"
+#include "core/time/CountDown.h"
 #include "economy/double_reward/MultiplyingRewardManager.h"
 #include "engine/Time.h"
 
@@ -19,8 +18,7 @@ Task DoublingRewardUi::CountDown() {
         const MultiplyingRewardManager& doubling = ServiceLocator::Find<MultiplyingRewardManager>();
         SetActive(doubling.MultiplayerAmount() > 1);
         // The badge has no room for days.
-        const QTime left = QTime(0, 0).addSecs(int(DeviceClock::Now().secsTo(doubling.GetFinishDate())));
-        timerText.SetText(Extention::ToFixFarsi(left.toString("ss:mm:HH")));
+        timerText.SetText(HoursCountdownText(DeviceClock::Now().secsTo(doubling.GetFinishDate()) % 86400));
         co_await RealSeconds(1);
     }
 }

@@ -27,7 +27,7 @@ BIManager& Analytics() {
 
 Panel_Shop::Panel_Shop() : saleTimer(Child<SaleTimer>("saleTimer")) {
     Child<CurrencyCounter>("coinCounter", CurrencyType::COIN);
-    Child<TavoPassSection>("tavoPassSection");
+    Child<TavoPassSection>("tavoPassSection", TavoPassSection::AfterOffer::Stays);
     showMoreButton.OnClick(*this, &Panel_Shop::ShowMoreOptions);
     Child<Button>("closeButton").OnClick(*this, [this] {
         AudioManager::Play("TAP");

@@ -24,7 +24,15 @@ Item {
         transform: Scale { xScale: root.mirrored ? -root.figureScale : root.figureScale; yScale: root.figureScale }
 
         Picture { objectName: "image"; width: 600; height: 800 }
-        Item { objectName: "rectTransform" }
+        // A listener steps back.
+        Item {
+            objectName: "rectTransform"
+            anchors.fill: parent
+            transformOrigin: Item.Bottom
+            scale: root.talking ? 1 : 0.86
+
+            Behavior on scale { NumberAnimation { duration: Theme.normal; easing.type: Easing.OutQuad } }
+        }
     }
     Tag {
         objectName: "namePlate"

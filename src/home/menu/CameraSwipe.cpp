@@ -12,7 +12,8 @@ namespace nelka {
 namespace {
 
 constexpr double releaseDelay = 0.2;
-constexpr double slideSeconds = 0.35;
+constexpr double scrollTime = 1;
+constexpr double scrollSpeed = 1.03;
 // In design pixels: how far a finger goes before its direction counts, at most for a tap, and at least for a swipe.
 constexpr double slop = 30;
 constexpr double tapReach = 150;
@@ -76,6 +77,13 @@ void CameraSwipe::Update() {
     }
 }
 
+/// The album is filled as soon as its edge shows, or it would slide in empty.
+void CameraSwipe::LateUpdate() {
+    const bool inView = node.Get(position).toDouble() < MenuPanel::room;
+    if (std::exchange(isAlbumInView, inView) == inView) return;
+    inView ? EventBroker::CallOnShowCollectionTab() : EventBroker::CallOnHideCollectionTab();
+}
+
 void CameraSwipe::ReadTouch() {
     if (Input::PointerDown() && !Input::BeganOnOverlay()) {
         gesture = Gesture::Undecided;
@@ -119,7 +127,7 @@ void CameraSwipe::LetListsScroll(bool scroll) const {
 }
 
 Task CameraSwipe::SlideTo(int index) {
-    co_await PropertyTo(node, position, index, slideSeconds).SetEase(Ease::OutCubic);
+    co_await PropertyTo(node, position, index, scrollTime / scrollSpeed).SetEase(Ease::OutCubic);
     currentIndex = index;
     Arrive();
     menuTab.SwitchTabs(index, true);
@@ -127,8 +135,6 @@ Task CameraSwipe::SlideTo(int index) {
 
 void CameraSwipe::Arrive() {
     try {
-        currentIndex == MenuPanel::album ? EventBroker::CallOnShowCollectionTab()
-                                         : EventBroker::CallOnHideCollectionTab();
         arrived.Raise(currentIndex);
         ShowLeaderboard(currentIndex == MenuPanel::leaderboard);
     } catch (const std::exception& error) {

@@ -46,6 +46,7 @@ private:
     enum class Gesture { None, Undecided, Drag, Scroll };
 
     void Update() override;
+    void LateUpdate() override;
     void ReadTouch();
     void Drag(QPointF offset);
     void Release(QPointF offset);
@@ -63,6 +64,7 @@ private:
     QPointF firstTouchPosition;
     std::optional<int> pressedTab;
     SoleTask move;
+    bool isAlbumInView = false;
 };
 
 }  // namespace nelka

@@ -1,12 +1,13 @@
 import QtQuick
 import Kit
 
-/// A column of event buttons down one side of the home panel. It shrinks when more are on than fit.
+/// A column of event buttons down one side of the home panel.
 VStack {
-    property real room
+    property real bottomLimit
+    /// The largest scale at which it ends above `bottomLimit`.
+    readonly property real fit: (bottomLimit - y) / Math.max(1, height)
 
+    y: 196
     width: 180
     spacing: 4
-    transformOrigin: Item.Top
-    scale: Math.min(1, room / Math.max(1, height))
 }

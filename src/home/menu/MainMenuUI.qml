@@ -40,8 +40,20 @@ Item {
 
             Item { objectName: "track"; x: 220; y: 196; width: 640; height: 120 }
             DoublingRewardUi { objectName: "doubleRewardBadge"; x: 405; y: 330 }
-            HomeRail { objectName: "offerRail"; x: 12; y: 196; room: roomButton.y - y - 16 }
-            HomeRail { objectName: "eventRail"; x: parent.width - width - 12; y: 196; room: roomButton.y - y - 16 }
+            HomeRail {
+                id: offerRail
+                objectName: "offerRail"
+                x: 12; bottomLimit: roomButton.y - 16
+                transformOrigin: Item.TopLeft
+                scale: Math.min(0.9, fit, eventRail.fit)
+            }
+            HomeRail {
+                id: eventRail
+                objectName: "eventRail"
+                x: parent.width - width - 12; bottomLimit: offerRail.bottomLimit
+                transformOrigin: Item.TopRight
+                scale: offerRail.scale
+            }
             DockButton {
                 id: roomButton
                 objectName: "roomButton"

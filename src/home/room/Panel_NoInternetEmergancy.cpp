@@ -1,10 +1,9 @@
 #include "home/room/Panel_NoInternetEmergancy.h"
 
-#include <QCoreApplication>
-
 #include "core/EventBroker.h"
 #include "core/ServiceLocator.h"
 #include "core/startup/GameInitializer.h"
+#include "platform/os/Os.h"
 #include "platform/store/DeviceStore.h"
 #include "server/save/SaveAndLoadData.h"
 #include "services/analytics/BIManager.h"
@@ -64,7 +63,7 @@ void Panel_NoInternetEmergancy::Show(bool shown) {
 
 void Panel_NoInternetEmergancy::RestartGame() {
     ServiceLocator::Find<BIManager>().GameAnalyticsDesign(area, "Quit-Button");
-    QCoreApplication::exit();
+    Os::QuitApp();
 }
 
 }  // namespace nelka

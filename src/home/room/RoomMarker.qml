@@ -27,8 +27,8 @@ Item {
         Slab { anchors.fill: parent; radius: width / 2; tone: Theme.saffron }
         Icon { anchors { centerIn: parent; verticalCenterOffset: -10 } name: "album/brush"; size: 80 }
         Tag {
-            anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.bottom }
-            height: 58
+            anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.bottom; verticalCenterOffset: 8 }
+            height: 70
             tone: Theme.lapis
             icon: "rewards/diamond"
             text: root.cost

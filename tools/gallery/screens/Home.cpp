@@ -10,6 +10,11 @@ GALLERY_FROM_SCRATCH(Home) {
     game.Run({"player 120", "set COIN 2450", "set DCURRENCY 3", "start", "dismiss"});
 }
 
+GALLERY_FROM_SCRATCH(Home_EveryButton) {
+    game.Run({"player 120", "clock both 2026-12-26T12:00:00", "set WELCOME-OFFER-END-DATE null",
+              "set REFERRAL_UNLOCKED_PERSON null", "start", "dismiss"});
+}
+
 GALLERY_FROM_SCRATCH(Home_HardLevel) {
     game.Run({"player 24", "set COIN 250", "start", "dismiss"});
 }

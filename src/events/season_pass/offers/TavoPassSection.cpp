@@ -6,10 +6,16 @@
 
 namespace nelka {
 
-TavoPassSection::TavoPassSection() {
+TavoPassSection::TavoPassSection(AfterOffer afterOffer) {
+    Refresh();
+    Self<TapButton>().OnClick(*this, [this, afterOffer] {
+        OpenPassOffer(Guard([this, afterOffer] { afterOffer == AfterOffer::Stays ? Refresh() : SetActive(false); }));
+    });
+}
+
+void TavoPassSection::Refresh() {
     SetActive(SeasonPass().IsOnSale());
     node.Set("upgrade", SeasonPass().GetAccountType() != TavoPassType::Normal);
-    Self<TapButton>().OnClick(*this, [this] { OpenPassOffer(Guard([this] { SetActive(false); })); });
 }
 
 }  // namespace nelka

@@ -9,7 +9,13 @@ namespace nelka {
 ///     Child<TavoPassSection>("tavoPassSection");
 class TavoPassSection : public Behaviour {
 public:
-    TavoPassSection();
+    /// What becomes of the strip once the player has seen its offer.
+    enum class AfterOffer { Hides, Stays };
+
+    explicit TavoPassSection(AfterOffer afterOffer = AfterOffer::Hides);
+
+private:
+    void Refresh();
 };
 
 }  // namespace nelka

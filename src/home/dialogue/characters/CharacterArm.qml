@@ -1,5 +1,4 @@
 import QtQuick
-import Engine
 import Kit
 
 /// An arm that hangs from its shoulder, the item's origin.
@@ -7,7 +6,7 @@ Item {
     id: root
 
     property string folder
-    property color tint
+    property bool lit
     /// [shoulder, elbow, hand]
     property var joints
     property real swing: 0
@@ -18,11 +17,11 @@ Item {
     Behavior on rotation { NumberAnimation { duration: Theme.normal * 1.5; easing.type: Easing.OutBack } }
     Behavior on elbow { NumberAnimation { duration: Theme.normal * 1.5; easing.type: Easing.OutCubic } }
 
-    Picture { x: -40; y: -40; name: root.folder + "arm"; tint: root.tint }
+    CharacterPart { x: -40; y: -40; name: root.folder + "arm"; lit: root.lit }
     Item {
         y: 120
         rotation: root.elbow + root.swing
 
-        Picture { x: -50; y: -40; name: root.folder + "hand_" + root.joints[2]; tint: root.tint }
+        CharacterPart { x: -50; y: -40; name: root.folder + "hand_" + root.joints[2]; lit: root.lit }
     }
 }

@@ -8,10 +8,8 @@ Item {
 
     property string folder
     property bool hasMoustache: false
-    /// A listener stands in the shade.
     property bool talking: true
 
-    readonly property color tint: talking ? Theme.white : Qt.rgba(0.3, 0.3, 0.3, 1)
     readonly property list<CharacterPose> poses: [normal, smile, surprise, scared, sad, angry, thinking]
     readonly property CharacterPose pose: Array.from(poses).find(each => each.running) ?? normal
     readonly property bool speaking: talking && jaw > 0.5
@@ -84,41 +82,41 @@ Item {
     Item {
         y: root.sunk * root.height + root.pose.bounce * root.pose.beat
 
-        Picture { x: 140; y: 400; name: root.folder + "body"; tint: root.tint }
+        CharacterPart { x: 140; y: 400; name: root.folder + "body"; lit: root.talking }
         Item {
             x: 300
             y: 450 + 2 * root.pose.beat
             rotation: root.headTilt + root.pose.headSwing * root.pose.beat
 
-            Picture { x: -200; y: -410; name: root.folder + "head"; tint: root.tint }
-            Picture {
+            CharacterPart { x: -200; y: -410; name: root.folder + "head"; lit: root.talking }
+            CharacterPart {
                 x: -130; y: -200
                 name: root.folder + "eyes_" + (root.lids < 0.4 ? root.pose.eyes : root.pose.shutEyes)
-                tint: root.tint
+                lit: root.talking
             }
             Repeater {
                 model: [-1, 1]
 
-                Picture {
+                CharacterPart {
                     x: modelData * 62 - 45; y: -225 - root.pose.browLift
                     rotation: -modelData * root.pose.browSlant
                     mirror: modelData > 0
                     name: root.folder + "brow"
-                    tint: root.tint
+                    lit: root.talking
                 }
             }
-            Picture {
+            CharacterPart {
                 x: -50; y: -80
                 name: root.folder + "mouth_" + (root.speaking ? root.pose.speakingMouth : root.pose.mouth)
-                tint: root.tint
+                lit: root.talking
             }
-            Picture {
+            CharacterPart {
                 x: -100; y: -135 - (root.speaking ? 3 : 0)
                 name: root.hasMoustache ? root.folder + "moustache" : ""
-                tint: root.tint
+                lit: root.talking
             }
         }
-        CharacterArm { x: 204; y: 530; folder: root.folder; tint: root.tint; joints: root.pose.stillArm }
+        CharacterArm { x: 204; y: 530; folder: root.folder; lit: root.talking; joints: root.pose.stillArm }
         Item {
             x: 396
             y: 530
@@ -126,7 +124,7 @@ Item {
 
             CharacterArm {
                 folder: root.folder
-                tint: root.tint
+                lit: root.talking
                 joints: root.pose.movingArm
                 swing: root.pose.elbowSwing * root.pose.beat
             }
