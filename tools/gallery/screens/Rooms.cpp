@@ -5,7 +5,7 @@ namespace nelka {
 namespace {
 
 void OpenRoom(drive::Driver& game, const char* player) {
-    game.Run({player, "set DCURRENCY 9", "start", "dismiss", "tap roomButton", "wait 1"});
+    game.Run({player, "set DCURRENCY 9", "start", "dismiss", "tap roomButton", "wait 1.5"});
 }
 
 void FinishRoom(drive::Driver& game) {
@@ -15,11 +15,11 @@ void FinishRoom(drive::Driver& game) {
 
 void OpenAlbum(drive::Driver& game) {
     for (int index = 0; index < RoomManager::Instance()->currentRoomIndex(); ++index) ScreenShot::SaveFromStore(index);
-    game.Run({"tap albumTab", "wait 1"});
+    game.Run({"tap albumTab", "wait 1.5"});
 }
 
 void OpenGems(drive::Driver& game) {
-    game.Run({"tap albumTab", "wait 1", "tap gemsButton", "until claimButton"});
+    game.Run({"tap albumTab", "wait 1.5", "tap gemsButton", "until claimButton"});
 }
 
 }  // namespace
@@ -62,7 +62,7 @@ GALLERY(AlbumViewer) {
 }
 
 GALLERY(AlbumJourney) {
-    game.Run({"tap albumTab", "wait 1", "tap journeyButton", "wait 1"});
+    game.Run({"tap albumTab", "wait 1.5", "tap journeyButton", "wait 1"});
 }
 
 GALLERY(Popup_GemRewardClaim) {
@@ -80,7 +80,7 @@ GALLERY(Popup_GemAnimation) {
 }
 
 GALLERY(Popup_GemFlow) {
-    game.Run({"tap albumTab", "wait 1", "tap gemsButton", "dismiss", "tap gemFlowButton"});
+    game.Run({"tap albumTab", "wait 1.5", "tap gemsButton", "dismiss", "tap gemFlowButton"});
 }
 
 }  // namespace nelka
