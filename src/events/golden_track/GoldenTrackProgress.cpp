@@ -46,6 +46,8 @@ GoldenTrackProgress::GoldenTrackProgress(GoldenTileTrackData data) : bundles(std
 }
 
 int GoldenTrackProgress::ResumeCycle() {
+    // The game was killed with a prize on screen. It is paid before the cycle's end can sweep it away.
+    while (IsReached()) Collect();
     const QDateTime end = QDateTime::fromString(DeviceStore::Load(cycleEndKey, QString()), Qt::ISODate);
     const QDateTime now = DeviceClock::UtcNow();
     if (!end.isValid() || end < now) {
