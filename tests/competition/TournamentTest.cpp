@@ -150,6 +150,32 @@ TEST_F(Tournament, DelayedScoresMergeAndOutlastAFailure) {
     EXPECT_TRUE(Manager().IsAvailable());
 }
 
+TEST_F(Tournament, AClaimWhoseAnswerIsLostScoresOnce) {
+    const auto claim = [this](int points) {
+        bool paid = false;
+        Manager().score.AddScore(
+            points, [&paid] { paid = true; }, [] {});
+        loop.Run(12);
+        return paid;
+    };
+    ASSERT_TRUE(claim(7));
+    server.Steer().Delay(sendScore, std::chrono::seconds(30));
+    EXPECT_FALSE(claim(50));
+    server.Steer().Heal();
+    Restart();
+
+    // A purchase and a smaller claim come between; then a repeat that never arrives, and one that does.
+    Manager().score.AddScore(100, 1);
+    loop.Run(2);
+    EXPECT_TRUE(claim(20));
+    server.Steer().Fail(sendScore);
+    EXPECT_FALSE(claim(50));
+    server.Steer().Heal();
+    EXPECT_TRUE(claim(50));
+    EXPECT_TRUE(claim(3));
+    EXPECT_EQ(Manager().score.TryGetLeaderboardData().value().ownerRecords.at(0).score, 7 + 50 + 100 + 20 + 3);
+}
+
 TEST_F(Tournament, APurchaseScoresAndThenCounts) {
     Hold({{8}});
     Find<PurchaseManager>().Purchase({{.productId = "coins", .price = 24'500}, "Panel_Shop"}, [](auto&&...) {});

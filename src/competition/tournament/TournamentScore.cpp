@@ -10,7 +10,19 @@ namespace nelka {
 namespace {
 
 const QString unsentScoreKey = "UNREGISTERED-CASH-REWARD-TOURNAMENT-SCORE";
+/// Stored only while a claim is unanswered: the part of the player's total that is not that claim's. A send has no id
+/// by which the server could tell a repeat, so the ranking has to show whether it arrived.
+const QString settledScoreKey = "CASH-REWARD-TOURNAMENT-SETTLED-SCORE";
 constexpr double resendGrowth = 2.5;
+
+qint64 OwnScore(const LeaderboardRecordList& ranking) {
+    return ranking.ownerRecords.empty() ? 0 : std::max<qint64>(ranking.ownerRecords.front().score, 0);
+}
+
+void Settle(int amount) {
+    if (!DeviceStore::KeyExists(settledScoreKey)) return;
+    DeviceStore::Save(settledScoreKey, DeviceStore::Load<qint64>(settledScoreKey, 0) + amount);
+}
 
 }  // namespace
 
@@ -25,10 +37,36 @@ Task TournamentScore::SendUnsent(double delay) {
     co_await Seconds(delay);
     const int amount = DeviceStore::Load(unsentScoreKey, 0);
     DeviceStore::Save(unsentScoreKey, 0);
-    AddScore(amount, {}, [this, amount, delay] { AddScore(amount, delay * resendGrowth); });
+    Send(amount, std::bind_front(Settle, amount), [this, amount, delay] { AddScore(amount, delay * resendGrowth); });
 }
 
 void TournamentScore::AddScore(int scoreAmount, std::function<void()> onSuccess, std::function<void()> onFailure) {
+    if (scoreAmount == 0) return Send(0, onSuccess, onFailure);
+    if (!DeviceStore::KeyExists(settledScoreKey)) {
+        if (leaderboardData) DeviceStore::Save(settledScoreKey, OwnScore(*leaderboardData));
+        return SendClaim(scoreAmount, 0, onSuccess, onFailure);
+    }
+    const auto sendRest = [=, this](const LeaderboardRecordList& ranking) {
+        leaderboardData = ranking;
+        // A new tournament starts the total over.
+        const qint64 settled = std::clamp(DeviceStore::Load<qint64>(settledScoreKey, 0), {}, OwnScore(ranking));
+        DeviceStore::Save(settledScoreKey, settled);
+        SendClaim(scoreAmount, OwnScore(ranking) - settled, onSuccess, onFailure);
+    };
+    server.GetTournamentLeaderboard({*this, sendRest, [onFailure] { Call(onFailure); }});
+}
+
+/// What has `arrived` beyond this claim's score is left for the next one.
+void TournamentScore::SendClaim(int scoreAmount, qint64 arrived, std::function<void()> onSuccess,
+                                std::function<void()> onFailure) {
+    const auto settle = [=] {
+        arrived > scoreAmount ? Settle(scoreAmount) : DeviceStore::DeleteKey(settledScoreKey);
+        Call(onSuccess);
+    };
+    Send(int(std::max<qint64>(scoreAmount - arrived, 0)), settle, onFailure);
+}
+
+void TournamentScore::Send(int scoreAmount, std::function<void()> onSuccess, std::function<void()> onFailure) {
     if (scoreAmount == 0) {
         record.SetFresh(true);
         return Call(onSuccess);

@@ -18,7 +18,8 @@ public:
 
     /// Sends it after `delay` seconds, with whatever else is unsent, and tries again until the server has it.
     void AddScore(int scoreAmount, double delay);
-    /// Sends it now, and once.
+    /// Sends a claim's score now. After a claim that got no answer, the points that the server took all the same are
+    /// not sent again. One claim at a time.
     void AddScore(int scoreAmount, std::function<void()> onSuccess, std::function<void()> onFailure);
 
     /// Nothing while a read is under way.
@@ -27,6 +28,8 @@ public:
 
 private:
     Task SendUnsent(double delay);
+    void SendClaim(int scoreAmount, qint64 arrived, std::function<void()> onSuccess, std::function<void()> onFailure);
+    void Send(int scoreAmount, std::function<void()> onSuccess, std::function<void()> onFailure);
     void GetLeaderboard();
 
     NakamaManager& server;
