@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -73,6 +74,11 @@ const Option options[] = {
     {"support-email", "ADDRESS", "where support mails go",
      [](Settings& settings, const QString& value) {
          settings.supportEmail = Matching(value, "[\\w.+-]+@[\\w.-]+", "expected a mail address");
+     }},
+    {"overrides", "DIR", "files that replace the game's own, such as the ad accounts in DIR/content/ads.json",
+     [](Settings& settings, const QString& value) {
+         if (!QFileInfo(value).isDir()) Refuse("expected a folder");
+         settings.overrides = value;
      }},
     {"test-host", "URL", "with --dev: the staging service that the test scene signs up with (default: none)",
      [](Settings& settings, const QString& value) { settings.testHost = WebAddress(value); }},

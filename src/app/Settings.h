@@ -22,8 +22,9 @@ struct Settings {
     QString contentUrl;
     QString storePage;
     QString supportEmail;
-    bool dev = false;  ///< the developer overlay; only the flag turns it on
-    QString testHost;  ///< where its test scene signs up
+    QString overrides;  ///< a folder whose files stand in for the packed ones
+    bool dev = false;   ///< the developer overlay; only the flag turns it on
+    QString testHost;   ///< where its test scene signs up
 
     /// Takes each setting from the flags, else the environment, else the settings file. A bad one throws a Failure
     /// with a line for the user.

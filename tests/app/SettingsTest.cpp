@@ -40,6 +40,7 @@ TEST_F(SettingsTest, ABadValueIsNamedInOneLine) {
         {{"--device-id", "short"}, "{}", "10 to 128"},
         {{"--market=Nowhere"}, "{}", "expected Bazaar"},
         {{"--profile"}, "{}", "--profile"},
+        {{"--overrides", "no/such/folder"}, "{}", "expected a folder"},
         {{"--colour", "red"}, "{}", "colour"},
         {{"stray"}, "{}", "stray"},
         {{"--settings", "no/such/file"}, "{}", "no/such/file"},

@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "app/App.h"
+#include "engine/Assets.h"
 #include "engine/Loop.h"
 #include "engine/Process.h"
 
@@ -10,6 +11,7 @@ using namespace nelka;
 namespace {
 
 void Play(int& argc, char** argv, const Settings& settings) {
+    Assets::SetOverrideFolder(settings.overrides);
     const Process process(argc, argv, Process::Windowed);
     Loop loop(QRandomGenerator::system()->generate64());
     App(settings, {}).Run();
