@@ -55,6 +55,11 @@ ClanLives::ClanLives(NakamaManager& nakamaManager)
         gift.CatchUp();
         lifeUse.CatchUp();
     });
+    // Lives that are given while the socket is down go unheard, so the account is read when it is back.
+    EventBroker::OnNakamaDisconnect.Add(*this, [this] {
+        EventBroker::OnNakamaConnect.Remove(*this);
+        EventBroker::OnNakamaConnect.Add(*this, [] { ServiceLocator::Find<ProfileManager>().RefreshProfileData(); });
+    });
 }
 
 QDateTime ClanLives::HeartRequestCooldown() const {
