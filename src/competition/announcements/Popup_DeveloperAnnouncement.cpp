@@ -16,6 +16,11 @@ Popup_DeveloperAnnouncement::Popup_DeveloperAnnouncement() {
     Child<TapButton>("closeButton").OnClick(*this, &Popup_DeveloperAnnouncement::ShowAnnouncement);
 }
 
+void Popup_DeveloperAnnouncement::Start() {
+    AudioManager::PlaySound_Tap();
+    ShowAnnouncement();
+}
+
 void Popup_DeveloperAnnouncement::Close() {
     AudioManager::PlaySound_Tap();
     Popup::Close();

@@ -16,7 +16,7 @@ public:
 
 private:
     /// Not before the popup's turn has come: one that waits behind others has not been seen.
-    void Start() override { ShowAnnouncement(); }
+    void Start() override;
 
     void ShowAnnouncement();
     void PrepareMedia();

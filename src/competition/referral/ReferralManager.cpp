@@ -12,6 +12,7 @@
 #include "server/save/PimloSave.h"
 #include "server/save/SaveAndLoadData.h"
 #include "services/analytics/BIManager.h"
+#include "social/ReportAtLevel.h"
 
 namespace nelka {
 namespace {
@@ -36,11 +37,6 @@ void ConvertClaimedList() {
         BIManager::GameAnalyticsError(QString("ReferralPatch=") + failure.what());
         ReferralManager::SetReferralClaimedPersonList({});
     }
-}
-
-void Report(const QString& what) {
-    ServiceLocator::Find<BIManager>().GameAnalyticsDesign("Referral", what,
-                                                          QString::number(SaveAndLoadData::LevelIndex() + 1));
 }
 
 void Grant(const RewardList& rewards) {
@@ -106,7 +102,7 @@ void ReferralManager::ClaimStep(int step) {
     ClaimedSteps claimed = referralClaimedPersonList();
     claimed[step] = true;
     SetReferralClaimedPersonList(claimed);
-    Report(QString("Invite%1").arg(step + 1));
+    ReportAtLevel("Referral", QString("Invite%1").arg(step + 1));
     Grant(data.stepRewards[step]);
 }
 
@@ -148,7 +144,7 @@ void ReferralManager::CheckReferral() {
 void ReferralManager::UseCode(const QString& code, std::function<void()> onAccepted,
                               ServerConnection::OnFailure onFailure) {
     const auto accept = [onAccepted] {
-        Report("Referred");
+        ReportAtLevel("Referral", "Referred");
         DeviceStore::Save(usedKey, true);
         DeviceStore::Save(prizeDueKey, true);
         ServiceLocator::Find<PlayerSegmentManager>().CheckCustomDimensions();

@@ -3,7 +3,6 @@
 #include "core/EventBroker.h"
 #include "core/ServiceLocator.h"
 #include "core/startup/GameInitializer.h"
-#include "core/time/TimeManager.h"
 #include "core/time/TrustedCountdown.h"
 #include "economy/wallet/CurrencyManager.h"
 #include "engine/Assets.h"
@@ -11,8 +10,7 @@
 #include "platform/os/Os.h"
 #include "platform/store/DeviceStore.h"
 #include "server/NakamaManager.h"
-#include "server/save/SaveAndLoadData.h"
-#include "services/analytics/BIManager.h"
+#include "social/ReportAtLevel.h"
 
 namespace nelka {
 namespace {
@@ -37,10 +35,6 @@ struct TorvikPages {
 };
 NELKA_RECORD(TorvikPages, torvikPageURL, torvikPageURLBazaar, torvikPageURLMyket)
 
-std::optional<QDateTime> Now() {
-    return ServiceLocator::Find<TimeManager>().TryGetTime();
-}
-
 }  // namespace
 
 PromotionManager::PromotionManager()
@@ -51,7 +45,7 @@ PromotionManager::PromotionManager()
 
 Task PromotionManager::Setup() {
     co_await WaitForTrustedTime(*this);
-    if (isPromotionRewarded()) GetPromotionRestartDate() < *Now() ? slotRewarded.Set(false) : StartTimer();
+    if (isPromotionRewarded()) GetPromotionRestartDate() < *TrustedNow() ? slotRewarded.Set(false) : StartTimer();
     GetPromotionData();
     EventBroker::CallOnUpdatePromotionUI();
 }
@@ -86,7 +80,7 @@ QDateTime PromotionManager::GetPromotionRestartDate() const {
 }
 
 void PromotionManager::GetReward() {
-    const std::optional<QDateTime> now = Now();
+    const std::optional<QDateTime> now = TrustedNow();
     if (!now || isPromotionRewarded()) return;
     DeviceStore::Save(restartDateKey, now->addSecs(promotionTimeLimit * 3600));
     slotRewarded.Set(true);
@@ -120,8 +114,7 @@ void PromotionManager::CreditParkedCoins() {
 
 void PromotionManager::Visit(const QString& url) {
     Os::OpenUrl(url);
-    ServiceLocator::Find<BIManager>().GameAnalyticsDesign("Promotion", "promotion-icon",
-                                                          QString::number(SaveAndLoadData::LevelIndex() + 1));
+    ReportAtLevel("Promotion", "promotion-icon");
 }
 
 }  // namespace nelka

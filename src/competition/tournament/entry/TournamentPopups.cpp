@@ -4,8 +4,8 @@
 #include "competition/tournament/panel/Panel_Tournament.h"
 #include "core/ServiceLocator.h"
 #include "core/overlay/ClientCoordinator.h"
+#include "core/time/CountDown.h"
 #include "engine/Persian.h"
-#include "engine/Time.h"
 #include "home/notices/NoticeData.h"
 #include "platform/os/Os.h"
 
@@ -25,18 +25,14 @@ TournamentNotice::TournamentNotice() {
     Child<Button>("infoButton").OnClick(*this, Popup_TournamentInfo::Open);
 }
 
-Task TournamentNotice::CountDownTo(QDateTime moment) {
-    while (DeviceClock::Now() <= moment) {
-        timerText.SetText(CountdownText(DeviceClock::Now().secsTo(moment)));
-        co_await RealSeconds(1);
-    }
-    co_await NextFrame();
-    Close();
+void TournamentNotice::CloseAt(const QDateTime& moment) {
+    CountDownTo(
+        *this, timerText, moment, [this] { Close(); }, [](qint64 left) { return CountdownText(left); });
 }
 
 void Popup_TournamentIntro::Setup(const QDateTime& end) {
     endTime = end;
-    CountDownTo(end);
+    CloseAt(end);
 }
 
 void Popup_TournamentIntro::OnOkPressed() {

@@ -19,8 +19,8 @@ class TournamentNotice : public Popup {
 protected:
     TournamentNotice();
     virtual void OnOkPressed() { Close(); }
-    /// By the device's clock. The popup closes when the moment has passed.
-    Task CountDownTo(QDateTime moment);
+    /// Counts down to it, by the device's clock.
+    void CloseAt(const QDateTime& moment);
 
     const Label timerText = Child<Label>("timerText");
 };
@@ -39,7 +39,7 @@ private:
 /// Counts down to the next tournament.
 class Popup_UpcomingTournament : public TournamentNotice {
 public:
-    void Setup(const QDateTime& startTime) { CountDownTo(startTime); }
+    void Setup(const QDateTime& startTime) { CloseAt(startTime); }
 };
 
 /// Says that the tournament is over, and leads to the page where its winners are announced.

@@ -7,7 +7,6 @@
 #include "core/ServiceLocator.h"
 #include "core/overlay/ClientCoordinator.h"
 #include "core/popups/Popup_NoInternet.h"
-#include "core/time/TimeManager.h"
 #include "core/time/TrustedCountdown.h"
 #include "economy/rewards/display/Popup_Reward.h"
 #include "engine/Persian.h"
@@ -19,10 +18,6 @@ namespace nelka {
 namespace {
 
 constexpr int endingReminderDays = 2;
-
-std::optional<QDateTime> Now() {
-    return ServiceLocator::Find<TimeManager>().TryGetTime();
-}
 
 }  // namespace
 
@@ -42,15 +37,15 @@ Task TournamentUI::Setup() {
     timerCoroutine.Stop();
     timerText.SetText({});
     MainMenuUI::Instance()->TakeTurn(*this, [this] { AskForPhoneNumber(); });
-    co_await Until([this] { return tournamentManager.record.TryGetPlayerTournamentData() && Now(); });
+    co_await Until([this] { return tournamentManager.record.TryGetPlayerTournamentData() && TrustedNow(); });
 
     const PlayerTournamentData record = *tournamentManager.record.TryGetPlayerTournamentData();
     startTime = record.Start();
     endTime = record.End();
     tournamentManager.score.RefreshLeaderboardData();
-    if (*Now() < startTime) {
+    if (*TrustedNow() < startTime) {
         ShowUpcoming();
-    } else if (*Now() < endTime) {
+    } else if (*TrustedNow() < endTime) {
         ShowActive();
     } else {
         currenState = State::Ended;
@@ -104,7 +99,7 @@ void TournamentUI::ShowNotifIcon() {
 void TournamentUI::TournamentOnClick() {
     TournamentManager::SetShowNotifIcon(false);
     ShowNotifIcon();
-    if (!tournamentManager.IsAvailable() || !Now()) return ShowNoInternet();
+    if (!tournamentManager.IsAvailable() || !TrustedNow()) return ShowNoInternet();
     switch (currenState) {
         case State::Upcoming: return OpenOverlay<Popup_UpcomingTournament>().Setup(startTime);
         case State::Active: return OpenOverlay<Panel_Tournament>().Setup(endTime);

@@ -10,7 +10,6 @@
 #include "core/EventBroker.h"
 #include "core/ServiceLocator.h"
 #include "core/overlay/ClientCoordinator.h"
-#include "core/time/TimeManager.h"
 #include "core/time/TrustedCountdown.h"
 #include "engine/Persian.h"
 
@@ -50,15 +49,13 @@ void Panel_Tournament::Setup(const QDateTime& endTime) {
 }
 
 Task Panel_Tournament::WaitForPlayerData() {
-    const TimeManager& clock = ServiceLocator::Find<TimeManager>();
     ProgressionQuestManager& progression = tournament.progressionManager;
     // A claim of the panel before this one may still be on its way.
-    co_await Until([&] {
-        return tournament.record.TryGetPlayerTournamentData() && clock.TryGetTime() && !progression.IsClaiming();
-    });
+    co_await Until(
+        [&] { return tournament.record.TryGetPlayerTournamentData() && TrustedNow() && !progression.IsClaiming(); });
     isReady = true;
     loading.SetActive(false);
-    progression.InitializeQuests(*clock.TryGetTime());
+    progression.InitializeQuests(*TrustedNow());
     Child<TournamentStages>("stages", progression.Stage());
     keyBar.Setup();
     questList.SetupQuests();

@@ -4,47 +4,40 @@
 #include "competition/tournament/panel/Panel_Tournament_LeaderBoard_Slot.h"
 #include "core/overlay/TipCloser.h"
 #include "economy/rewards/display/RewardRows.h"
+#include "social/leaderboards/page/LeaderBoardObjectPool.h"
 
 namespace nelka {
-namespace {
-
-constexpr size_t rowsPerFrame = 5;
-
-}  // namespace
 
 Panel_Tournament_LeaderBoard::Panel_Tournament_LeaderBoard(const TournamentScore& score)
-    : score(score), playerSlot(Child<Slot>("playerSlot")), prize(Child<RewardRows>("prize")) {
+    : score(score),
+      slots(Child<LeaderBoardObjectPool>(
+          "list", [this](const Node& parent) -> RankingRow& { return WithTip(Instantiate<Slot>(parent)); })),
+      playerSlot(WithTip(Child<Slot>("playerSlot"))),
+      prize(Child<RewardRows>("prize")) {
     Attach<TipCloser>(tip);
-    playerSlot.chest.OnClick(*this, [this] { OpenTip(playerSlot); });
 }
 
 Task Panel_Tournament_LeaderBoard::SetupRecords() {
     list.SetStatus(ScrollList::Status::Loading);
     playerSlot.SetActive(false);
-    targetPos = {};
+    targetPos.reset();
     co_await Until([this] { return score.TryGetLeaderboardData().has_value(); });
 
-    const LeaderboardRecordList ranking = *score.TryGetLeaderboardData();
-    const LeaderboardRecord* const own = ranking.ownerRecords.empty() ? nullptr : &ranking.ownerRecords.front();
-    for (size_t index = 0; index < ranking.records.size(); ++index) {
-        const bool isOwn = own && own->ownerId == ranking.records[index].ownerId;
-        SlotAt(index).Setup(ranking.records[index], isOwn);
-        if (isOwn) targetPos = slots[index]->node;
-        if ((index + 1) % rowsPerFrame == 0) co_await NextFrame();
-    }
-    for (size_t index = 0; index < slots.size(); ++index) slots[index]->SetActive(index < ranking.records.size());
+    const LeaderboardRecordList& ranking = *score.TryGetLeaderboardData();
     list.SetStatus(ranking.records.empty() ? ScrollList::Status::Empty : ScrollList::Status::Ready);
-    if (own) playerSlot.Setup(*own, true);
-    playerSlot.SetActive(own != nullptr);
+    slots.Show(ranking.records);
+    if (ranking.ownerRecords.empty()) co_return;
+
+    const LeaderboardRecord& own = ranking.ownerRecords.front();
+    playerSlot.Setup(own);
+    playerSlot.SetActive(true);
+    const auto listed = std::ranges::find(ranking.records, own.ownerId, &LeaderboardRecord::ownerId);
+    if (listed != ranking.records.end()) targetPos = int(listed - ranking.records.begin());
 }
 
-Panel_Tournament_LeaderBoard::Slot& Panel_Tournament_LeaderBoard::SlotAt(size_t index) {
-    if (index == slots.size()) {
-        Slot& slot = Instantiate<Slot>(list.Container());
-        slot.chest.OnClick(*this, [this, &slot] { OpenTip(slot); });
-        slots.push_back(&slot);
-    }
-    return *slots[index];
+Panel_Tournament_LeaderBoard::Slot& Panel_Tournament_LeaderBoard::WithTip(Slot& slot) {
+    slot.chest.OnClick(*this, [this, &slot] { OpenTip(slot); });
+    return slot;
 }
 
 void Panel_Tournament_LeaderBoard::OpenTip(const Slot& slot) {
@@ -56,7 +49,7 @@ void Panel_Tournament_LeaderBoard::OpenTip(const Slot& slot) {
 void Panel_Tournament_LeaderBoard::LateUpdate() {
     const double top = playerSlot.node.Size().height() / 2;
     const double bottom = std::max(top, node.Size().height() - top);
-    const double place = targetPos ? node.FromScreen(targetPos.ScreenPosition()).y() : bottom;
+    const double place = targetPos ? slots.TopOf(*targetPos) + top : bottom;
     playerSlot.node.SetPosition({node.Size().width() / 2, std::clamp(place, top, bottom)});
 }
 

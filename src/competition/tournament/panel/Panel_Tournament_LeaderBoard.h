@@ -5,6 +5,7 @@
 
 namespace nelka {
 
+class LeaderBoardObjectPool;
 class Panel_Tournament_LeaderBoard_Slot;
 class RewardRows;
 class TournamentScore;
@@ -21,18 +22,18 @@ private:
     using Slot = Panel_Tournament_LeaderBoard_Slot;
 
     Task SetupRecords();
-    Slot& SlotAt(size_t index);
+    Slot& WithTip(Slot& slot);
     void OpenTip(const Slot& slot);
     void LateUpdate() override;
 
     const TournamentScore& score;
     const ScrollList list = Child<ScrollList>("list");
+    LeaderBoardObjectPool& slots;
     Slot& playerSlot;
     const Node tip = Child<Node>("prizeTip");
     RewardRows& prize;
-    std::vector<Slot*> slots;
     /// The player's place in the list, if it is there.
-    Node targetPos;
+    std::optional<int> targetPos;
     SoleTask setupCoroutine;
 };
 

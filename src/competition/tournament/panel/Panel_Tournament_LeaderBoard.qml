@@ -7,8 +7,16 @@ Item {
     ScrollList {
         objectName: "list"
         anchors.fill: parent
-        spacing: 12
         emptyText: "هنوز کسی امتیاز نگرفته.\nاولین نفر باش!"
+
+        Item {
+            objectName: "slotParent"
+            property int count: 0
+            readonly property real pitch: 168
+
+            width: 1000
+            height: count * pitch
+        }
     }
     Panel_Tournament_LeaderBoard_Slot { objectName: "playerSlot"; visible: false }
     Tooltip {

@@ -4,14 +4,14 @@ import Kit
 Card {
     id: root
     property real place: 0
-    property bool own: false
+    property bool isSelf: false
 
     width: 1000
     height: 156
-    tone: own ? Theme.green : place === 1 ? Theme.saffron : Theme.cream
+    tone: isSelf ? Theme.green : place === 1 ? Theme.saffron : Theme.cream
 
     RankMark { objectName: "rank"; x: 872; y: 18 }
-    Avatar { x: 740; y: 12; size: 122; pictureName: "profileImage"; frameName: "frame" }
+    Avatar { objectName: "avatar"; x: 740; y: 12; size: 122 }
     RtlLabel { objectName: "profileName"; x: 400; y: 38; width: 322; height: 70; horizontalAlignment: Text.AlignRight }
     Pressable {
         objectName: "prizeChest"

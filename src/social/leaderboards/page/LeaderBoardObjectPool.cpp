@@ -18,9 +18,13 @@ void LeaderBoardObjectPool::Show(std::vector<LeaderboardRecord> records) {
     list.SetOffset(0);
 }
 
+double LeaderBoardObjectPool::TopOf(int recordIndex) const {
+    return list.Get("padding").toDouble() + recordIndex * pitch - list.Offset();
+}
+
 void LeaderBoardObjectPool::LateUpdate() {
     const int inSight = std::min(int(list.Size().height() / pitch) + 2, int(records.size()));
-    const int topmost = int((list.Offset() - list.Get("padding").toDouble()) / pitch);
+    const int topmost = int(-TopOf(0) / pitch);
     const int first = std::clamp(topmost, 0, int(records.size()) - inSight);
     const auto isFree = [&](const Row& row) {
         return !row.recordIndex || *row.recordIndex < first || *row.recordIndex >= first + inSight;
@@ -30,8 +34,7 @@ void LeaderBoardObjectPool::LateUpdate() {
         if (std::ranges::count(pooledObjects, index, &Row::recordIndex) > 0) continue;
         const auto free = std::ranges::find_if(pooledObjects, isFree);
         // Making a row is work enough for one frame.
-        if (free == pooledObjects.end())
-            return Place(pooledObjects.emplace_back(Row{&Instantiate<PlayerSlot>(slotParent)}), index);
+        if (free == pooledObjects.end()) return Place(pooledObjects.emplace_back(Row{&makeRow(slotParent)}), index);
         Place(*free, index);
         ++setups;
     }

@@ -7,6 +7,7 @@
 #include "economy/rewards/display/Popup_Reward.h"
 #include "engine/Persian.h"
 #include "engine/Time.h"
+#include "home/menu/CameraSwipe.h"
 #include "home/menu/MainMenuUI.h"
 #include "server/save/SaveAndLoadData.h"
 #include "social/leaderboards/page/Popup_LeaderBoardInfo.h"
@@ -54,7 +55,10 @@ void LeaderBoardTab::BindButtons() {
 }
 
 void LeaderBoardTab::ShowLeaderBoard() {
-    if (!std::exchange(tabOppened, true)) leaderboards.RefreshLeaderboardData();
+    if (!std::exchange(tabOppened, true)) {
+        leaderboards.RefreshLeaderboardData();
+        CameraSwipe::Instance()->scrollViews.push_back(scrollRect);
+    }
     ChangeTabState(LeaderboardType::Weekly);
 }
 

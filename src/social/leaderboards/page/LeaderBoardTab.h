@@ -29,7 +29,8 @@ private:
 
     LeaderBoardManager& leaderboards;
     const ScrollList scrollRect = Child<ScrollList>("scrollRect");
-    LeaderBoardObjectPool& objectPool = Child<LeaderBoardObjectPool>("scrollRect");
+    LeaderBoardObjectPool& objectPool = Child<LeaderBoardObjectPool>(
+        "scrollRect", [](const Node& parent) -> RankingRow& { return Instantiate<PlayerSlot>(parent); });
     const std::vector<LeaderBoardTop3*> top3List = Children<LeaderBoardTop3>("top3List");
     PlayerSlot& playerItselfSlot = Child<PlayerSlot>("playerItselfSlot");
     const Label remainingTimeText = Child<Label>("remainingTimeText");

@@ -15,7 +15,6 @@ LeaderBoardTop3::LeaderBoardTop3() {
 void LeaderBoardTop3::Setup(const LeaderboardRecord& record, LeaderboardType leaderboardType) {
     PlayerSlot::Setup(record);
     currentLeaderboardType = leaderboardType;
-    place = record.rank;
     rewardInfoBox.SetActive(false);
     node.Set("hasPrize", leaderboardType != LeaderboardType::Global);
     SetActive(true);

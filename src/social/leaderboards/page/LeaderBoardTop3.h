@@ -9,6 +9,7 @@ namespace nelka {
 class LeaderBoardTop3 : public PlayerSlot {
 public:
     LeaderBoardTop3();
+    using PlayerSlot::Setup;
     void Setup(const LeaderboardRecord& record, LeaderboardType leaderboardType);
 
 private:
@@ -17,7 +18,6 @@ private:
     const Node rewardInfoBox = Child<Node>("rewardInfoBox");
     RewardRows& rewardRows = Child<RewardRows>("rewardRows");
     LeaderboardType currentLeaderboardType = LeaderboardType::Weekly;
-    qint64 place = 0;
 };
 
 }  // namespace nelka
