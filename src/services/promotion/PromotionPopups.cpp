@@ -6,6 +6,7 @@
 #include "core/audio/TapButton.h"
 #include "core/overlay/ClientCoordinator.h"
 #include "core/popups/Popup_TimedMessage.h"
+#include "core/time/CountDown.h"
 #include "core/time/TrustedCountdown.h"
 #include "services/ads/AdManager.h"
 #include "services/promotion/PromotionManager.h"
@@ -20,12 +21,12 @@ PromotionManager& Promotions() {
 }  // namespace
 
 Task ShowPromotionCountdown(Owner& owner, Label timer, std::function<void()> onEnded) {
-    const auto show = [timer](qint64 seconds) { timer.SetText(Extention::ToFixFarsi(CountdownText(seconds))); };
     const auto finish = [onEnded](const QDateTime&) {
         if (onEnded) onEnded();
     };
-    return CountDown(owner,
-                     {.end = [] { return Promotions().GetPromotionRestartDate(); }, .onTick = show, .onEnded = finish});
+    return CountDown(owner, {.end = [] { return Promotions().GetPromotionRestartDate(); },
+                             .onTick = ShowTimeLeft(timer, ShortCountdownText),
+                             .onEnded = finish});
 }
 
 PromotionSlotPopup::PromotionSlotPopup() {

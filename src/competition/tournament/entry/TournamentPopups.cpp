@@ -27,7 +27,7 @@ TournamentNotice::TournamentNotice() {
 
 void TournamentNotice::CloseAt(const QDateTime& moment) {
     CountDownTo(
-        *this, timerText, moment, [this] { Close(); }, [](qint64 left) { return CountdownText(left); });
+        *this, timerText, moment, [this] { Close(); }, ShortCountdownText);
 }
 
 void Popup_TournamentIntro::Setup(const QDateTime& end) {

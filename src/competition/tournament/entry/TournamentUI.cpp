@@ -7,6 +7,7 @@
 #include "core/ServiceLocator.h"
 #include "core/overlay/ClientCoordinator.h"
 #include "core/popups/Popup_NoInternet.h"
+#include "core/time/CountDown.h"
 #include "core/time/TrustedCountdown.h"
 #include "economy/rewards/display/Popup_Reward.h"
 #include "engine/Persian.h"
@@ -75,7 +76,7 @@ void TournamentUI::ShowActive() {
 
 void TournamentUI::StartTimer(const QDateTime& until) {
     timerCoroutine = CountDown(*this, {.end = [until] { return until; },
-                                       .onTick = [this](qint64 left) { timerText.SetText(CountdownText(left)); },
+                                       .onTick = ShowTimeLeft(timerText, ShortCountdownText),
                                        .onEnded = [this](const QDateTime&) { StartSetup(); }});
 }
 

@@ -10,6 +10,7 @@
 #include "core/EventBroker.h"
 #include "core/ServiceLocator.h"
 #include "core/overlay/ClientCoordinator.h"
+#include "core/time/CountDown.h"
 #include "core/time/TrustedCountdown.h"
 #include "engine/Persian.h"
 
@@ -44,7 +45,7 @@ void Panel_Tournament::Setup(const QDateTime& endTime) {
     tournamentFinishDate = endTime;
     WaitForPlayerData();
     CountDown(*this, {.end = [endTime] { return endTime; },
-                      .onTick = [this](qint64 left) { eventTimerText.SetText(CountdownText(left)); },
+                      .onTick = ShowTimeLeft(eventTimerText, ShortCountdownText),
                       .onEnded = [this](const QDateTime&) { Close(); }});
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/ServiceLocator.h"
 #include "core/audio/TapButton.h"
+#include "core/time/CountDown.h"
 #include "core/time/TrustedCountdown.h"
 #include "social/Toasts.h"
 #include "social/clans/ClanManager.h"
@@ -30,7 +31,7 @@ void HeartRequestButton::ShowCooldown() {
     timerText.SetText({});
     if (!end.isValid()) return timer.Stop();
     timer = CountDown(*this, {.end = [end] { return end; },
-                              .onTick = [this](qint64 seconds) { timerText.SetText(CountdownText(seconds)); },
+                              .onTick = ShowTimeLeft(timerText, ShortCountdownText),
                               .onEnded = [this](const QDateTime&) { ResetUI(); }});
 }
 

@@ -113,8 +113,7 @@ void LeaderBoardTab::StartTimer(const LeaderboardRecordList& list) {
     const QDateTime end = list.records.front().expiryTime;
     if (!end.isValid()) return;
     timerCoroutine = CountDownTo(
-        *this, remainingTimeText, end, [this] { remainingTimeText.SetText({}); },
-        [](qint64 seconds) { return CountdownText(seconds); });
+        *this, remainingTimeText, end, [this] { remainingTimeText.SetText({}); }, ShortCountdownText);
 }
 
 void LeaderBoardTab::ScrollTo(double offset) {
