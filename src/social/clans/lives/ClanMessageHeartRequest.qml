@@ -35,7 +35,7 @@ ChatBubble {
             y: 14
             width: 250
             text: "کمک"
-            price: Persian.fix("+" + root.coins)
+            price: Persian.fix("" + root.coins)
         }
         Tag {
             visible: !give.visible && !root.isPlayerMessage
