@@ -52,7 +52,8 @@ ContentHandle AssetLoader::LoadWait_Room(int roomIndex, const std::function<void
             if (OnSucced) OnSucced(*room, key != wanted);
             return room;
         } catch (const Failure& failure) {
-            Log::Error("Unexpected Error: " + failure.Reason());
+            const QString file = delivery.Lists(key) ? key : BuiltInPath(key);
+            Log::Error("Unexpected Error: " + file + ": " + failure.Reason());
         }
     }
     Call(OnFailed);

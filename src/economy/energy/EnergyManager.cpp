@@ -10,6 +10,8 @@
 namespace nelka {
 namespace {
 
+constexpr int heartsWithoutPass = 5;
+constexpr int heartsWithPass = 8;
 const QString countKey = "ENERGY-COUNT-KEY";
 const QString refillStartKey = "ENERGY-LOSE-TIME";
 
@@ -63,11 +65,11 @@ void EnergyManager::PromoteMaxEnergy() {
 }
 
 int EnergyManager::GetEnergyAmount() const {
-    return DeviceStore::Load(countKey, GetMaxEnergyAmount());
+    return std::clamp(DeviceStore::Load(countKey, GetMaxEnergyAmount()), 0, heartsWithPass);
 }
 
 int EnergyManager::GetMaxEnergyAmount() const {
-    return PassKind() == TavoPassType::Normal ? 5 : 8;
+    return PassKind() == TavoPassType::Normal ? heartsWithoutPass : heartsWithPass;
 }
 
 void EnergyManager::Evaluate() {

@@ -16,7 +16,7 @@ Os* instance = nullptr;
 /// Each profile counts as a device of its own, so that several players can share a computer.
 QString ProfileDeviceId() {
     const QString key = "DEVICE-ID";
-    if (!Preferences::KeyExists(key)) {
+    if (Preferences::Load(key, "").isEmpty()) {
         Preferences::Save(key, QUuid::createUuid().toString(QUuid::Id128));
         // The server account hangs on this id: it must be on disk before the login uses it.
         ProfileFolder::Instance().preferences.SyncToDisk();

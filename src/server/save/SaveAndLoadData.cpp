@@ -9,7 +9,9 @@ QString RoomKey(int roomNumber) {
 }
 
 int LevelIndex() {
-    return DeviceStore::Load(levelProgressID, 0);
+    // Far past the last level, and far from where a sum would overflow.
+    constexpr int highestIndex = 1'000'000;
+    return std::clamp(DeviceStore::Load(levelProgressID, 0), 0, highestIndex);
 }
 
 int CachedRoomIndex() {
