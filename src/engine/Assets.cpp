@@ -5,10 +5,13 @@
 #include <QFile>
 #include <QResource>
 
+#include "engine/AssetFilter.h"
+
 namespace nelka::Assets {
 namespace {
 
 QString overrideFolder;
+std::function<void(const QString&, QByteArray&)> filter;
 
 }  // namespace
 
@@ -24,7 +27,9 @@ bool Exists(const QString& path) {
 QByteArray Read(const QString& path) {
     QFile file(FileName(path));
     if (!file.open(QIODevice::ReadOnly)) throw Failure(path + ": no such file");
-    return file.readAll();
+    QByteArray bytes = file.readAll();
+    if (filter) filter(path, bytes);
+    return bytes;
 }
 
 QStringList List(const QString& folder) {
@@ -38,6 +43,10 @@ QStringList List(const QString& folder) {
 
 void SetOverrideFolder(const QString& folder) {
     overrideFolder = folder;
+}
+
+void SetFilter(std::function<void(const QString&, QByteArray&)> edit) {
+    filter = std::move(edit);
 }
 
 void OpenPack() {

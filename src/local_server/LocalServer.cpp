@@ -110,7 +110,8 @@ Response LocalServer::Handle(const Request& request) {
     const ApiCall call(request);
     bool fails = false;
     std::chrono::milliseconds delay{0};
-    for (const Call& entry : call.Describe()) {
+    const std::vector<Call> entries = call.Describe();
+    for (const Call& entry : entries) {
         fails |= parts->RecordFails(entry);
         delay = std::max(delay, parts->steering.DelayOf(entry.id));
     }
@@ -119,6 +120,7 @@ Response LocalServer::Handle(const Request& request) {
     }
     Response response = fails ? call.ErrorReply(SteeredFailure) : parts->Answer(call);
     response.delay = delay;
+    for (const Call& entry : entries) response.body = parts->steering.Tampered(entry.id, response.body);
     return response;
 }
 
@@ -128,6 +130,9 @@ std::optional<SocketId> LocalServer::OpenSocket(const QByteArray& token, SocketP
         parts->Transact([&](Backend& backend) { player = Authenticate(backend, token); })) {
         return std::nullopt;
     }
+    peer.received = [this, received = peer.received](const QByteArray& frame) {
+        if (received) received(parts->steering.Tampered("frame", frame));
+    };
     const SocketId socket = parts->sockets.Open(player.id, player.username, std::move(peer));
     parts->sockets.Flush();
     return socket;

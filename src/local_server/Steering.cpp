@@ -21,7 +21,12 @@ void Steering::Delay(const QString& id, std::chrono::milliseconds delay) {
     delays[id] = delay;
 }
 
+void Steering::Tamper(std::function<void(const QString&, QByteArray&)> edit) {
+    tamper = std::move(edit);
+}
+
 void Steering::Heal() {
+    tamper = {};
     failing.clear();
     delays.clear();
 }
@@ -49,6 +54,11 @@ bool Steering::Fails(const QString& id) const {
 std::chrono::milliseconds Steering::DelayOf(const QString& id) const {
     const auto found = delays.find(delays.contains(id) ? id : "*");
     return found == delays.end() ? std::chrono::milliseconds(0) : found->second;
+}
+
+QByteArray Steering::Tampered(const QString& id, QByteArray reply) const {
+    if (tamper) tamper(id, reply);
+    return reply;
 }
 
 }  // namespace nelka::local

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <deque>
+#include <functional>
 #include <map>
 #include <set>
 #include <vector>
@@ -32,6 +33,8 @@ public:
     void Fail(const QString& id);
     /// Until healed, HTTP requests with this id are carried out but answered late.
     void Delay(const QString& id, std::chrono::milliseconds delay);
+    /// Until healed, every reply passes through `edit`, and so does every socket frame, under the id "frame".
+    void Tamper(std::function<void(const QString& id, QByteArray& reply)> edit);
     void Heal();
 
     /// The requests since the last call, oldest first. Only the latest thousand are kept.
@@ -40,10 +43,12 @@ public:
     void Record(Call call);
     bool Fails(const QString& id) const;
     std::chrono::milliseconds DelayOf(const QString& id) const;
+    QByteArray Tampered(const QString& id, QByteArray reply) const;
 
 private:
     std::set<QString> failing;
     std::map<QString, std::chrono::milliseconds> delays;
+    std::function<void(const QString&, QByteArray&)> tamper;
     std::deque<Call> calls;
     qsizetype loggedBytes = 0;
 };

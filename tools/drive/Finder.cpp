@@ -61,13 +61,19 @@ bool CanTap(const Node& node) {
     return IsUncovered(node) && (!node.Has("interactable") || node.Get("interactable").toBool());
 }
 
-std::vector<Node> TappableNodes(const Node& scope) {
-    const auto isTappable = [](const Node& node) {
-        return !node.Name().isEmpty() && (node.Has("interactable") || node.Has("maximumLength")) && CanTap(node);
+std::vector<Node> VisibleControls(const Node& scope) {
+    const auto isControl = [](const Node& node) {
+        return !node.Name().isEmpty() && (node.Has("interactable") || node.Has("maximumLength"));
     };
     std::vector<Node> found;
-    CollectVisible(scope, isTappable, found);
+    CollectVisible(scope, isControl, found);
     return found;
+}
+
+std::vector<Node> TappableNodes(const Node& scope) {
+    std::vector<Node> controls = VisibleControls(scope);
+    std::erase_if(controls, std::not_fn(CanTap));
+    return controls;
 }
 
 Overlay* ShownOverlay() {

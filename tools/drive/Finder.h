@@ -13,7 +13,8 @@ Node FindNode(const QString& path);
 bool IsUncovered(const Node& node);
 /// It is uncovered, and is not a button that is switched off.
 bool CanTap(const Node& node);
-/// The named buttons and fields in `scope` that can be tapped now.
+/// The named buttons and fields in `scope`, and those of them that can be tapped now.
+std::vector<Node> VisibleControls(const Node& scope);
 std::vector<Node> TappableNodes(const Node& scope);
 
 /// The overlay with the focus once it is visible; else null.

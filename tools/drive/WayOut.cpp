@@ -7,7 +7,8 @@ namespace nelka::drive {
 namespace {
 
 constexpr double secondsBetweenMoves = 0.4;
-constexpr double longestSeconds = 400;
+/// A way out may lead through several screens, each of which is worth the driver's patience.
+constexpr int mostScreens = 7;
 
 // In each list the most wanted button is the first.
 const QStringList outOfLevel = {"giveUpButton", "homeButton"};
@@ -50,7 +51,7 @@ void HeadHome(Driver& game) {
 
 void Persist(Driver& game, const std::function<void(Driver&)>& move, const std::function<bool()>& isDone) {
     game.RequireRunning();
-    for (const double end = Time::RealTime() + longestSeconds; !isDone(); game.Wait(secondsBetweenMoves)) {
+    for (const double end = Time::RealTime() + mostScreens * game.patience; !isDone(); game.Wait(secondsBetweenMoves)) {
         if (Time::RealTime() > end) {
             throw Failure(QString("there is no way on; overlays %1, buttons %2")
                               .arg(ToJsonText(*game.Run("overlays")), ToJsonText(*game.Run("buttons"))));

@@ -22,6 +22,7 @@ public:
 
     /// Null when the key is absent.
     const Json* Find(const QString& key) const;
+    const std::map<QString, Json>& Values() const { return values; }
     void Set(const QString& key, Json value);
     void Remove(const QString& key);
 

@@ -40,11 +40,11 @@ private:
 
     void Act() {
         static constexpr Habit habits[] = {
-            {560, &Monkey::TapAButton},  {170, &Monkey::TapATile},  {70, &Monkey::TapAnywhere},
+            {545, &Monkey::TapAButton},  {170, &Monkey::TapATile},  {70, &Monkey::TapAnywhere},
             {50, &Monkey::Drag},         {50, &Monkey::PressBack},  {30, &Monkey::Linger},
             {20, &Monkey::Type},         {12, &Monkey::LoseFocus},  {10, &Monkey::WinTheLevel},
             {10, &Monkey::SteerTheShop}, {8, &Monkey::BreakServer}, {6, &Monkey::JumpClock},
-            {4, &Monkey::Restart},
+            {3, &Monkey::Restart},       {10, &Monkey::Look},       {6, &Monkey::LoseTheLevel},
         };
         int roll = dice.Range(0, 1000);
         const Habit* habit = habits;
@@ -74,16 +74,19 @@ private:
 
     void DoOneOf(const QStringList& lines) { Do(dice.Pick(lines)); }
 
-    /// Each name has the same chance, so that a list of a hundred rows does not drown the other buttons.
+    /// Mostly one that it has tapped least, which leads it to the screens behind the screens.
     void TapAButton() {
-        std::vector<Node> buttons = TappableNodes(Display::Root());
-        if (buttons.empty()) return TapAnywhere();
+        const Overlay* const overlay = ShownOverlay();
+        std::vector<Node> buttons = VisibleControls(overlay ? overlay->node : Display::Root());
         dice.Shuffle(buttons);
-        std::map<QString, Node> byName;
-        for (const Node& button : buttons) byName[button.Name()] = button;
-        const auto& [name, button] = *std::next(byName.begin(), dice.Range(0, int(byName.size())));
-        Note("tap " + name);
-        const QPointF point = button.ScreenPosition();
+        if (dice.Chance(0.6)) {
+            std::ranges::stable_sort(buttons, {}, [&](const Node& button) { return tapCounts[button.Name()]; });
+        }
+        const auto button = std::ranges::find_if(buttons, CanTap);
+        if (button == buttons.end()) return TapAnywhere();
+        ++tapCounts[button->Name()];
+        Note("tap " + button->Name());
+        const QPointF point = button->ScreenPosition();
         for (int taps = dice.Chance(0.1) ? 2 : 1; taps > 0; --taps) game.Tap(point);
     }
 
@@ -98,17 +101,30 @@ private:
         Do(QString("tap %1 %2").arg(tile["x"].get<int>()).arg(tile["y"].get<int>()));
     }
 
-    void WinTheLevel() {
+    static bool IsInPlay() {
         const GameManager* const level = GameManager::Instance();
-        const bool isInPlay =
-            level && level->currentLevelState == Level::INLEVEL && ClientCoordinator::Instance()->IsIdle();
-        if (!isInPlay) return;
+        return level && level->currentLevelState == Level::INLEVEL && ClientCoordinator::Instance()->IsIdle();
+    }
+
+    void LoseTheLevel() {
+        if (!IsInPlay()) return;
+        Note("lose the level");
+        for (BoardPlayer player(game); IsInPlay() && player.TapBadly();) continue;
+    }
+
+    void WinTheLevel() {
+        if (!IsInPlay()) return;
         Note("win the level");
         try {
             BoardPlayer(game).Win();
         } catch (const BoardPlayer::Defeat&) {
             // What it had done before may have lost the level already.
         }
+    }
+
+    void Look() {
+        Note("draw the frame");
+        Display::Instance()->Draw();
     }
 
     void TapAnywhere() { Do("tap " + AnyPoint()); }
@@ -142,12 +158,13 @@ private:
 
     /// Whatever has happened, a patient player with a working connection must get back to the play button.
     void ComeHome() {
-        for (const char* line : {"server up", "purchase ok", "ad close", "gohome"}) Do(line);
+        for (const char* line : {"server up", "server heal", "purchase ok", "ad close", "gohome"}) Do(line);
     }
 
     Driver& game;
     Random dice;
     QStringList history;
+    std::map<QString, int> tapCounts;
     std::map<QString, int> screensSeen;
 };
 
