@@ -134,6 +134,10 @@ TEST(ChatRules, ARequestCountsOnlyForItsOwnClanAndSender) {
     EXPECT_EQ(ChatRules::JoinRequestOf(entry(joinPermision, sound), "ours").value().messageId, "m");
     EXPECT_EQ(ChatRules::HeartRequestOf(entry(heartRequest, sound), "ours").value().progress, 5);
     EXPECT_FALSE(ChatRules::JoinRequestOf(entry(content, sound), "ours"));
+    ChannelMessage fromServer = entry(heartRequest, sound);
+    fromServer.senderId = "00000000-0000-0000-0000-000000000000";
+    EXPECT_TRUE(ChatRules::HeartRequestOf(fromServer, "ours"));
+    EXPECT_EQ(ChatRules::SenderOf(fromServer), "sara");
     for (const char* forged :
          {R"({"user_id": "sara", "group_id": "theirs"})", R"({"user_id": "ali", "group_id": "ours"})",
           R"({"user_id": {}, "group_id": "ours"})", "{", ""}) {

@@ -3,17 +3,26 @@
 namespace nelka {
 namespace {
 
+const QString serverUserId = "00000000-0000-0000-0000-000000000000";
+
 template <class Request>
 std::optional<Request> RequestOf(const ChannelMessage& entry, MessageTypes type, const QString& groupId) {
     const Message body = ChatRules::BodyOf(entry);
     const std::optional<Request> request = body.type == type ? FromJsonText<Request>(body.content) : std::nullopt;
-    return request && request->group_id == groupId && request->user_id == entry.senderId ? request : std::nullopt;
+    const bool isSound = request && request->group_id == groupId && request->user_id == ChatRules::SenderOf(entry);
+    return isSound ? request : std::nullopt;
 }
 
 }  // namespace
 
 Message ChatRules::BodyOf(const ChannelMessage& entry) {
     return FromJsonText<Message>(entry.content).value_or(Message());
+}
+
+QString ChatRules::SenderOf(const ChannelMessage& entry) {
+    if (entry.senderId != serverUserId) return entry.senderId;
+    const Json request = ParseJson(BodyOf(entry).content).value_or(Json());
+    return FromJson<QString>(Member(request, "user_id")).value_or(serverUserId);
 }
 
 std::optional<JoinRequest> ChatRules::JoinRequestOf(const ChannelMessage& entry, const QString& groupId) {

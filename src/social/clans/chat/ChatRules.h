@@ -28,6 +28,8 @@ namespace ChatRules {
 
 /// Of the type None when the entry has no body, or a malformed one.
 Message BodyOf(const ChannelMessage& entry);
+/// The id of the player whose entry it is. A request that the server has posted in its own name is the requester's.
+QString SenderOf(const ChannelMessage& entry);
 
 /// Nothing for an entry of another type, a malformed request, or one that names another clan than `groupId` or another
 /// player than its sender.

@@ -133,8 +133,9 @@ void PlayerClan::UpdateLivesBadge() {
 }
 
 ClanMessageData PlayerClan::DataOf(const ChannelMessage& entry) const {
-    const GroupUser* const member = clanManager.FindMember(entry.senderId);
-    return {.sender = member ? PlayerCard::Of(member->user) : PlayerCard::Read(entry.senderId, {}),
+    const QString senderId = ChatRules::SenderOf(entry);
+    const GroupUser* const member = clanManager.FindMember(senderId);
+    return {.sender = member ? PlayerCard::Of(member->user) : PlayerCard::Read(senderId, {}),
             .message = ChatRules::BodyOf(entry).content,
             .time = ChatRules::AgeText(entry.createTime.secsTo(DeviceClock::Now()))};
 }
