@@ -30,7 +30,7 @@ Item {
                 objectName: "scrollRect"
                 anchors { fill: parent; bottomMargin: footer.height }
                 padding: 16
-                status: rows.count > 0 ? "ready" : "empty"
+                status: root.recordCount > 0 ? "ready" : "empty"
                 emptyText: "جای تو اینجا خالیه!\nمرحله ببر و امتیاز بگیر."
 
                 Item {
