@@ -102,7 +102,7 @@ TEST_F(AssetLoaderTest, TheFirstLevelIsPrefetchedAndADamagedOneGivesWayToTheBuil
     const QString remote = LevelText::Write(LevelInfo::BuiltIn(2));
     const auto loaded = [] { return LevelText::Write(Loader().LoadWait_Level("Level 1", 0)); };
     Publish({{"Level 1.txt", remote.toUtf8()}});
-    web.Serve("/probe", "ok");
+    web.Serve("/", "ok");
     Loader().TryDownloadRemoteLevels();
     loop.Run(1);
     EXPECT_EQ(loaded(), remote);
@@ -115,7 +115,7 @@ TEST_F(AssetLoaderTest, TheFirstLevelIsPrefetchedAndADamagedOneGivesWayToTheBuil
 
 TEST_F(AssetLoaderTest, OnlyTheAnswers200And201MeanOnline) {
     for (const int status : {200, 201, 204, 500, 0}) {
-        web.pages["/probe"] = status ? std::optional(HttpResponse{.status = status}) : std::nullopt;
+        web.pages["/"] = status ? std::optional(HttpResponse{.status = status}) : std::nullopt;
         auto result = TranslatedStatusCode::None;
         Loader().CheckInternetConnectionSync([&](TranslatedStatusCode code) { result = code; }, 2.5, 3);
         loop.Run(2.6);

@@ -67,7 +67,7 @@ with tempfile.TemporaryDirectory() as data:
         expect(answer_to_frame(token, 1, b'{"cid":1,"ping":{}}'), 1000)
         expect(answer_to_frame(token, 2, b'{"ping":{}}'), 1000)
         expect(answer_to_frame(token, 1, b" " * 4097), 1009)
-        expect(first_line(b"GET /probe HTTP/1.1\r\nHost: x\r\n\r\n"), b"HTTP/1.1 200 OK")
+        expect(first_line(b"GET / HTTP/1.1\r\nHost: x\r\n\r\n"), b"HTTP/1.1 200 OK")
     finally:
         server.terminate()
         server.wait()

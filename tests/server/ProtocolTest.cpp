@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(, ProtocolTest, testing::Values("embedded", "network"),
 
 TEST_P(ProtocolTest, PlainRequestsReachTheServersFilesAndNoLocalOnes) {
     StartServer();
-    const std::pair<QString, int> cases[] = {{"/probe", 200}, {"/no/such/page", 404}, {"file:///etc/passwd", 0}};
+    const std::pair<QString, int> cases[] = {{"/", 200}, {"/no/such/page", 404}, {"file:///etc/passwd", 0}};
     for (const auto& [url, expected] : cases) {
         std::optional<int> status;
         transport->Send(owner, {url}, [&](const HttpResponse& response) { status = response.status; });
