@@ -80,7 +80,8 @@ void MainMenuUI::Start() {
 
 bool MainMenuUI::IsCalm() const {
     return ClientCoordinator::Instance()->IsIdle() && !GameInitializer::Instance().IsLoadingScene() &&
-           cameraSwipe.IsFree() && cameraSwipe.IsStill() && !flights.IsFlying() && !dialoguePresenter.IsPlaying();
+           EventBroker::CallOnGetSwipeBlockerCount() == 0 && EventBroker::CallOnGetTouch() == 0 &&
+           cameraSwipe.IsStill() && !flights.IsFlying() && !dialoguePresenter.IsPlaying();
 }
 
 void MainMenuUI::LoadMainMenu() {

@@ -100,7 +100,8 @@ std::vector<QString> ClanLives::WaitingLives() {
 
 /// Heard here and not in the chat, so that a life given during a level is there when the player needs it.
 void ClanLives::HearMessage(const ChannelMessage& entry, bool realTime) {
-    const bool isOwnUpdate = realTime && entry.code == MessageCode::Edited && ChatRules::SenderOf(entry) == nakamaManager.UserID();
+    const bool isOwnUpdate =
+        realTime && entry.code == MessageCode::Edited && ChatRules::SenderOf(entry) == nakamaManager.UserID();
     if (!isOwnUpdate || ChatRules::BodyOf(entry).type != MessageTypes::heartRequest) return;
     ServiceLocator::Find<BIManager>().GameAnalyticsDesign("Clan", "Help", "Receive");
     ServiceLocator::Find<ProfileManager>().RefreshProfileData();
