@@ -4,8 +4,10 @@
 
 #include <QDirIterator>
 
+#include "core/startup/GameInitializer.h"
 #include "drive/Belongings.h"
 #include "engine/Time.h"
+#include "home/cascade/PendingRewards.h"
 
 namespace nelka::kills {
 namespace {
@@ -17,6 +19,14 @@ int CountCommits(sqlite3* database, char**, const sqlite3_api_routines*) {
     sqlite3_commit_hook(
         database, [](void*) { return ++commitCount, SQLITE_OK; }, nullptr);
     return SQLITE_OK;
+}
+
+/// With what a won level has left for the home screen to pay, which the next start owes the player.
+Json Due(drive::Driver& game, const Case& played) {
+    Json due = Holdings(game, played);
+    due["Coin"] = due["Coin"].get<int>() + PendingRewards::LevelCoins();
+    due["Diamond"] = due["Diamond"].get<int>() + GameInitializer::Instance().rewardedDCurrency.Get();
+    return due;
 }
 
 }  // namespace
@@ -40,7 +50,7 @@ Recording::Recording(const Case& played, uint64_t seed) {
     drive::Driver game({.seed = seed});
     for (const QString& line : played.setUp) game.Run(line);
     game.RequireRunning();
-    before = Holdings(game, played);
+    before = Due(game, played);
     // As over a real network, there is a while in which the server has acted and the game has not heard of it.
     game.Run("server delay * 0.2");
     game.stepped.Add(game, [&] { NoteFrame(game, played); });
@@ -55,8 +65,7 @@ void Recording::NoteFrame(drive::Driver& game, const Case& played) {
         remains.push_back({folder.filePath(QString::number(frame)), {}});
         CopyProfile(game.settings.profile, remains.back().profile);
     }
-    remains.back().moments.push_back(
-        {frame++, DeviceClock::UtcNow(), game.ServerTime(), Holdings(game, played) != before});
+    remains.back().moments.push_back({frame++, DeviceClock::UtcNow(), game.ServerTime(), Due(game, played) != before});
 }
 
 }  // namespace nelka::kills
