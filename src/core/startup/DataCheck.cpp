@@ -8,6 +8,7 @@
 #include "economy/offers/OffersEventManager.h"
 #include "economy/update_reward/UpdateRewardManager.h"
 #include "economy/wallet/CurrencyManager.h"
+#include "home/tutorial/TutorialStep.h"
 #include "server/save/SaveAndLoadData.h"
 #include "services/analytics/BIManager.h"
 #include "services/notifications/NotificationManager.h"
@@ -38,6 +39,12 @@ void WelcomeReturningPlayer(const GameInitializer& game, BIManager& analytics) {
     if (game.gameData.market == Market::GooglePlay) analytics.FirebaseCostumeEvent("login_google_play");
 }
 
+/// The steps before the first level hide the way out, and cannot be done a second time.
+void EndOutgrownTutorial(StoredCounter& step) {
+    const bool isBeforeFirstLevel = step.Get() >= TutorialStep::intro && step.Get() <= TutorialStep::startLevel;
+    if (isBeforeFirstLevel && SaveAndLoadData::LevelIndex() > 0) step.Set(TutorialStep::over);
+}
+
 void PushReturnReminders() {
     auto& notifications = ServiceLocator::Find<NotificationManager>();
     notifications.CheckDayOneNotification();
@@ -50,6 +57,7 @@ void PushReturnReminders() {
 void RunDataCheck(GameInitializer& game) {
     auto& analytics = ServiceLocator::Find<BIManager>();
     IsFirstRun() ? WelcomeNewPlayer(game, analytics) : WelcomeReturningPlayer(game, analytics);
+    EndOutgrownTutorial(game.tutorialToPlay);
     if (game.tutorialToPlay.Get() == 0) game.showRoom1Intro = true;
     PushReturnReminders();
     if (SaveAndLoadData::LevelIndex() >= OffersEventManager::unlockAtLevel) {

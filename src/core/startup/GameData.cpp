@@ -22,7 +22,10 @@ void GameData::Check() const {
     Require(!nakamaConfigData.host().isEmpty(), "nakamaConfigData", "names no host");
     VisitFields(*this, []<class Field>(const char* name, const Field& field) {
         if constexpr (std::same_as<Field, QString>) Require(!field.isEmpty(), name, "must not be empty");
-        if constexpr (std::same_as<Field, int>) Require(field > 0, name, "must be above 0");
+        if constexpr (std::same_as<Field, int>) {
+            Require(field > 0, name, "must be above 0");
+            Require(field < 100'000'000, name, "is far too large");
+        }
     });
 }
 

@@ -67,7 +67,8 @@ bool KoiFishManager::IsRunning() const {
 }
 
 KoiFishState KoiFishManager::GetKoiFishState() const {
-    return DeviceStore::Load(stateKey, KoiFishState::None);
+    const KoiFishState state = DeviceStore::Load(stateKey, KoiFishState::None);
+    return std::ranges::count(EnumValues<KoiFishState>(), state) > 0 ? state : KoiFishState::None;
 }
 
 QDateTime KoiFishManager::GetFinishDate() const {

@@ -57,7 +57,9 @@ void KoiFishUI::OnTimeUp(const QDateTime& now) {
 }
 
 void KoiFishUI::OpenScreen() {
-    if (FishRace().isUnlocked.Get()) return OpenOverlay<Panel_KoiFish>().SetUp();
+    // Without a race the panel would have nothing to show, and would open again each time that it closed.
+    const bool hasJoined = FishRace().isUnlocked.Get() && FishRace().GetKoiFishState() != KoiFishState::None;
+    if (hasJoined) return OpenOverlay<Panel_KoiFish>().SetUp();
     if (TrustedNow()) return OpenOverlay<PopupKoiFishUnlock>().SetUp();
     OpenRaceNeedsInternet({});
 }

@@ -11,6 +11,8 @@ namespace nelka {
 
 namespace {
 
+/// The last prize repeats, so a damaged count would otherwise be paid out without end.
+constexpr int mostUnpaidTiles = 10'000;
 const QString cycleEndKey = "GoldenTrackTimer";
 const QString drawsTargetsKey = "GoldenTileChangeToRandomPointTarget";
 
@@ -77,7 +79,7 @@ int GoldenTrackProgress::Index() const {
 }
 
 void GoldenTrackProgress::Add(int amount) {
-    currentGoldenBundleCounter.Add(amount);
+    currentGoldenBundleCounter.Set(int(std::clamp<qint64>(qint64(Count()) + amount, 0, mostUnpaidTiles)));
     remainingGoldenTileToProcess.Set(std::max(0, Count() - Target()));
 }
 

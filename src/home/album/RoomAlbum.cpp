@@ -1,5 +1,6 @@
 #include "home/album/RoomAlbum.h"
 
+#include "engine/Art.h"
 #include "engine/Assets.h"
 #include "home/album/CollectionRoomItemUI.h"
 #include "home/album/RoomViewer.h"
@@ -9,6 +10,18 @@
 namespace nelka {
 
 NELKA_RECORD(CollectionRoomItem, name, defaultSprite)
+
+namespace {
+
+struct AlbumRooms : std::vector<CollectionRoomItem> {
+    void Check() const {
+        for (const CollectionRoomItem& room : *this) {
+            Require(Art::Exists(room.defaultSprite), room.name + ": defaultSprite", "there is no such picture");
+        }
+    }
+};
+
+}  // namespace
 
 void RoomAlbum::OnEnable() {
     if (roomItemList.empty()) MakeCards();
@@ -24,7 +37,7 @@ void RoomAlbum::OnDisable() {
 
 void RoomAlbum::MakeCards() {
     const Weak<RoomViewer> viewer = Instantiate<RoomViewer>(foreground);
-    for (const auto& item : LoadContent<std::vector<CollectionRoomItem>>("album.json")) {
+    for (const auto& item : LoadContent<AlbumRooms>("album.json")) {
         const int index = int(roomItemList.size());
         roomItemList.push_back(&Instantiate<CollectionRoomItemUI>(Self<ScrollList>().Container(), item, index + 1));
         roomItemList.back()->Setup([viewer, index] { viewer->OnClickViewRoom(index); });

@@ -26,6 +26,16 @@ constexpr std::pair<HideObjects, const char*> hudGroups[] = {
     {HideObjects::ButtonPlay, "playButton"},
 };
 
+struct TutorialSteps : std::vector<TutorialData> {
+    void Check() const {
+        Require(size() == TutorialStep::lastDialogue + 1, "the list", "must hold six steps");
+        for (const TutorialData& step : *this) {
+            Require(step.activeTab == MenuPanel::room || step.activeTab == MenuPanel::home, step.name + ": activeTab",
+                    "must be the room or the home screen");
+        }
+    }
+};
+
 StoredCounter& CurrentStep() {
     return GameInitializer::Instance().tutorialToPlay;
 }
@@ -39,7 +49,7 @@ void Report(int index) {
 }  // namespace
 
 MenuTutorial::MenuTutorial(CameraSwipe& cameraSwipe, MenuTab& menuTab)
-    : cameraSwipe(cameraSwipe), tutorialDatas(LoadContent<std::vector<TutorialData>>("menu_tutorial.json")) {
+    : cameraSwipe(cameraSwipe), tutorialDatas(LoadContent<TutorialSteps>("menu_tutorial.json")) {
     menuTab.roomVisited.Add(*this, [this] {
         if (CurrentStep().Get() == TutorialStep::lastDialogue) DoTutorial(TutorialStep::lastDialogue);
     });

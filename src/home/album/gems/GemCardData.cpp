@@ -2,6 +2,7 @@
 
 #include "core/ServiceLocator.h"
 #include "economy/wallet/CurrencyManager.h"
+#include "engine/Art.h"
 #include "engine/Assets.h"
 #include "server/save/PimloSave.h"
 
@@ -9,8 +10,21 @@ namespace nelka {
 
 NELKA_RECORD(GemCardData, cardID, gemName, picture, tone, minLevel, maxLevel, coinValue)
 
+namespace {
+
+struct GemCards : std::vector<GemCardData> {
+    void Check() const {
+        for (const GemCardData& card : *this) {
+            Require(Art::Exists(card.picture), card.cardID + ": picture", "there is no such picture");
+            Require(card.minLevel <= card.maxLevel, card.cardID + ": maxLevel", "must not be below minLevel");
+        }
+    }
+};
+
+}  // namespace
+
 std::vector<GemCardData> GemCardData::LoadAll() {
-    return LoadContent<std::vector<GemCardData>>("gem_cards.json");
+    return LoadContent<GemCards>("gem_cards.json");
 }
 
 CardState GemCardData::StateAt(int levelIndex) const {
