@@ -49,6 +49,8 @@ void ChooseBackends(Process::Kind kind) {
     qputenv("QML_DISABLE_DISK_CACHE", "1");
     // The bindings are one line each: compiling them to machine code costs more than it saves.
     SetDefault("QV4_FORCE_INTERPRETER", "1");
+    // Draws in the same breath as the step, instead of sleeping between the two.
+    SetDefault("QT_QPA_UPDATE_IDLE_TIME", "0");
     // The default media backend crashes where GStreamer's plugins are missing.
     SetDefault("QT_MEDIA_BACKEND", "ffmpeg");
 }

@@ -7,7 +7,11 @@ namespace nelka::bench {
 namespace {
 
 double MemoryAtLevel(drive::Driver& game, int level) {
-    while (SaveAndLoadData::LevelIndex() + 1 < level) game.Run({"level", "play win", "home", "dismiss"});
+    while (SaveAndLoadData::LevelIndex() + 1 < level) {
+        game.Run({"level", "play win", "home", "dismiss"});
+        // Asking empties the driver's own logs, which the game does not have.
+        game.Run({"calls", "events"});
+    }
     Tell(QString::asprintf("level %d: %.1f MiB", level, ResidentMebibytes()));
     return ResidentMebibytes();
 }

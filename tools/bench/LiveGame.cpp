@@ -33,7 +33,7 @@ Json MeasureLiveGame(const Request& request) {
     game.WaitUntil("the menu", [] { return GameInitializer::Instance().aciveScene() == Scenes::MainMnu; });
     game.WaitUntil("its picture", [&, before = framesDrawn] { return framesDrawn > before; });
     figures["menu_ms"] = sinceStart();
-    Tell(QString::asprintf("menu: %.1f MiB as it comes up", ResidentMebibytes()));
+    Tell(QString::asprintf("menu: %.0f ms of processor time, %.1f MiB", ProcessorMilliseconds(), ResidentMebibytes()));
 
     // A player has to get past the day's popups before the menu is at rest, so their memory counts.
     game.Run("dismiss");
