@@ -10,7 +10,7 @@ namespace nelka {
 namespace {
 
 constexpr int livelyMilliseconds = 16;
-constexpr int calmMilliseconds = 33;
+constexpr int calmMilliseconds = 41;
 constexpr int hiddenMilliseconds = 100;
 
 constexpr double livelyAfterMotion = 0.25;

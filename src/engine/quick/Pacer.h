@@ -8,7 +8,7 @@ class QWindow;
 namespace nelka {
 
 /// Steps the loop in real time, as often as the window has use for: at the full rate while the player or the game does
-/// something, at half of it while only ornaments move, and a few times a second while the window is hidden.
+/// something, at that of a film while only ornaments move, and a few times a second while the window is hidden.
 class Pacer : public QObject {
 public:
     explicit Pacer(QWindow& window);
