@@ -77,6 +77,11 @@ void GoHome(Driver& game) {
     game.Run("gohome");
 }
 
+/// The one way in which the server may lock the game.
+bool IsUpdateDemanded(Driver& game) {
+    return game.IsRunning() && ToJsonText(*game.Run("overlays")).contains("Panel_UpdateNotice");
+}
+
 /// False when the line could not be done, which is only to be expected. A fault is not.
 bool Attempt(Driver& game, const QString& line) {
     try {
@@ -154,8 +159,9 @@ std::vector<QString> Replay(const Scenario& scenario, const std::vector<Damage>&
         leftOut += {"player", "set", "clock"};
     }
     PlayLeniently(game, scenario, leftOut, inflict);
-    GoHome(game);
-    if (!isStored && !damages.front().IsContent()) {
+    const bool isReply = !isStored && !damages.front().IsContent();
+    if (!isReply || !IsUpdateDemanded(game)) GoHome(game);
+    if (isReply) {
         // What was kept of a bad reply must not spoil the next start.
         game.Run({"quit", "server heal"});
         GoHome(game);

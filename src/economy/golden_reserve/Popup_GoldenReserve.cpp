@@ -19,6 +19,7 @@ GoldenReserveManager& Reserve() {
 }  // namespace
 
 Popup_GoldenReserve::Popup_GoldenReserve() : bundle(LoadContent<TestedBundle>("golden_reserve.json").Sold()) {
+    Require(!bundle.rewards.empty(), "content/golden_reserve.json: rewards", "must begin with the coins");
     node.Set("lowerLimit", GoldenReserveManager::LowerLimit);
     node.Set("upperLimit", GoldenReserveManager::UpperLimit);
     buyButton.SetText(PriceText(bundle));
