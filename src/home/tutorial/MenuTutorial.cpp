@@ -32,6 +32,7 @@ struct TutorialSteps : std::vector<TutorialData> {
         for (const TutorialData& step : *this) {
             Require(step.activeTab == MenuPanel::room || step.activeTab == MenuPanel::home, step.name + ": activeTab",
                     "must be the room or the home screen");
+            Require(step.indexPoint == 0, step.name + ": indexPoint", "must be 0, the first object of the room");
         }
     }
 };
