@@ -158,6 +158,8 @@ private:
 
     /// Whatever has happened, a patient player with a working connection must get back to the play button.
     void ComeHome() {
+        // The tutorial's level cannot be left, only won.
+        if (!FindNode("quitButton")) WinTheLevel();
         for (const char* line : {"server up", "server heal", "purchase ok", "ad close", "gohome"}) Do(line);
     }
 
