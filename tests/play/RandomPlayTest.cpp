@@ -10,7 +10,9 @@ class RandomPlayer {
 public:
     explicit RandomPlayer(int seed) : loop(seed) {
         const LevelSO level = LevelInfo::BuiltIn(seed % LevelInfo::Count());
-        BoardBuilder::GenerateTiles(board, level.LastStage());
+        // Every other round plays the opening stage of the levels that have two.
+        const bool opening = level.HasSecondStage() && seed / LevelInfo::Count() % 2 == 1;
+        BoardBuilder::GenerateTiles(board, opening ? level.stageOne : level.LastStage());
         BoardBuilder::Deal(board, 20, Dice().Range(2, 8), Dice().Range(0, 4));
         tileCount = int(board.tileManager.tiles.size());
         board.animations.boardLanded.Add(board, [this] { BringBoosters(); });
