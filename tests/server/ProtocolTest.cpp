@@ -261,6 +261,16 @@ TEST_P(ProtocolTest, ARunOutlastsItsTokensAndItsRefreshToken) {
     EXPECT_EQ(tokens.size(), 4u);
     EXPECT_EQ(ann.GetSession()->userId, userId);
     EXPECT_TRUE(ann.IsConnected());
+
+    // Down for longer than the refresh token lasts: the reconnect must log in anew, into the same account.
+    StopServer();
+    ASSERT_TRUE(RunUntil([&] { return !ann.IsConnected(); }));
+    Pass(3.1);
+    ResumeServer();
+    ann.StartInitialization();
+    ASSERT_TRUE(RunUntil([&] { return ann.IsConnected(); }));
+    EXPECT_EQ(ann.UserID(), userId);
+    EXPECT_TRUE(Await<QDateTime>([&](auto reply) { ann.GetTime(reply); })->Succeeded());
 }
 
 }  // namespace
