@@ -1,3 +1,5 @@
+#include <QElapsedTimer>
+
 #include "core/startup/GameInitializer.h"
 #include "core/startup/Panel_UpdateNotice.h"
 #include "core/startup/VersionData.h"
@@ -130,6 +132,14 @@ TEST_F(StartUpTest, GooglePlaySellsOnlyInIran) {
     EXPECT_TRUE(sells());
     settings.inIran = false;
     EXPECT_FALSE(sells());
+}
+
+TEST_F(StartUpTest, UndrawnFramesRunAtOverAHundredTimesRealTime) {
+    StartToMenu();
+    QElapsedTimer wallClock;
+    wallClock.start();
+    loop.Run(600);
+    EXPECT_LT(wallClock.elapsed(), 600'000 / 100) << "milliseconds for ten minutes at the menu";
 }
 
 TEST_F(StartUpTest, ABadRootConfigurationNamesFileFieldAndReason) {

@@ -7,6 +7,7 @@
 
 #include "app/EmbeddedTransport.h"
 #include "core/EventBroker.h"
+#include "engine/Log.h"
 #include "engine/Time.h"
 #include "local_server/LocalServer.h"
 #include "server/NakamaManager.h"
@@ -159,6 +160,30 @@ TEST_P(ProtocolTest, ProgressIsPrivate) {
     EXPECT_EQ(answer, "{}");
 }
 
+TEST_P(ProtocolTest, NoKeyTokenOrPrivateObjectReachesALog) {
+    StartServer(2, 3);
+    const QString phoneNumber = "09121234567";
+    Connect("eve", {._localKey = "a-wrong-key"});
+    NakamaManager& ann = Connect("ann");
+    const Session first = ann.GetSession().value();
+    const auto phoneKey = Collections::cash_reward_tournament::phone_number;
+    const Json phone{{"phoneNumber", phoneNumber}};
+    ASSERT_TRUE(Succeeds([&](auto reply) { ann.WritePrivateStorageObject(phoneKey, ToJsonText(phone), reply); }));
+    Pass(2.1);
+    EXPECT_EQ(Get<Json>([&](auto reply) { ann.GetStorageObjects(phoneKey, reply, fresh); }), phone);
+    StopServer();
+    EXPECT_FALSE(Await<Json>([&](auto reply) { ann.GetStorageObjects(phoneKey, reply, fresh); })->Succeeded());
+
+    QString logs = Log::RecentLines().join('\n');
+    if (IsOverNetwork()) logs += process.readAllStandardError() + process.readAllStandardOutput();
+    const Session renewed = ann.GetSession().value();
+    ASSERT_NE(renewed.token, first.token);
+    const QString secrets[] = {
+        "quietlamps",  "a-wrong-key",        first.token, first.refreshToken,
+        renewed.token, renewed.refreshToken, phoneNumber, (QByteArray("quietlamps") + ':').toBase64()};
+    for (const QString& secret : secrets) EXPECT_FALSE(logs.contains(secret)) << secret.toStdString();
+}
+
 TEST_P(ProtocolTest, AccountsAndRankings) {
     StartServer();
     NakamaManager& ann = Connect("ann");
@@ -261,6 +286,16 @@ TEST_P(ProtocolTest, ARunOutlastsItsTokensAndItsRefreshToken) {
     EXPECT_EQ(tokens.size(), 4u);
     EXPECT_EQ(ann.GetSession()->userId, userId);
     EXPECT_TRUE(ann.IsConnected());
+
+    // Down for longer than the refresh token lasts: the reconnect must log in anew, into the same account.
+    StopServer();
+    ASSERT_TRUE(RunUntil([&] { return !ann.IsConnected(); }));
+    Pass(3.1);
+    ResumeServer();
+    ann.StartInitialization();
+    ASSERT_TRUE(RunUntil([&] { return ann.IsConnected(); }));
+    EXPECT_EQ(ann.UserID(), userId);
+    EXPECT_TRUE(Await<QDateTime>([&](auto reply) { ann.GetTime(reply); })->Succeeded());
 }
 
 }  // namespace
