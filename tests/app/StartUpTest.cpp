@@ -49,6 +49,24 @@ TEST(VersionDataTest, AListedVersionIsJudgedByItsEntryAndAnyOtherByItsAge) {
     for (const auto& [code, need] : cases) EXPECT_EQ(versions.NeedOf(code), need) << code;
 }
 
+TEST_F(StartUpTest, RegistersEveryServiceInItsPlace) {
+    // A service may look up those before it while it is being made, so the order is part of each one's contract.
+    const QStringList order =
+        QString(
+            "PimloSave NakamaManager AssetLoader AudioManager CurrencyManager ServerConnection ProfileManager "
+            "TimeManager OffersEventManager StatManager BIManager AndroidVersionManager NotificationManager "
+            "GoldenReserveManager LuckyBonusManager ChestManager WinStreakManager DailyPazzleManager "
+            "TavoPassManager KoiFishManager AdManager MultiplyingRewardManager PromotionManager ChallengeManager "
+            "EnergyManager RewardManager UpdateRewardManager WelcomeBackManager ServiceManager "
+            "LeaderBoardManager PurchaseManager ReferralManager PlayerSegmentManager PowerupManager "
+            "BubbleManager DoubleCoinAdManager TournamentManager GiftManager ClanManager")
+            .split(' ');
+    Start();
+    QStringList registered = ServiceLocator::Names();
+    for (QString& name : registered) name.remove("nelka::");
+    EXPECT_EQ(registered, order);
+}
+
 TEST_F(StartUpTest, OnlyTheFirstRunSetsUpANewPlayer) {
     StartToMenu();
     EXPECT_THAT(static_cast<SilentOutput*>(AudioOutput::Instance())->played, Contains("TAVO_DESIGN_MUSIC"));
@@ -133,9 +151,32 @@ TEST_F(StartUpTest, GooglePlaySellsOnlyInIran) {
 }
 
 TEST_F(StartUpTest, ABadRootConfigurationNamesFileFieldAndReason) {
-    WriteFile(folder.filePath("content/game.json"), Assets::Read("content/game.json").replace("coinAdReward", "typo"));
+    struct Damage {
+        const char* file;
+        const char* original;
+        const char* damaged;
+        const char* message;
+    };
+    const Damage damages[] = {
+        {"game.json", "coinAdReward", "typo", "coinAdReward: must be above 0"},
+        {"game.json", R"("sandbox": false)", R"("sandbox": "no")", "sandbox: expected true or false"},
+        {"game.json", R"("lastRoomIndex": 11)", R"("lastRoomIndex": 51)",
+         "lastRoomIndex: must be below 51, the number of room keys"},
+        {"game.json", R"("lastLevelIndex": 299)", R"("lastLevelIndex": 300)",
+         "lastLevelIndex: must be below 300, the number of files in content/levels"},
+        {"sounds.json", R"({"name": "TAP"})", R"({"name": "TAP", "volume": 2})",
+         "TAP: volume must lie between 0 and 1"},
+        {"sounds.json", R"("GENERATE")", R"("GENERATOR")", "GENERATOR: has no file art/sounds/GENERATOR.wav"},
+    };
     Assets::SetOverrideFolder(folder.path());
-    EXPECT_THAT([this] { Start(); }, ThrowsMessage<Failure>(StrEq("content/game.json: coinAdReward: must be above 0")));
+    for (const auto& [file, original, damaged, message] : damages) {
+        const QString path = QString("content/") + file;
+        const QByteArray text = Assets::Read(path);
+        ASSERT_TRUE(text.contains(original)) << original;
+        WriteFile(folder.filePath(path), QByteArray(text).replace(original, damaged));
+        EXPECT_THAT([this] { Start(); }, ThrowsMessage<Failure>(StrEq((path + ": " + message).toStdString())));
+        QFile::remove(folder.filePath(path));
+    }
     Assets::SetOverrideFolder({});
 }
 

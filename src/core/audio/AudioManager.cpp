@@ -28,6 +28,7 @@ AudioManager::AudioManager() {
     for (const Sound& sound : LoadContent<std::vector<Sound>>("sounds.json")) {
         const QString entry = "content/sounds.json: " + sound.name;
         Require(Assets::Exists(ClipPath(sound)), entry, "has no file " + ClipPath(sound));
+        Require(sound.volume >= 0 && sound.volume <= 1, entry, "volume must lie between 0 and 1");
         Require(soundDictionary.emplace(sound.name, sound).second, entry, "is listed twice");
         if (!sound.music) AudioOutput::Instance()->Prepare(Clip(sound));
     }

@@ -12,11 +12,10 @@
 namespace nelka {
 namespace {
 
-constexpr int roomKeyCount = 51;
 constexpr int mostPolls = 50'000;
 
 bool IsRoomIndex(int index) {
-    return index >= 0 && index < roomKeyCount;
+    return index >= 0 && index < AssetLoader::roomKeyCount;
 }
 
 QString BuiltInPath(const QString& roomKey) {
