@@ -87,6 +87,16 @@ TEST_F(StartUpTest, OnlyTheFirstRunSetsUpANewPlayer) {
                 ElementsAre(Game().gameData.clientVersionCode));
 }
 
+TEST_F(StartUpTest, TheSpecialOfferIsDueFromTheSixteenthLevel) {
+    StartToMenu();
+    for (const int levelIndex : {14, 15}) {
+        DeviceStore::Save("LEVEL_PROGRESS", levelIndex);
+        loop.Step();
+        StartToMenu();
+        EXPECT_EQ(Game().showSpecialOffer, levelIndex == 15) << levelIndex;
+    }
+}
+
 TEST_F(StartUpTest, ASilentServerDelaysTheMenuOnlyByItsTimeOuts) {
     server.SetDown(true);
     StartToMenu();
