@@ -177,6 +177,9 @@ TEST_F(StartUpTest, ABadRootConfigurationNamesFileFieldAndReason) {
         {"sounds.json", R"({"name": "TAP"})", R"({"name": "TAP", "volume": 2})",
          "TAP: volume must lie between 0 and 1"},
         {"sounds.json", R"("GENERATE")", R"("GENERATOR")", "GENERATOR: has no file art/sounds/GENERATOR.wav"},
+        {"sounds.json", R"({"name": "POP"},)", "", "POP: is not listed, though the game plays it"},
+        {"sounds.json", R"("TAVO_GAMEPLAY", "loop": true)", R"("TAVO_GAMEPLAY", "loop": false)",
+         "TAVO_GAMEPLAY: must be music that loops"},
     };
     Assets::SetOverrideFolder(folder.path());
     for (const auto& [file, original, damaged, message] : damages) {
