@@ -87,6 +87,20 @@ TEST_F(StartUpTest, OnlyTheFirstRunSetsUpANewPlayer) {
                 ElementsAre(Game().gameData.clientVersionCode));
 }
 
+TEST_F(StartUpTest, TheFirstRunsValuesArriveInOneFrameAndSoSurviveAKillTogether) {
+    Start();
+    while (!DeviceStore::KeyExists("FIRST_START_GAME")) loop.Step();
+    for (const char* key : {"LEVEL_PROGRESS", "LEVEL_CHEST_POINT_TO_WIN", "MusicOff", "ROOM-COMPLETED", "MAGNET_NUMBER",
+                            "_tutorialToPlay"}) {
+        EXPECT_TRUE(DeviceStore::KeyExists(key)) << key;
+    }
+    loop.Step();
+    reported.clear();
+    StartToMenu();
+    EXPECT_FALSE(reported.contains("first_open"));
+    EXPECT_EQ(PimloSave::Load<int>("MAGNET_NUMBER"), 1);
+}
+
 TEST_F(StartUpTest, TheSpecialOfferIsDueFromTheSixteenthLevel) {
     StartToMenu();
     for (const int levelIndex : {14, 15}) {
