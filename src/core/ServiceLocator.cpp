@@ -52,6 +52,12 @@ void ServiceLocator::Remove(const std::type_info& type) {
     services.erase(entry);
 }
 
+QStringList ServiceLocator::Names() {
+    QStringList names;
+    for (const Entry& entry : services) names << NameOf(*entry.type);
+    return names;
+}
+
 void ServiceLocator::Reset() {
     std::vector<Weak<IService>> registered;
     for (const Entry& entry : services) registered.emplace_back(*entry.service);

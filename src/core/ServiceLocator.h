@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <memory>
 #include <typeinfo>
 
@@ -44,6 +45,9 @@ public:
 
     /// Tells every service, then destroys them from the last registered to the first. No service may be on the stack.
     static void Reset();
+
+    /// The types of the services, as "nelka::PimloSave", in the order in which they were registered.
+    static QStringList Names();
 
 private:
     static IService& Add(const std::type_info& type, std::unique_ptr<IService> service);

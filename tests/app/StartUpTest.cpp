@@ -51,6 +51,24 @@ TEST(VersionDataTest, AListedVersionIsJudgedByItsEntryAndAnyOtherByItsAge) {
     for (const auto& [code, need] : cases) EXPECT_EQ(versions.NeedOf(code), need) << code;
 }
 
+TEST_F(StartUpTest, RegistersEveryServiceInItsPlace) {
+    // A service may look up those before it while it is being made, so the order is part of each one's contract.
+    const QStringList order =
+        QString(
+            "PimloSave NakamaManager AssetLoader AudioManager CurrencyManager ServerConnection ProfileManager "
+            "TimeManager OffersEventManager StatManager BIManager AndroidVersionManager NotificationManager "
+            "GoldenReserveManager LuckyBonusManager ChestManager WinStreakManager DailyPazzleManager "
+            "TavoPassManager KoiFishManager AdManager MultiplyingRewardManager PromotionManager ChallengeManager "
+            "EnergyManager RewardManager UpdateRewardManager WelcomeBackManager ServiceManager "
+            "LeaderBoardManager PurchaseManager ReferralManager PlayerSegmentManager PowerupManager "
+            "BubbleManager DoubleCoinAdManager TournamentManager GiftManager ClanManager")
+            .split(' ');
+    Start();
+    QStringList registered = ServiceLocator::Names();
+    for (QString& name : registered) name.remove("nelka::");
+    EXPECT_EQ(registered, order);
+}
+
 TEST_F(StartUpTest, OnlyTheFirstRunSetsUpANewPlayer) {
     StartToMenu();
     EXPECT_THAT(static_cast<SilentOutput*>(AudioOutput::Instance())->played, Contains("TAVO_DESIGN_MUSIC"));
@@ -69,6 +87,30 @@ TEST_F(StartUpTest, OnlyTheFirstRunSetsUpANewPlayer) {
     EXPECT_FALSE(reported.contains("first_open"));
     EXPECT_THAT(DeviceStore::Load<std::vector<int>>("PLAYER-CLIENT-VERSION-CODES"),
                 ElementsAre(Game().gameData.clientVersionCode));
+}
+
+TEST_F(StartUpTest, TheFirstRunsValuesArriveInOneFrameAndSoSurviveAKillTogether) {
+    Start();
+    while (!DeviceStore::KeyExists("FIRST_START_GAME")) loop.Step();
+    for (const char* key : {"LEVEL_PROGRESS", "LEVEL_CHEST_POINT_TO_WIN", "MusicOff", "ROOM-COMPLETED", "MAGNET_NUMBER",
+                            "_tutorialToPlay"}) {
+        EXPECT_TRUE(DeviceStore::KeyExists(key)) << key;
+    }
+    loop.Step();
+    reported.clear();
+    StartToMenu();
+    EXPECT_FALSE(reported.contains("first_open"));
+    EXPECT_EQ(PimloSave::Load<int>("MAGNET_NUMBER"), 1);
+}
+
+TEST_F(StartUpTest, TheSpecialOfferIsDueFromTheSixteenthLevel) {
+    StartToMenu();
+    for (const int levelIndex : {14, 15}) {
+        DeviceStore::Save("LEVEL_PROGRESS", levelIndex);
+        loop.Step();
+        StartToMenu();
+        EXPECT_EQ(Game().showSpecialOffer, levelIndex == 15) << levelIndex;
+    }
 }
 
 TEST_F(StartUpTest, ASilentServerDelaysTheMenuOnlyByItsTimeOuts) {
@@ -143,9 +185,35 @@ TEST_F(StartUpTest, UndrawnFramesRunAtOverAHundredTimesRealTime) {
 }
 
 TEST_F(StartUpTest, ABadRootConfigurationNamesFileFieldAndReason) {
-    WriteFile(folder.filePath("content/game.json"), Assets::Read("content/game.json").replace("coinAdReward", "typo"));
+    struct Damage {
+        const char* file;
+        const char* original;
+        const char* damaged;
+        const char* message;
+    };
+    const Damage damages[] = {
+        {"game.json", "coinAdReward", "typo", "coinAdReward: must be above 0"},
+        {"game.json", R"("sandbox": false)", R"("sandbox": "no")", "sandbox: expected true or false"},
+        {"game.json", R"("lastRoomIndex": 11)", R"("lastRoomIndex": 51)",
+         "lastRoomIndex: must be below 51, the number of room keys"},
+        {"game.json", R"("lastLevelIndex": 299)", R"("lastLevelIndex": 300)",
+         "lastLevelIndex: must be below 300, the number of files in content/levels"},
+        {"sounds.json", R"({"name": "TAP"})", R"({"name": "TAP", "volume": 2})",
+         "TAP: volume must lie between 0 and 1"},
+        {"sounds.json", R"("GENERATE")", R"("GENERATOR")", "GENERATOR: has no file art/sounds/GENERATOR.wav"},
+        {"sounds.json", R"({"name": "POP"},)", "", "POP: is not listed, though the game plays it"},
+        {"sounds.json", R"("TAVO_GAMEPLAY", "loop": true)", R"("TAVO_GAMEPLAY", "loop": false)",
+         "TAVO_GAMEPLAY: must be music that loops"},
+    };
     Assets::SetOverrideFolder(folder.path());
-    EXPECT_THAT([this] { Start(); }, ThrowsMessage<Failure>(StrEq("content/game.json: coinAdReward: must be above 0")));
+    for (const auto& [file, original, damaged, message] : damages) {
+        const QString path = QString("content/") + file;
+        const QByteArray text = Assets::Read(path);
+        ASSERT_TRUE(text.contains(original)) << original;
+        WriteFile(folder.filePath(path), QByteArray(text).replace(original, damaged));
+        EXPECT_THAT([this] { Start(); }, ThrowsMessage<Failure>(StrEq((path + ": " + message).toStdString())));
+        QFile::remove(folder.filePath(path));
+    }
     Assets::SetOverrideFolder({});
 }
 

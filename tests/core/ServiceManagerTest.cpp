@@ -1,6 +1,8 @@
 #include "core/switches/ServiceManager.h"
 
+#include "platform/analytics/AnalyticsLog.h"
 #include "platform/store/DeviceStore.h"
+#include "services/analytics/BIManager.h"
 #include "support/AppTest.h"
 
 namespace nelka {
@@ -48,6 +50,12 @@ TEST_F(ServiceManagerTest, TheTestGroupHoldsOverTheSwitchesUnlessItIsMalformed) 
     joinGroup(R"({"Challenge":-1})");
     EXPECT_EQ(audience(Challenge), std::pair(true, true));
     EXPECT_EQ(audience(KoiFish), std::pair(true, false));
+
+    Json fields;
+    const Owner ear;
+    AnalyticsLog::written.Add(ear, [&fields](const AnalyticsEvent& event) { fields = event.fields; });
+    ServiceLocator::Find<BIManager>().GameAnalyticsDesign("X");
+    EXPECT_EQ(fields.value("dimension02", ""), "Challenge_On") << "the dimension tells which group decided";
 }
 
 }  // namespace

@@ -22,15 +22,37 @@ QString Clip(const Sound& sound) {
     return Assets::FileName(ClipPath(sound));
 }
 
+/// Those that the game plays by name. The table may hold more.
+const QStringList playedSounds =
+    QString(
+        "TAP TAVO_GAMEPLAY TAVO_DESIGN_MUSIC TAVO_GAMEPLAY_MINIGAME GENERATE POP EXTRA-SLOT-INTRO EXTRA-SLOT-USE "
+        "WIN_PANEL LOSE_PANEL MAGNET-START MAGNET-END SHUFFLE PLANE-ACTIVATION SPRING-ACTIVATION BUBBLE-APPEAR-IN-GAME "
+        "PLANE-PLACEMENT PLANE-EXPLODE SPRING-PLACEMENT BUBBLE-EXPLODE-IN-GAME LEVEL-STREAK-BUBBLE-BURST "
+        "LEVEL-STREAK-RESET-PROGRESS LOSE-WARNING-POPUP LOSE-REWARD-POPUP LOSE-STREAP-APPEAR LOSE-STREAP-DISAPPEAR "
+        "COIN_REWARD GEM_REWARD OPEN_CHEST")
+        .split(' ');
+
+void CheckTable(const std::map<QString, Sound>& table) {
+    for (const QString& name : playedSounds) {
+        Require(table.contains(name), "content/sounds.json: " + name, "is not listed, though the game plays it");
+    }
+    for (const QString& name : {levelMusic, menuMusic}) {
+        Require(table.at(name).music && table.at(name).loop, "content/sounds.json: " + name,
+                "must be music that loops");
+    }
+}
+
 }  // namespace
 
 AudioManager::AudioManager() {
     for (const Sound& sound : LoadContent<std::vector<Sound>>("sounds.json")) {
         const QString entry = "content/sounds.json: " + sound.name;
         Require(Assets::Exists(ClipPath(sound)), entry, "has no file " + ClipPath(sound));
+        Require(sound.volume >= 0 && sound.volume <= 1, entry, "volume must lie between 0 and 1");
         Require(soundDictionary.emplace(sound.name, sound).second, entry, "is listed twice");
         if (!sound.music) AudioOutput::Instance()->Prepare(Clip(sound));
     }
+    CheckTable(soundDictionary);
 }
 
 AudioManager::~AudioManager() {

@@ -12,11 +12,10 @@
 namespace nelka {
 namespace {
 
-constexpr int roomKeyCount = 51;
 constexpr int mostPolls = 50'000;
 
 bool IsRoomIndex(int index) {
-    return index >= 0 && index < roomKeyCount;
+    return index >= 0 && index < AssetLoader::roomKeyCount;
 }
 
 QString BuiltInPath(const QString& roomKey) {
@@ -91,10 +90,10 @@ Task AssetLoader::DownloadAsync_Room(int roomIndex, Action OnSucced, Action OnFa
     }
     if (IsRoomAssetCached(roomIndex)) co_return Call(OnSucced);
 
-    // A game that started offline has no catalogue yet, or an old one.
-    bool isAnswered = false;
-    UpdateCatalogue(Guard([&isAnswered] { isAnswered = true; }));
-    co_await Until([&] { return isAnswered; });
+    // A game that started offline has no catalogue yet, or an old one. The answer may outlive this task.
+    const auto isAnswered = std::make_shared<bool>(false);
+    UpdateCatalogue([isAnswered] { *isAnswered = true; });
+    co_await Until([&] { return *isAnswered; });
     if (!delivery.Lists(RoomKey(roomIndex))) co_return Call(OnFailed);
     co_await DownloadAssetAsync(RoomKey(roomIndex), {}, OnSucced, OnFailed);
 }

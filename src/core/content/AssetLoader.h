@@ -18,6 +18,9 @@ class AssetLoader : public IService {
 public:
     using Action = std::function<void()>;
 
+    /// The rooms that have a key, from 0.
+    static constexpr int roomKeyCount = 51;
+
     AssetLoader();
 
     /// "P_Room_01" to "P_Room_51"; any other index is a Failure.

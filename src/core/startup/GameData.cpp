@@ -1,7 +1,9 @@
 #include "core/startup/GameData.h"
 
+#include "core/content/AssetLoader.h"
 #include "engine/Assets.h"
 #include "engine/Persian.h"
+#include "play/level/LevelInfo.h"
 
 namespace nelka {
 
@@ -20,6 +22,10 @@ GameData GameData::Load() {
 void GameData::Check() const {
     Require(EnumFromName<Market>(EnumName(market)).has_value(), "market", "is no known market");
     Require(!nakamaConfigData.host().isEmpty(), "nakamaConfigData", "names no host");
+    Require(lastRoomIndex < AssetLoader::roomKeyCount, "lastRoomIndex",
+            QString("must be below %1, the number of room keys").arg(AssetLoader::roomKeyCount));
+    Require(lastLevelIndex < LevelInfo::Count(), "lastLevelIndex",
+            QString("must be below %1, the number of files in content/levels").arg(LevelInfo::Count()));
     VisitFields(*this, []<class Field>(const char* name, const Field& field) {
         if constexpr (std::same_as<Field, QString>) Require(!field.isEmpty(), name, "must not be empty");
         if constexpr (std::same_as<Field, int>) {
