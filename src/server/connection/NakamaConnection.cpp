@@ -102,9 +102,12 @@ void NakamaConnection::CheckInitialization(Reply<> reply) {
     attemptStartedAt ? waitingAtGate.push_back(std::move(reply)) : PassGate(reply);
 }
 
-void NakamaConnection::PassGate(const Reply<>& reply) const {
-    if (GetSession()) return reply.Succeed();
-    Log::Warning("Session is not created");
+void NakamaConnection::PassGate(const Reply<>& reply) {
+    if (GetSession()) {
+        warnedOfNoSession = false;
+        return reply.Succeed();
+    }
+    if (!std::exchange(warnedOfNoSession, true)) Log::Warning("Session is not created");
     reply.Fail();
 }
 

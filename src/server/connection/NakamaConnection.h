@@ -51,7 +51,7 @@ private:
     void CompleteAttempt();
     void FailAttempt(ConnectCompleteStatus status, const QString& reason);
     void OpenGate();
-    void PassGate(const Reply<>& reply) const;
+    void PassGate(const Reply<>& reply);
     void SetConnected(bool connected);
 
     const bool hasAddress;
@@ -62,6 +62,8 @@ private:
     std::vector<Reply<>> waitingAtGate;
     bool isConnected = false;
     bool isNewAccount = false;
+    // Services retry while the server is away; one warning tells as much as a hundred.
+    bool warnedOfNoSession = false;
 };
 
 }  // namespace nelka
