@@ -111,10 +111,14 @@ TEST_F(Offers, AChainKeepsItsMarkersForOneWindow) {
     EXPECT_EQ(chain.ClaimedCount(), 0);
 }
 
-TEST_F(Offers, TheRemoteOfferNeedsItsSwitchItsWindowAndPurchasesLeft) {
+TEST_F(Offers, TheRemoteOfferNeedsItsSwitchItsWindowARewardAndPurchasesLeft) {
     const OffersEventData window = Window(Kind::Popup_Fly);
-    const RemoteOfferData open{
-        .enabled = true, .startDate = window.startDate, .endDate = window.endDate, .purchaseLimit = 2, .offerID = "A"};
+    const RemoteOfferData open{.enabled = true,
+                               .rewards = {{BundleRewardType::Coin, 500}},
+                               .startDate = window.startDate,
+                               .endDate = window.endDate,
+                               .purchaseLimit = 2,
+                               .offerID = "A"};
     const auto isOnSaleWith = [&](auto RemoteOfferData::*field, auto value) {
         RemoteOfferData offer = open;
         offer.*field = value;
@@ -122,6 +126,8 @@ TEST_F(Offers, TheRemoteOfferNeedsItsSwitchItsWindowAndPurchasesLeft) {
     };
     EXPECT_FALSE(isOnSaleWith(&RemoteOfferData::enabled, false));
     EXPECT_FALSE(isOnSaleWith(&RemoteOfferData::purchaseLimit, 0));
+    EXPECT_FALSE(isOnSaleWith(&RemoteOfferData::rewards, RewardList{})) << "it would sell nothing";
+    EXPECT_FALSE(isOnSaleWith(&RemoteOfferData::rewards, RewardList{{BundleRewardType(77), 1}}));
     EXPECT_FALSE(isOnSaleWith(&RemoteOfferData::endDate, SerializableTime{2099, 1, 1, 25}));
     open.CountPurchase();
     EXPECT_TRUE(open.IsOnSale());
