@@ -2,10 +2,12 @@
 
 #include <set>
 
+#include "core/time/CountDown.h"
 #include "economy/offers/OfferChain.h"
 #include "economy/offers/OffersEventManager.h"
 #include "engine/Art.h"
 #include "engine/Assets.h"
+#include "engine/Persian.h"
 #include "engine/Time.h"
 #include "support/EconomyTest.h"
 
@@ -111,10 +113,14 @@ TEST_F(Offers, AChainKeepsItsMarkersForOneWindow) {
     EXPECT_EQ(chain.ClaimedCount(), 0);
 }
 
-TEST_F(Offers, TheRemoteOfferNeedsItsSwitchItsWindowAndPurchasesLeft) {
+TEST_F(Offers, TheRemoteOfferNeedsItsSwitchItsWindowARewardAndPurchasesLeft) {
     const OffersEventData window = Window(Kind::Popup_Fly);
-    const RemoteOfferData open{
-        .enabled = true, .startDate = window.startDate, .endDate = window.endDate, .purchaseLimit = 2, .offerID = "A"};
+    const RemoteOfferData open{.enabled = true,
+                               .rewards = {{BundleRewardType::Coin, 500}},
+                               .startDate = window.startDate,
+                               .endDate = window.endDate,
+                               .purchaseLimit = 2,
+                               .offerID = "A"};
     const auto isOnSaleWith = [&](auto RemoteOfferData::*field, auto value) {
         RemoteOfferData offer = open;
         offer.*field = value;
@@ -122,6 +128,8 @@ TEST_F(Offers, TheRemoteOfferNeedsItsSwitchItsWindowAndPurchasesLeft) {
     };
     EXPECT_FALSE(isOnSaleWith(&RemoteOfferData::enabled, false));
     EXPECT_FALSE(isOnSaleWith(&RemoteOfferData::purchaseLimit, 0));
+    EXPECT_FALSE(isOnSaleWith(&RemoteOfferData::rewards, RewardList{})) << "it would sell nothing";
+    EXPECT_FALSE(isOnSaleWith(&RemoteOfferData::rewards, RewardList{{BundleRewardType(77), 1}}));
     EXPECT_FALSE(isOnSaleWith(&RemoteOfferData::endDate, SerializableTime{2099, 1, 1, 25}));
     open.CountPurchase();
     EXPECT_TRUE(open.IsOnSale());
@@ -136,6 +144,19 @@ TEST_F(Offers, AFailedReadOfTheRemoteOfferIsRepeatedAtDoublingWaits) {
     ActiveAtStart();
     loop.Run(10);
     EXPECT_EQ(TakeRequests(read).size(), 4u) << "at 0, 1, 3 and 7 seconds";
+}
+
+// Seconds first. The special offer has no days field; it shows all the hours left rather than those of the last day,
+// which would read as if the offer were nearly over.
+TEST(OfferCountdown, ReadsSecondsFirstAndTheSpecialOfferCountsAllItsHours) {
+    constexpr qint64 left = ((24 + 2) * 60 + 3) * 60 + 4;
+    const std::tuple<CountdownFormat, qint64, const char*> cases[] = {
+        {FullCountdownText, left, "04:03:02:01"},
+        {FullCountdownText, 120LL * 86400, "00:00:00:120"},
+        {HoursCountdownText, left, "04:03:26"},
+        {HoursCountdownText, 24 * 3600, "00:00:24"},
+    };
+    for (const auto& [format, seconds, text] : cases) EXPECT_EQ(format(seconds), Extention::ToFixFarsi(text)) << text;
 }
 
 TEST(OfferContent, BothSchedulesReachYearsAheadAndEveryWindowCountsByItself) {

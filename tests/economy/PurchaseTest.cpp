@@ -1,6 +1,8 @@
+#include "core/MonoBehavourHelper.h"
 #include "economy/purchase/PurchaseManager.h"
 #include "economy/wallet/CurrencyManager.h"
 #include "platform/purchases/TestBilling.h"
+#include "server/save/PimloSave.h"
 #include "support/EconomyTest.h"
 
 namespace nelka {
@@ -43,7 +45,22 @@ TEST_F(Purchases, AllOfAPurchaseIsOnDiskBeforeItIsReported) {
 
     EXPECT_FALSE(DeviceStore::KeyExists("REPORTED"));
     EXPECT_EQ(Coins(), 500);
-    for (const char* key : {"PASS", "STARTER", "HAS_PURCHASED"}) EXPECT_TRUE(DeviceStore::KeyExists(key)) << key;
+    // The player's segment forgets its lost streak in the same commit as the grant.
+    for (const char* key : {"PASS", "STARTER", "HAS_PURCHASED", "DIFFICULTY-CONTROL-LAST-PURCHASE-TIME-V3"})
+        EXPECT_TRUE(DeviceStore::KeyExists(key)) << key;
+    EXPECT_EQ(Reported("business").size(), 1);
+}
+
+TEST_F(Purchases, APurchaseIsUploadedAndCountedOnce) {
+    const MonoBehavourHelper host;
+    Find<PimloSave>().GetPlayerProgress();  // as every start does, which uploads once
+    Settle();
+    TakeCalls();
+    Buy({starter, "Panel_Shop", BundleType::Shop});
+    loop.Run(1);
+    EXPECT_THAT(answers, ElementsAre(None));
+    EXPECT_EQ(TakeCalls().count("write:save_progress/player_progress"), 1);
+    EXPECT_TRUE(host.AddPurchase) << "for the tournament's purchase quest";
     EXPECT_EQ(Reported("business").size(), 1);
 }
 

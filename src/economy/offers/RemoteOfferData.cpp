@@ -6,7 +6,8 @@
 namespace nelka {
 
 bool RemoteOfferData::IsOnSale() const {
-    return enabled && IsInWindow(DeviceClock::Now(), startDate, endDate) && PurchasesLeft() > 0;
+    return enabled && GrantsAnything(rewards) && IsInWindow(DeviceClock::Now(), startDate, endDate) &&
+           PurchasesLeft() > 0;
 }
 
 int RemoteOfferData::PurchasesLeft() const {

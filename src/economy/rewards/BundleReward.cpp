@@ -1,5 +1,7 @@
 #include "economy/rewards/BundleReward.h"
 
+#include <algorithm>
+
 #include "engine/Persian.h"
 
 namespace nelka {
@@ -30,6 +32,11 @@ constexpr std::pair<PreBoosterType, BundleRewardType> boosterRewards[] = {
 
 bool IsKnownReward(BundleRewardType type) {
     return type > None && type <= ExtraSlot;
+}
+
+bool GrantsAnything(const RewardList& rewards) {
+    return std::ranges::any_of(
+        rewards, [](const BundleReward& reward) { return IsKnownReward(reward.type) && reward.amount > 0; });
 }
 
 bool IsTimedReward(BundleRewardType type) {

@@ -43,6 +43,8 @@ using RewardList = std::vector<BundleReward>;
 /// False for None, and for a number that a newer server has sent.
 bool IsKnownReward(BundleRewardType type);
 bool IsTimedReward(BundleRewardType type);
+/// False when none of the rewards is one that this game can give: such a bundle must not be sold.
+bool GrantsAnything(const RewardList& rewards);
 
 // The enumerations are ordered differently, so they are never cast. Each of these gives None where nothing matches.
 

@@ -53,6 +53,8 @@ void Panel_Shop::OnlineShopResult(const BundleDatas& catalogue) {
     loading.SetActive(false);
     if (!GameInitializer::Instance().hasPurchase) return Child<Node>("comingSoonPanel").SetActive(true);
     bundles = catalogue.bundles;
+    // A newer server may sell what this game cannot give; the player would pay for an empty card.
+    std::erase_if(bundles, [](const BundleData& bundle) { return !GrantsAnything(bundle.rewards); });
     std::ranges::stable_sort(bundles, {}, &BundleData::firstOrder);
     saleTimer.SetEnd(catalogue.saleEndDate);
     BuildCards();
