@@ -132,6 +132,25 @@ TEST_F(BoardTest, TheStashParksLandedTilesOnlyAndStacksThem) {
     EXPECT_EQ(board.Bar(), "BA");
 }
 
+TEST_F(BoardTest, AllTilesAreTakenWhileTheLastStillFlyOrAreWithTheMagnetButNotWhileTheStashHoldsOne) {
+    LayRow("AAABBB");
+    Tap({0, 1});
+    board.powerupSystems.Stash();
+    loop.Run(0.6);
+    Tap({2, 3, 4, 5});
+    EXPECT_FALSE(board.AllTilesTaken());
+    board.powerupSystems.Magnet();
+    EXPECT_TRUE(board.AllTilesTaken());
+    EXPECT_EQ(board.wins, 0);
+    loop.Run(1);
+    EXPECT_EQ(board.wins, 1);
+
+    LayRow("AAA");
+    for (const Tile* tile : tiles) board.Touch(*tile);
+    EXPECT_TRUE(board.AllTilesTaken());
+    EXPECT_FALSE(board.CheckWin());
+}
+
 TEST_F(BoardTest, DealingUsesWholeTriplesOfAllButTheNewestFace) {
     for (const auto& [asked, dealt] : {std::pair{4, 4}, {-2, 1}, {40, 14}}) {
         LayRow(std::string(48, 'A'));

@@ -47,6 +47,9 @@ public:
 
     /// Whether no ordinary tile is left.
     bool CheckWin() const;
+    /// Whether every ordinary tile has left its place, its pack and the stash, even if some are still flying to the
+    /// bar or with the magnet or a kite. The bar then holds whole triples only: the stage is won once they are gone.
+    bool AllTilesTaken() const { return tileManager.OrdinaryTiles().empty(); }
     /// Raises `cleared` if so, unless the magnet or a kite is still at work and will ask again.
     void TestForWin();
 

@@ -40,7 +40,7 @@ GameManager::GameManager()
     EventBroker::OnFirstStageAnimation.Add(*this, [this] { board.animations.FirstStageAnimation(); });
     EventBroker::OnSecondStageAnimation.Add(*this, [this] { SecondStageAnimation(); });
     EventBroker::GetPowerupSystems.Add(*this, [this] { return &board.powerupSystems; });
-    clock.ranOut.Add(*this, [this] { ChangeState(Level::LOSE); });
+    clock.ranOut.Add(*this, [this] { lossOnTime = LoseOnTime(); });
     ListenToTheBoard();
 }
 
@@ -64,6 +64,7 @@ void GameManager::LoadDailyPuzzle(const LevelSO& level, int seconds, const QDate
 
 void GameManager::StartLevelSetUp() {
     if (!isDailyPuzzle) backgroundImage.SetPicture(TileLibrary::Instance().GetSelectedBackground());
+    lossOnTime.Stop();
     ChangeState(Level::START);
     if (isDailyPuzzle) clock.Start(fisnishLevelTime);
 }
@@ -123,6 +124,14 @@ void GameManager::SettleWin() {
 void GameManager::Lose() {
     OpenOverlay<Popup_QuitGame>().SetupLost(clock.isTimeFinish);
     uiManager.HideUiElementsOnEnd();
+}
+
+/// A stage whose last tiles were taken in time is won, even if time is up before they have vanished from the bar. If
+/// a second stage follows, that one is lost on time as soon as it can be played.
+Task GameManager::LoseOnTime() {
+    const auto decided = [this] { return gameWon || (CanPlay() && !board.AllTilesTaken()); };
+    if (!decided()) co_await Until(decided);
+    if (!gameWon) ChangeState(Level::LOSE);
 }
 
 void GameManager::ContinueAfterLoss() {

@@ -68,10 +68,12 @@ private:
     Task WinProcess();
     void SettleWin();
     void Lose();
+    Task LoseOnTime();
     void PlaceAnchors();
     void GetTouch();
 
     LevelBoosters levelBoosters{*this};
+    SoleTask lossOnTime;
     int fisnishLevelTime = 0;
     Image backgroundImage = Child<Image>("backgroundImage");
 };
