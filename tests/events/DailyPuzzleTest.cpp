@@ -153,5 +153,12 @@ TEST_F(DailyPuzzleTest, EveryDayOfALeapYearHasAFairPuzzleThatItsMonthDoesNotRepe
     EXPECT_THROW(withoutLeapDay.Check(), Failure);
 }
 
+TEST_F(DailyPuzzleTest, AMonthChestNeverDoublesTheRewards) {
+    DailyPuzzleData chests = DailyPuzzleData::Load();
+    EXPECT_NO_THROW(chests.Check());
+    chests.secondChestRewards[1].type = BundleRewardType::Multiple;
+    EXPECT_THROW(chests.Check(), Failure);
+}
+
 }  // namespace
 }  // namespace nelka

@@ -139,5 +139,24 @@ TEST_F(FishRaceRules, ATableWithAGapBetweenItsBandsIsRefused) {
     EXPECT_THROW(data.Check(), Failure);
 }
 
+TEST_F(FishRaceRules, BandsFromTheUnlockOnAndPrizesThatGrantSomethingAreRequired) {
+    using enum BundleRewardType;
+    const std::function<void(KoiFishData&)> damages[] = {
+        [](auto& data) { ++data.koiFishActiveData[0].minLevel; },
+        [](auto& data) { data.koiFishCoolDownData.back().maxLevel = 250; },
+        [](auto& data) { data.koiFishActiveData[1].hours.clear(); },
+        [](auto& data) { data.rewards[0].rewards[2].type = Kite; },
+        [](auto& data) { data.rewards[1].rewards[1].type = Spring; },
+        [](auto& data) { data.rewards[2].rewards[1].type = ExtraSlot; },
+        [](auto& data) { data.rewards.pop_back(); },
+    };
+    EXPECT_NO_THROW(LoadContent<KoiFishData>("fish_race.json").Check());
+    for (const auto& damage : damages) {
+        auto data = LoadContent<KoiFishData>("fish_race.json");
+        damage(data);
+        EXPECT_THROW(data.Check(), Failure);
+    }
+}
+
 }  // namespace
 }  // namespace nelka

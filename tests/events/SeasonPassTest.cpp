@@ -163,6 +163,10 @@ TEST(SeasonPassTable, RefusesWhatTheScreensCannotShowOrGrant) {
     const std::function<void(std::vector<TavoPassTierData>&)> damages[] = {
         [](auto& rows) { rows[3].rewards.clear(); },
         [](auto& rows) { rows[2].rewards[0].rewardType = BundleRewardType::Kite; },
+        [](auto& rows) { rows[4].rewards[0].rewardType = BundleRewardType::Spring; },
+        [](auto& rows) { rows[5].rewards[0].rewardType = BundleRewardType::ExtraSlot; },
+        [](auto& rows) { rows.insert(rows.begin() + 2, rows[1]); },  // a second premium row in tier 0
+        [](auto& rows) { rows.insert(rows.begin() + 1, rows[0]); },  // a second free row in tier 0
         [](auto& rows) { rows[3].rewards[0].battlePassType = Normal; },
         [](auto& rows) { rows[3].requiredTrophies += 1; },
         [](auto& rows) { rows.erase(rows.begin() + 4, rows.begin() + 6); },
