@@ -54,7 +54,7 @@ TEST_F(AudioManagerTest, EverySoundOfTheGameIsAClipAndTheMusicLoopsWithoutASeam)
         EXPECT_EQ(AudioManager::IsSoundPlaying(name), music.contains(name)) << name.toStdString();
         if (!music.contains(name)) continue;
         // Heard for an hour, a loop must not be short; and it must go on from its end into its start smoothly.
-        EXPECT_GE(clip.Seconds(), 45) << name.toStdString();
+        EXPECT_GE(clip.Seconds(), 120) << name.toStdString();
         const std::vector<qint16>& wave = clip.samples;
         double steps = 0;
         for (size_t at = 1; at < wave.size(); ++at) steps += std::abs(wave[at] - wave[at - 1]);

@@ -159,6 +159,19 @@ def tombak(stroke):
     return scaled(rim, 1 if stroke == "b" else 0.4)
 
 
+@cache
+def daf(stroke):
+    """The frame drum: "D" is the deep open stroke, "k" a slap near the frame; both shake the rings inside it."""
+    chance = random.Random(7)
+    shake = ring([(chance.uniform(3000, 7800), 0.05, chance.uniform(0.03, 0.09)) for _ in range(7)], 0.25, 0.001)
+    rings = mix(*((shake, at, gain) for at, gain in ((0, 1), (0.013, 0.6), (0.029, 0.35))))
+    if stroke == "D":
+        return mix((glide(92, 66, 0.6, 0.15), 0, 0.9), (ring([(150, 0.25, 0.05), (245, 0.1, 0.03)], 0.3), 0, 1),
+                   (rings, 0.004, 0.4))
+    slap = ring([(440, 0.25, 0.02), (710, 0.2, 0.015), (1180, 0.1, 0.01)], 0.15, 0.001)
+    return mix((slap, 0, 1), (rings, 0.002, 1))
+
+
 def in_room(sound, wet, tail):
     """Adds the echo of a tiled room, which dies away over `tail` seconds."""
     dry = sound + [0.0] * samples(tail)
