@@ -23,7 +23,11 @@ public:
     }
 
     void Stop(const QString& clip) override {
-        if (const auto effect = effects.find(clip); effect != effects.end()) effect->second.stop();
+        const auto effect = effects.find(clip);
+        if (effect == effects.end()) return;
+        // A loop is a tune of minutes: its samples are let go rather than kept for the next time it plays.
+        if (effect->second.loopCount() == int(QSoundEffect::Infinite)) return void(effects.erase(effect));
+        effect->second.stop();
     }
 
     bool IsPlaying(const QString& clip) const override {
