@@ -47,6 +47,11 @@ CREATE INDEX IF NOT EXISTS messages_by_group ON messages (group_id, position);
 CREATE TABLE IF NOT EXISTS gift_uses (
     code TEXT NOT NULL, user_id TEXT NOT NULL, PRIMARY KEY (code, user_id)) WITHOUT ROWID;
 
+-- The token of each player's last claim of a kind that pays once: a gift code, a referral.
+CREATE TABLE IF NOT EXISTS claims (
+    user_id TEXT NOT NULL REFERENCES users ON DELETE CASCADE, request TEXT NOT NULL, token TEXT NOT NULL,
+    PRIMARY KEY (user_id, request)) WITHOUT ROWID;
+
 CREATE TABLE IF NOT EXISTS referral_codes (
     code TEXT PRIMARY KEY, user_id TEXT NOT NULL UNIQUE REFERENCES users ON DELETE CASCADE) WITHOUT ROWID;
 CREATE TABLE IF NOT EXISTS referrals (

@@ -1,5 +1,6 @@
 #include "competition/gifts/GiftManager.h"
 
+#include "competition/gifts/ClaimToken.h"
 #include "core/ServiceLocator.h"
 #include "economy/rewards/RewardManager.h"
 #include "economy/wallet/CurrencyManager.h"
@@ -19,6 +20,10 @@ const QString unclaimedKey = "UNCLAIMED-GIFT-CODES";
 /// Stored from the claim of a public gift to its answer. If that never comes, the next list says who has the gift.
 QString TransitKey(const QString& code) {
     return "GIFT-IN-TRANSIT-" + code.trimmed().toUpper();
+}
+
+QString ClaimOf(const QString& code) {
+    return "GIFT-" + code.trimmed().toUpper();
 }
 
 void Pay(const QString& code, const Reward_Config& config) {
@@ -48,10 +53,12 @@ void GiftManager::VerifyGiftCode(const QString& code, Reply<Reward_Config> reply
         auto unclaimed = UnclaimedGifts();
         unclaimed[code] = config;
         DeviceStore::DeleteKey(TransitKey(code));
+        ClaimToken::Forget(ClaimOf(code));
         DeviceStore::Save(unclaimedKey, unclaimed);
         reply.Succeed(config);
     };
-    nakamaManager.VerifyGiftCode<Reward_Config>(code, {*this, keep, [reply] { reply.Fail(); }});
+    nakamaManager.VerifyGiftCode<Reward_Config>(code, ClaimToken::For(ClaimOf(code)),
+                                                {*this, keep, [reply] { reply.Fail(); }});
 }
 
 std::map<QString, Reward_Config> GiftManager::UnclaimedGifts() {
@@ -68,11 +75,13 @@ void GiftManager::ClaimGift(const QString& code) {
 
 void GiftManager::ClaimPublicGift(const Gift& gift, Reply<> reply) {
     const auto pay = [gift, reply](const Reward_Config&) {
+        ClaimToken::Forget(ClaimOf(gift.Code));
         Pay(gift.Code, gift.RewardConfig);
         reply.Succeed();
     };
     DeviceStore::Save(TransitKey(gift.Code), true);
-    nakamaManager.VerifyGiftCode<Reward_Config>(gift.Code, {*this, pay, [reply] { reply.Fail(); }});
+    nakamaManager.VerifyGiftCode<Reward_Config>(gift.Code, ClaimToken::For(ClaimOf(gift.Code)),
+                                                {*this, pay, [reply] { reply.Fail(); }});
 }
 
 std::vector<Gift> GiftManager::GiftsToShow() const {
