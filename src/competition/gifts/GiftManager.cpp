@@ -28,6 +28,7 @@ QString ClaimOf(const QString& code) {
 
 void Pay(const QString& code, const Reward_Config& config) {
     DeviceStore::DeleteKey(TransitKey(code));
+    ClaimToken::Forget(ClaimOf(code));
     ServiceLocator::Find<RewardManager>().AddRewards(config.Rewards.rewards, "Others");
     if (config.GemCount > 0) {
         ServiceLocator::Find<CurrencyManager>().UpdateCurrency(CurrencyType::DCURRENCY, config.GemCount, "Others");
@@ -75,7 +76,6 @@ void GiftManager::ClaimGift(const QString& code) {
 
 void GiftManager::ClaimPublicGift(const Gift& gift, Reply<> reply) {
     const auto pay = [gift, reply](const Reward_Config&) {
-        ClaimToken::Forget(ClaimOf(gift.Code));
         Pay(gift.Code, gift.RewardConfig);
         reply.Succeed();
     };
