@@ -52,6 +52,12 @@ CREATE TABLE IF NOT EXISTS claims (
     user_id TEXT NOT NULL REFERENCES users ON DELETE CASCADE, request TEXT NOT NULL, token TEXT NOT NULL,
     PRIMARY KEY (user_id, request)) WITHOUT ROWID;
 
+-- The score that a device sent under a token and has not heard confirmed. It sends the same token again, with a
+-- total that may have grown meanwhile, until it hears an answer.
+CREATE TABLE IF NOT EXISTS score_batches (
+    user_id TEXT NOT NULL REFERENCES users ON DELETE CASCADE, function TEXT NOT NULL, token TEXT NOT NULL,
+    added INTEGER NOT NULL, PRIMARY KEY (user_id, function)) WITHOUT ROWID;
+
 CREATE TABLE IF NOT EXISTS referral_codes (
     code TEXT PRIMARY KEY, user_id TEXT NOT NULL UNIQUE REFERENCES users ON DELETE CASCADE) WITHOUT ROWID;
 CREATE TABLE IF NOT EXISTS referrals (

@@ -65,7 +65,8 @@ public:
 
     void UpdateLeaderboardScore(int score, Reply<> reply = {});
     void UpdateGlobalLeaderboardScore(int score, Reply<> reply = {});
-    void UpdateTournamentScore(int score, Reply<> reply = {});
+    /// With a token, `score` is the total of that token's batch so far, and the server adds only what is new in it.
+    void UpdateTournamentScore(int score, Reply<> reply = {}, const QString& batchToken = {});
     void GetLeaderboard(LeaderboardType type, Reply<LeaderboardRecordList> reply);
     void GetTournamentLeaderboard(Reply<LeaderboardRecordList> reply);
 
