@@ -47,6 +47,17 @@ CREATE INDEX IF NOT EXISTS messages_by_group ON messages (group_id, position);
 CREATE TABLE IF NOT EXISTS gift_uses (
     code TEXT NOT NULL, user_id TEXT NOT NULL, PRIMARY KEY (code, user_id)) WITHOUT ROWID;
 
+-- The token of each player's last claim of a kind that pays once: a gift code, a referral.
+CREATE TABLE IF NOT EXISTS claims (
+    user_id TEXT NOT NULL REFERENCES users ON DELETE CASCADE, request TEXT NOT NULL, token TEXT NOT NULL,
+    PRIMARY KEY (user_id, request)) WITHOUT ROWID;
+
+-- The score that a device sent under a token and has not heard confirmed. It sends the same token again, with a
+-- total that may have grown meanwhile, until it hears an answer.
+CREATE TABLE IF NOT EXISTS score_batches (
+    user_id TEXT NOT NULL REFERENCES users ON DELETE CASCADE, function TEXT NOT NULL, token TEXT NOT NULL,
+    added INTEGER NOT NULL, PRIMARY KEY (user_id, function)) WITHOUT ROWID;
+
 CREATE TABLE IF NOT EXISTS referral_codes (
     code TEXT PRIMARY KEY, user_id TEXT NOT NULL UNIQUE REFERENCES users ON DELETE CASCADE) WITHOUT ROWID;
 CREATE TABLE IF NOT EXISTS referrals (

@@ -171,8 +171,10 @@ void NakamaManager::UpdateGlobalLeaderboardScore(int score, Reply<> reply) {
     Rpc("update_global_leaderboard_score", {{"score", score}}, Limit::Short, Unread(reply));
 }
 
-void NakamaManager::UpdateTournamentScore(int score, Reply<> reply) {
-    Rpc("update_cash_reward_tournament_score", {{"score", score}}, Limit::Short, Unread(reply));
+void NakamaManager::UpdateTournamentScore(int score, Reply<> reply, const QString& batchToken) {
+    Json payload{{"score", score}};
+    if (!batchToken.isEmpty()) payload["claim"] = batchToken;
+    Rpc("update_cash_reward_tournament_score", payload, Limit::Short, Unread(reply));
 }
 
 void NakamaManager::GetLeaderboard(LeaderboardType type, Reply<LeaderboardRecordList> reply) {

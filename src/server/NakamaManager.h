@@ -65,7 +65,8 @@ public:
 
     void UpdateLeaderboardScore(int score, Reply<> reply = {});
     void UpdateGlobalLeaderboardScore(int score, Reply<> reply = {});
-    void UpdateTournamentScore(int score, Reply<> reply = {});
+    /// With a token, `score` is the total of that token's batch so far, and the server adds only what is new in it.
+    void UpdateTournamentScore(int score, Reply<> reply = {}, const QString& batchToken = {});
     void GetLeaderboard(LeaderboardType type, Reply<LeaderboardRecordList> reply);
     void GetTournamentLeaderboard(Reply<LeaderboardRecordList> reply);
 
@@ -82,16 +83,16 @@ public:
         Rpc("gift_public_codes", {}, Limit::Long, Reading(reply));
     }
     template <class RewardConfig>
-    void VerifyGiftCode(const QString& code, Reply<RewardConfig> reply) {
-        Rpc("gift_verify_code", {{"code", code}}, Limit::Long, Reading(reply));
+    void VerifyGiftCode(const QString& code, const QString& claimToken, Reply<RewardConfig> reply) {
+        Rpc("gift_verify_code", {{"code", code}, {"claim", claimToken}}, Limit::Long, Reading(reply));
     }
     template <class PlayerReferralData>
     void GetReferralData(Reply<PlayerReferralData> reply) {
         Rpc("get_referral_data", {}, Limit::Short, Reading(reply));
     }
     template <class Verdict>
-    void UseReferralCode(const QString& code, Reply<Verdict> reply) {
-        Rpc("use_referral_code", {{"code", code}}, Limit::Short, Reading(reply));
+    void UseReferralCode(const QString& code, const QString& claimToken, Reply<Verdict> reply) {
+        Rpc("use_referral_code", {{"code", code}, {"claim", claimToken}}, Limit::Short, Reading(reply));
     }
 
     // Clans

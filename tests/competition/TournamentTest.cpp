@@ -60,6 +60,14 @@ protected:
         loop.Run(0.5);
     }
 
+    /// The amounts of the score sends since the last look.
+    std::vector<int> SentScores() {
+        std::vector<int> scores;
+        for (const Json& request : TakeRequests(sendScore)) scores.push_back(request.at("score").get<int>());
+        return scores;
+    }
+    qint64 OwnScore() { return Manager().score.TryGetLeaderboardData().value().ownerRecords.at(0).score; }
+
     std::vector<std::pair<int, int>> toasts;
 };
 
@@ -141,13 +149,24 @@ TEST_F(Tournament, DelayedScoresMergeAndOutlastAFailure) {
     loop.Run(0.5);
     Manager().score.AddScore(5, 1);
     loop.Run(3.3);
-    EXPECT_EQ(TakeRequests(sendScore), std::vector{Json({{"score", 10}})});
+    EXPECT_EQ(SentScores(), std::vector{10});
     EXPECT_FALSE(Manager().IsAvailable());
 
     server.Steer().Heal();
     loop.Run(1);
-    EXPECT_EQ(Manager().score.TryGetLeaderboardData().value().ownerRecords.at(0).score, 10);
+    EXPECT_EQ(SentScores(), std::vector{10});
+    EXPECT_EQ(OwnScore(), 10);
     EXPECT_TRUE(Manager().IsAvailable());
+
+    // The server counts a send whose answer is too late; its repeat, grown by a later purchase, adds only the new part.
+    server.Steer().Delay(sendScore, std::chrono::seconds(30));
+    Manager().score.AddScore(7, 1);
+    loop.Run(12);
+    server.Steer().Heal();
+    Manager().score.AddScore(2, 1);
+    loop.Run(2);
+    EXPECT_EQ(SentScores(), (std::vector{7, 9}));
+    EXPECT_EQ(OwnScore(), 10 + 7 + 2);
 }
 
 TEST_F(Tournament, AClaimWhoseAnswerIsLostScoresOnce) {
@@ -180,7 +199,7 @@ TEST_F(Tournament, APurchaseScoresAndThenCounts) {
     Hold({{8}});
     Find<PurchaseManager>().Purchase({{.productId = "coins", .price = 24'500}, "Panel_Shop"}, [](auto&&...) {});
     loop.Run(4);
-    EXPECT_EQ(TakeRequests(sendScore), std::vector{Json({{"score", 24}})});
+    EXPECT_EQ(SentScores(), std::vector{24});
     EXPECT_EQ(Cycle().Quests().at(0).Progress(), 1);
 }
 

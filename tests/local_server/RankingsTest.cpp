@@ -43,6 +43,9 @@ TEST_F(ServerRankings, ARolloverPaysTheTopThreeOnceEvenLongAfter) {
     Pass(days(1));
     EXPECT_EQ(Unclaimed(ann, "leaderboard"), Json({{"weekly_leaderboard_reward_rank1", 1}}));
     EXPECT_FALSE(Board("weekly_leaderboard").contains("owner_records"));
+    for (const char* key : {"leaderboard", "cash_reward_tournament"}) {
+        EXPECT_EQ(ann.Write("unclaimed_rewards", key, {{"weekly_leaderboard_reward_rank1", 9}}).status, 400) << key;
+    }
     EXPECT_EQ(ann.Write("unclaimed_rewards", "leaderboard", Json::object()).status, 200);
 
     bob.Call("update_leaderboard_score", {{"score", 5000}});

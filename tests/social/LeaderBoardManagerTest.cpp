@@ -76,10 +76,9 @@ TEST_F(Leaderboards, APlayerFromLevelOneHundredOnGetsAllTimePointsOnce) {
 }
 
 TEST_F(Leaderboards, RankRewardsArriveOnceAndAClaimStrikesOffOnlyWhatWasOffered) {
-    Find<NakamaManager>().WritePrivateStorageObject(
-        Collections::unclaimed_rewards::leaderboard,
-        R"({"weekly_leaderboard_reward_rank1": 2, "1": 1, "6": 1, "none": 1, "9": 1, "yearly": 4})", {listener});
-    loop.Run(1);
+    server.PutObject("unclaimed_rewards", "leaderboard",
+                     R"({"weekly_leaderboard_reward_rank1": 2, "1": 1, "6": 1, "none": 1, "9": 1, "yearly": 4})",
+                     Find<NakamaManager>().UserID());
     Start();
     KillAndStart();
     LeaderBoardManager& boards = Start();

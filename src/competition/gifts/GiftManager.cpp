@@ -1,5 +1,6 @@
 #include "competition/gifts/GiftManager.h"
 
+#include "competition/gifts/ClaimToken.h"
 #include "core/ServiceLocator.h"
 #include "economy/rewards/RewardManager.h"
 #include "economy/wallet/CurrencyManager.h"
@@ -21,8 +22,13 @@ QString TransitKey(const QString& code) {
     return "GIFT-IN-TRANSIT-" + code.trimmed().toUpper();
 }
 
+QString ClaimOf(const QString& code) {
+    return "GIFT-" + code.trimmed().toUpper();
+}
+
 void Pay(const QString& code, const Reward_Config& config) {
     DeviceStore::DeleteKey(TransitKey(code));
+    ClaimToken::Forget(ClaimOf(code));
     ServiceLocator::Find<RewardManager>().AddRewards(config.Rewards.rewards, "Others");
     if (config.GemCount > 0) {
         ServiceLocator::Find<CurrencyManager>().UpdateCurrency(CurrencyType::DCURRENCY, config.GemCount, "Others");
@@ -48,10 +54,12 @@ void GiftManager::VerifyGiftCode(const QString& code, Reply<Reward_Config> reply
         auto unclaimed = UnclaimedGifts();
         unclaimed[code] = config;
         DeviceStore::DeleteKey(TransitKey(code));
+        ClaimToken::Forget(ClaimOf(code));
         DeviceStore::Save(unclaimedKey, unclaimed);
         reply.Succeed(config);
     };
-    nakamaManager.VerifyGiftCode<Reward_Config>(code, {*this, keep, [reply] { reply.Fail(); }});
+    nakamaManager.VerifyGiftCode<Reward_Config>(code, ClaimToken::For(ClaimOf(code)),
+                                                {*this, keep, [reply] { reply.Fail(); }});
 }
 
 std::map<QString, Reward_Config> GiftManager::UnclaimedGifts() {
@@ -72,7 +80,8 @@ void GiftManager::ClaimPublicGift(const Gift& gift, Reply<> reply) {
         reply.Succeed();
     };
     DeviceStore::Save(TransitKey(gift.Code), true);
-    nakamaManager.VerifyGiftCode<Reward_Config>(gift.Code, {*this, pay, [reply] { reply.Fail(); }});
+    nakamaManager.VerifyGiftCode<Reward_Config>(gift.Code, ClaimToken::For(ClaimOf(gift.Code)),
+                                                {*this, pay, [reply] { reply.Fail(); }});
 }
 
 std::vector<Gift> GiftManager::GiftsToShow() const {

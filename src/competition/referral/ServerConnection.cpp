@@ -1,10 +1,14 @@
 #include "competition/referral/ServerConnection.h"
 
+#include "competition/gifts/ClaimToken.h"
 #include "core/ServiceLocator.h"
 #include "server/NakamaManager.h"
 
 namespace nelka {
 namespace {
+
+/// One token serves every code that the player types; the server repeats its yes only for the code it took.
+const QString referralClaim = "REFERRAL";
 
 struct CodeVerdict {
     bool accepted = false;
@@ -20,10 +24,13 @@ void ServerConnection::GetReferralData(Reply<PlayerReferralData> reply) {
 
 void ServerConnection::UseReferralCode(const QString& code, std::function<void()> onSuccess, OnFailure onFailure) {
     const auto onVerdict = [=](const CodeVerdict& verdict) {
-        verdict.accepted ? onSuccess() : onFailure(RequestResult::Refused, verdict.message);
+        if (!verdict.accepted) return onFailure(RequestResult::Refused, verdict.message);
+        ClaimToken::Forget(referralClaim);
+        onSuccess();
     };
     const auto onSilence = [=] { onFailure(RequestResult::NoAnswer, "اتصال به سرور برقرار نشد"); };
-    ServiceLocator::Find<NakamaManager>().UseReferralCode<CodeVerdict>(code, {*this, onVerdict, onSilence});
+    ServiceLocator::Find<NakamaManager>().UseReferralCode<CodeVerdict>(code, ClaimToken::For(referralClaim),
+                                                                       {*this, onVerdict, onSilence});
 }
 
 }  // namespace nelka

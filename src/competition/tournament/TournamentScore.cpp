@@ -1,5 +1,6 @@
 #include "competition/tournament/TournamentScore.h"
 
+#include "competition/gifts/ClaimToken.h"
 #include "competition/tournament/TournamentRecord.h"
 #include "core/Call.h"
 #include "engine/Log.h"
@@ -10,6 +11,10 @@ namespace nelka {
 namespace {
 
 const QString unsentScoreKey = "UNREGISTERED-CASH-REWARD-TOURNAMENT-SCORE";
+/// The unsent score that went out and has not been heard of since. It goes out again under the same token, with what
+/// was added meanwhile, so the server can tell what it has already counted.
+const QString batchKey = "CASH-REWARD-TOURNAMENT-SCORE-BATCH";
+const QString batchClaim = "TOURNAMENT-SCORE";
 /// Stored only while a claim is unanswered: the part of the player's total that is not that claim's. A send has no id
 /// by which the server could tell a repeat, so the ranking has to show whether it arrived.
 const QString settledScoreKey = "CASH-REWARD-TOURNAMENT-SETTLED-SCORE";
@@ -35,9 +40,20 @@ void TournamentScore::AddScore(int scoreAmount, double delay) {
 
 Task TournamentScore::SendUnsent(double delay) {
     co_await Seconds(delay);
-    const int amount = DeviceStore::Load(unsentScoreKey, 0);
+    const int amount = DeviceStore::Load(batchKey, 0) + DeviceStore::Load(unsentScoreKey, 0);
+    DeviceStore::Save(batchKey, amount);
     DeviceStore::Save(unsentScoreKey, 0);
-    Send(amount, std::bind_front(Settle, amount), [this, amount, delay] { AddScore(amount, delay * resendGrowth); });
+    const auto sent = [amount] {
+        if (DeviceStore::Load(batchKey, 0) != amount) return;  // a larger batch is on its way
+        DeviceStore::DeleteKey(batchKey);
+        ClaimToken::Forget(batchClaim);
+        Settle(amount);
+    };
+    const auto failed = [this, delay] {
+        record.SetFresh(false);
+        delayedSend = SendUnsent(delay * resendGrowth);
+    };
+    Send(amount, sent, failed, ClaimToken::For(batchClaim));
 }
 
 void TournamentScore::AddScore(int scoreAmount, std::function<void()> onSuccess, std::function<void()> onFailure) {
@@ -66,7 +82,8 @@ void TournamentScore::SendClaim(int scoreAmount, qint64 arrived, std::function<v
     Send(int(std::max<qint64>(scoreAmount - arrived, 0)), settle, onFailure);
 }
 
-void TournamentScore::Send(int scoreAmount, std::function<void()> onSuccess, std::function<void()> onFailure) {
+void TournamentScore::Send(int scoreAmount, std::function<void()> onSuccess, std::function<void()> onFailure,
+                           const QString& batchToken) {
     if (scoreAmount == 0) {
         record.SetFresh(true);
         return Call(onSuccess);
@@ -81,7 +98,7 @@ void TournamentScore::Send(int scoreAmount, std::function<void()> onSuccess, std
         Log::Info("-----------------score update failed");
         Call(onFailure);
     };
-    server.UpdateTournamentScore(scoreAmount, {*this, sent, failed});
+    server.UpdateTournamentScore(scoreAmount, {*this, sent, failed}, batchToken);
 }
 
 void TournamentScore::RefreshLeaderboardData() {

@@ -16,7 +16,8 @@ class TournamentScore : public Owner {
 public:
     TournamentScore(NakamaManager& server, TournamentRecord& record) : server(server), record(record) {}
 
-    /// Sends it after `delay` seconds, with whatever else is unsent, and tries again until the server has it.
+    /// Sends it after `delay` seconds, with whatever else is unsent, and tries again until the server has it. A send
+    /// whose answer is lost is not counted twice.
     void AddScore(int scoreAmount, double delay);
     /// Sends a claim's score now. After a claim that got no answer, the points that the server took all the same are
     /// not sent again. One claim at a time.
@@ -29,7 +30,8 @@ public:
 private:
     Task SendUnsent(double delay);
     void SendClaim(int scoreAmount, qint64 arrived, std::function<void()> onSuccess, std::function<void()> onFailure);
-    void Send(int scoreAmount, std::function<void()> onSuccess, std::function<void()> onFailure);
+    void Send(int scoreAmount, std::function<void()> onSuccess, std::function<void()> onFailure,
+              const QString& batchToken = {});
     void GetLeaderboard();
 
     NakamaManager& server;

@@ -4,11 +4,14 @@
 #include "local_server/api/Refusal.h"
 #include "local_server/api/Wire.h"
 #include "local_server/gifts/Codes.h"
+#include "local_server/gifts/PaidOnce.h"
 
 #include <algorithm>
 
 namespace nelka::local {
 namespace {
+
+constexpr qsizetype MaxTokenCharacters = 64;
 
 struct Uses {
     std::int64_t total = 0;
@@ -46,13 +49,20 @@ Json VerifyCode(Backend& backend, const Account& caller, const Fields& payload) 
     const auto gift = std::ranges::find(gifts, code, [](const GiftCode& g) { return NormalCode(g.Code); });
     RefuseUnless(gift != gifts.end(), ErrorCode::NotFound, "Gift code not found.");
 
-    const Millis now = backend.context.now;
+    const QString token = payload.Text("claim", MaxTokenCharacters);
+    const QString request = "gift:" + code;
+    PaidOnce paid(backend.context.db);
     const Uses uses = UsesOf(backend, *gift, caller);
+    if (uses.byCaller && paid.IsRepeat(caller.id, request, token)) {
+        return gift->RewardConfig;
+    }
+    const Millis now = backend.context.now;
     RefuseUnless(gift->StartDate.toMSecsSinceEpoch() <= now && now <= gift->ExpirationDate.toMSecsSinceEpoch(),
                  ErrorCode::NotNow, "Gift code is not valid now.");
     RefuseUnless(!uses.byCaller, ErrorCode::NotNow, "You have already used this gift code.");
     RefuseUnless(uses.total < gift->MaxUse, ErrorCode::NotNow, "Gift code is used up.");
     backend.context.db.Execute("INSERT INTO gift_uses VALUES (?, ?)", code, caller.id);
+    paid.Note(caller.id, request, token);
     return gift->RewardConfig;
 }
 

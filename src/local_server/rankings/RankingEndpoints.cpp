@@ -9,6 +9,7 @@ namespace {
 
 constexpr std::int64_t MaxScorePerCall = 1'000'000;
 constexpr std::int64_t MaxSubmissions = 1'000'000;
+constexpr qsizetype MaxTokenCharacters = 64;
 
 /// A row shows the player's present name and look, not those of the day of the score.
 std::string RowMetadata(const Account& account) {
@@ -77,11 +78,29 @@ Json Tournament(Backend& backend, const Account&, const ApiRequest& request) {
     return RecordList(backend, Board::Tournament, period, request, 100);
 }
 
-template <Board... Boards>
+/// A score sent with a token is the whole of that token's batch so far. Sent again after an answer that went
+/// unheard, only the part that the server has not added yet counts.
+std::int64_t NewPart(Sqlite& db, const QString& userId, Board board, const QString& token, std::int64_t total) {
+    if (token.isEmpty()) {
+        return total;
+    }
+    auto row = db.Query("SELECT added FROM score_batches WHERE user_id = ? AND function = ? AND token = ?", userId,
+                        IdOf(board), token);
+    const std::int64_t added = row.Step() ? row.Integer(0) : 0;
+    if (total > added) {
+        db.Execute("INSERT OR REPLACE INTO score_batches VALUES (?, ?, ?, ?)", userId, IdOf(board), token, total);
+    }
+    return std::max<std::int64_t>(total - added, 0);
+}
+
+template <Board First, Board... Others>
 Json AddScore(Backend& backend, const Account& caller, const Fields& payload) {
     RequireInput(payload.Has("score"), "A score is required.");
-    const std::int64_t score = payload.Integer("score", 0, MaxScorePerCall);
-    (backend.rankings.AddScore(Boards, caller.id, score), ...);
+    const std::int64_t total = payload.Integer("score", 0, MaxScorePerCall);
+    const QString token = payload.Text("claim", MaxTokenCharacters);
+    const std::int64_t score = NewPart(backend.context.db, caller.id, First, token, total);
+    backend.rankings.AddScore(First, caller.id, score);
+    (backend.rankings.AddScore(Others, caller.id, score), ...);
     return Json::object();
 }
 

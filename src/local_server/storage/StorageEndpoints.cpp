@@ -52,9 +52,16 @@ bool VersionAllows(const QString& version, const std::optional<StoredObject>& ex
     return version.isEmpty() || version == (existing ? existing->Version() : "*");
 }
 
+/// Rank rewards are the server's to give: their owner takes them by emptying the object, and can add none.
+bool MayOnlyBeEmptied(const ObjectId& id) {
+    return id.collection == "unclaimed_rewards";
+}
+
 StoredObject WriteOne(Storage& storage, const QString& owner, const Fields& fields) {
     StoredObject object{IdOf(fields, owner), fields.Bytes("value")};
-    RequireInput(ParseUntrusted(object.value).is_object(), "Value must be a JSON object.");
+    const Json value = ParseUntrusted(object.value);
+    RequireInput(value.is_object(), "Value must be a JSON object.");
+    RequireInput(value.empty() || !MayOnlyBeEmptied(object.id), "Storage write rejected - permission denied.");
     if (fields.Has("permission_read")) {
         object.readers = Readers(fields.Integer("permission_read", 0, 2));
     }
