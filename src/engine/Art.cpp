@@ -8,6 +8,7 @@
 #include <QSvgRenderer>
 
 #include "engine/Assets.h"
+#include "engine/Log.h"
 
 namespace nelka::Art {
 namespace {
@@ -55,8 +56,16 @@ bool Exists(const QString& name) {
 }
 
 bool IsPicture(const QByteArray& bytes) {
-    if (!IsSvg(bytes)) return !QImage::fromData(bytes).isNull();
-    return bytes.left(512).contains("<svg") && QSvgRenderer(bytes).isValid();
+    const auto hasItsSize = [](QSizeF size) {
+        return !size.isEmpty() && size.width() <= largestSide && size.height() <= largestSide;
+    };
+    if (!IsSvg(bytes)) return hasItsSize(QImage::fromData(bytes).size());
+    if (!bytes.left(512).contains("<svg")) return false;
+    // Qt draws what it could read of damaged path data, and says so each time that it reads the picture again.
+    bool isSound = false;
+    const QStringList complaints =
+        Log::QtWarningsOf([&] { isSound = hasItsSize(Measure(bytes)) && QSvgRenderer(bytes).isValid(); });
+    return isSound && complaints.isEmpty();
 }
 
 void Provide(const QString& name, const QByteArray& bytes) {

@@ -7,8 +7,11 @@ namespace nelka {
 /// The pictures of art/, by name: "rewards/coin" is art/rewards/coin.svg, .webp or .png.
 namespace Art {
 
+/// No side of a picture is longer; a longer one is taken for damaged.
+inline constexpr int largestSide = 16384;
+
 bool Exists(const QString& name);
-/// They are SVG, PNG, JPEG or WebP, and whole.
+/// They are SVG, PNG, JPEG or WebP, whole and read without a complaint, and neither empty nor too large.
 bool IsPicture(const QByteArray& bytes);
 /// Makes a picture from outside the pack (SVG, PNG or WebP bytes) known under a name; empty bytes forget it.
 void Provide(const QString& name, const QByteArray& bytes);

@@ -23,6 +23,9 @@ struct Sink {
     QStringList recent;
 };
 
+/// Where QtWarningsOf gathers the warnings of its thread.
+thread_local QStringList* gatheredWarnings = nullptr;
+
 /// Never destroyed: Qt still logs while the program's statics go.
 Sink& TheSink() {
     static Sink& sink = *new Sink;
@@ -41,6 +44,7 @@ void Write(LogLevel level, const QString& message) {
 
 void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (type == QtDebugMsg || type == QtInfoMsg || message.startsWith("QStandardPaths:")) return Debug(message);
+    if (gatheredWarnings && type != QtFatalMsg) return gatheredWarnings->append(message);
     const bool isAboutOurFiles = message.contains(".qml:") || qstrcmp(context.category, "qt.svg") == 0;
     if (type == QtFatalMsg || isAboutOurFiles) return Fault(message);
     Warning(message);
@@ -89,6 +93,16 @@ QStringList RecentLines() {
 
 void CaptureQtMessages() {
     qInstallMessageHandler(OnQtMessage);
+}
+
+QStringList QtWarningsOf(const std::function<void()>& work) {
+    QStringList warnings;
+    struct Gathering {
+        QStringList* const outer;
+        ~Gathering() { gatheredWarnings = outer; }
+    } const gathering{std::exchange(gatheredWarnings, &warnings)};
+    work();
+    return warnings;
 }
 
 }  // namespace nelka::Log

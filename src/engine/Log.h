@@ -31,6 +31,9 @@ FaultHandler SetFaultHandler(FaultHandler handler);
 QStringList RecentLines();
 
 void CaptureQtMessages();
+/// Runs `work` and gives, instead of logging them, the warnings that Qt raised on this thread meanwhile: about bytes
+/// from outside, they are no fault but the sign that those bytes are damaged.
+QStringList QtWarningsOf(const std::function<void()>& work);
 
 }  // namespace Log
 }  // namespace nelka

@@ -15,6 +15,9 @@ namespace {
 
 class MediaCacheTest : public ProfileTest {
 protected:
+    /// Well formed, but of no size.
+    const QByteArray damagedSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 0 0"><rect/></svg>)";
+
     void ServePicture(const QString& url, QSize size) {
         QBuffer png;
         QImage picture(size, QImage::Format_RGB32);
@@ -45,8 +48,10 @@ TEST_F(MediaCacheTest, ABannerIsDownloadedUnlessItsFileLoadsAndCameFromThisAddre
     EXPECT_EQ(Shown("/a"), QSize(4, 30));
     EXPECT_EQ(web.requested, (QStringList{"/a", "/b", "/a"}));
 
-    DataFolder::Write("Banner.png", "damaged");
-    EXPECT_EQ(Shown("/a"), QSize(4, 30));
+    for (const QByteArray& damaged : {QByteArray("damaged"), damagedSvg}) {
+        DataFolder::Write("Banner.png", damaged);
+        EXPECT_EQ(Shown("/a"), QSize(4, 30));
+    }
     QFile::remove(DataFolder::PathOf("Banner.png"));
     EXPECT_EQ(Shown("/a"), QSize(4, 30));
 }
@@ -55,7 +60,8 @@ TEST_F(MediaCacheTest, WhatIsNoPictureIsNeitherShownNorStored) {
     ServePicture("/a", {4, 4});
     Shown("/a");
     web.Serve("/page", "<html>");
-    for (const char* url : {"/page", "/missing", ""}) EXPECT_TRUE(Shown(url).isEmpty());
+    web.Serve("/flat", damagedSvg);
+    for (const char* url : {"/page", "/flat", "/missing", ""}) EXPECT_TRUE(Shown(url).isEmpty());
     EXPECT_EQ(Art::NaturalSize(MediaCache::GetSpriteFromData(asker, "Banner.png", {9, 9}, "/a", {})), QSize(4, 4));
 }
 

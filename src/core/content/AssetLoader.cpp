@@ -154,7 +154,11 @@ void AssetLoader::DownloadTexture(const Owner& owner, const QString& url,
                                   std::function<void(const QByteArray&)> onSuccess, Action onFail) {
     if (url.isEmpty()) return Call(onFail);
     Transport::Current().Send(owner, {.url = url}, [=](const HttpResponse& response) {
-        if (!response.Ok() || !Art::IsPicture(response.body)) return Call(onFail);
+        if (!response.Ok()) return Call(onFail);
+        if (!Art::IsPicture(response.body)) {
+            Log::Warning("The picture from " + url + " is damaged, and is not used.");
+            return Call(onFail);
+        }
         Log::Debug("Image downloaded from " + url);
         if (onSuccess) onSuccess(response.body);
     });

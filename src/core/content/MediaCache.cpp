@@ -79,6 +79,7 @@ QString GetSpriteFromData(const Owner& asker, const QString& keyName, QSize size
         if (onComplete) onComplete(name);
         return name;
     }
+    if (stored) Log::Info("The stored picture " + keyName + " is damaged, and is downloaded again.");
     Log::Debug("Image url changed so re download from " + url);
     const auto store = [=, asker = Weak<const Owner>(asker)](const QByteArray& bytes) {
         file.Replace(bytes, url);

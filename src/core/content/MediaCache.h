@@ -12,8 +12,8 @@
 namespace nelka::MediaCache {
 
 /// Gives the picture's name, for Image::SetPicture, at once if it is stored, else an empty one. `onComplete` gets it
-/// either way, at once or when it has arrived; a failed download is silent. A picture larger than `size` is cut to it,
-/// any other is used whole.
+/// either way, at once or when it has arrived; after a failed download, or one that is no sound picture, it gets
+/// nothing and nothing is stored. A picture larger than `size` is cut to it, any other is used whole.
 QString GetSpriteFromData(const Owner& asker, const QString& keyName, QSize size, const QString& url,
                           std::function<void(const QString&)> onComplete);
 

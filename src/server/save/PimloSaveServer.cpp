@@ -14,12 +14,22 @@ namespace {
 
 constexpr auto progressCopy = Collections::Save_Progress::player_progress;
 
+/// A copy that names a level beyond any that this device can hold would be restored again at every start, as the
+/// device's level never catches up with it; it is taken as the farthest level instead.
+int LevelNumberOf(const PlayerProgressData& copy) {
+    const int farthest = SaveAndLoadData::highestLevelIndex + 1;
+    if (copy.levelNumber > farthest)
+        Log::Warning(
+            QString("The progress copy names level %1; it is taken as level %2.").arg(copy.levelNumber).arg(farthest));
+    return std::clamp(copy.levelNumber, 0, farthest);
+}
+
 }  // namespace
 
 void PimloSave::GetPlayerProgress() {
     const auto adopt = [this](const PlayerProgressData& copy) {
         syncedData = copy.savedProgress;
-        syncedLevelNumber = copy.levelNumber;
+        syncedLevelNumber = LevelNumberOf(copy);
         serverDataisLoaded = true;
         SyncPlayerProgress();
     };

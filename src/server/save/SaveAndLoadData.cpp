@@ -9,9 +9,7 @@ QString RoomKey(int roomNumber) {
 }
 
 int LevelIndex() {
-    // Far past the last level, and far from where a sum would overflow.
-    constexpr int highestIndex = 1'000'000;
-    return std::clamp(DeviceStore::Load(levelProgressID, 0), 0, highestIndex);
+    return std::clamp(DeviceStore::Load(levelProgressID, 0), 0, highestLevelIndex);
 }
 
 int CachedRoomIndex() {

@@ -45,7 +45,9 @@ inline const QString infiniteKeyNameID = "ENERGY-INFINITE-TIME";
 /// The synced key of a room's decoration; rooms are numbered from 1 here.
 QString RoomKey(int roomNumber);
 
-/// The index of the next level to play, from 0.
+/// Far past the last level, and far from where a sum would overflow.
+inline constexpr int highestLevelIndex = 1'000'000;
+/// The index of the next level to play, from 0 to highestLevelIndex.
 int LevelIndex();
 
 /// The highest room index whose content is on the device.

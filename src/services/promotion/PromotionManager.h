@@ -6,6 +6,7 @@
 #include "core/content/Banner.h"
 #include "core/startup/StoredCounter.h"
 #include "core/time/Backoff.h"
+#include "engine/Art.h"
 #include "services/promotion/PromotionData.h"
 
 namespace nelka {
@@ -47,8 +48,8 @@ private:
     Task PayReward();
     void CreditParkedCoins();
 
-    /// Larger than any picture, so that none is cut.
-    static constexpr QSize uncut{16384, 16384};
+    /// As large as the largest picture, so that none is cut.
+    static constexpr QSize uncut{Art::largestSide, Art::largestSide};
 
     const QString torvikPage;
     std::optional<PromotionData> promotionData;
