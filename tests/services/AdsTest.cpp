@@ -2,6 +2,7 @@
 #include "core/ServiceLocator.h"
 #include "core/switches/ServiceManager.h"
 #include "core/time/TimeManager.h"
+#include "engine/Random.h"
 #include "platform/ads/PlaceholderAds.h"
 #include "server/save/SaveAndLoadData.h"
 #include "services/ads/AdManager.h"
@@ -97,6 +98,37 @@ TEST_F(AdsTest, NetworksAreDrawnByTheServersWeights) {
     const QStringList ids = TakeEvents();
     EXPECT_NEAR(ids.count("Ad:ad_complete:Tapsell"), 210, 25);
     EXPECT_NEAR(ids.count("Ad:ad_complete:Adivery"), 60, 20);
+}
+
+// The policy's rows are walked from the smallest chance up, so the draw's boundaries follow that order.
+TEST_F(AdsTest, TheFirstPickFallsOnTheRowWhoseShareHoldsTheDraw) {
+    const auto seedDrawing = [](int draw) {
+        for (uint64_t seed = 1;; ++seed) {
+            if (Random(seed).Range(1, 101) == draw) return seed;
+        }
+    };
+    const struct {
+        QByteArray policy;
+        int draw;
+        QString network;
+    } cases[] = {
+        {evenly, 50, "Tapsell"},
+        {evenly, 51, "Adivery"},
+        {R"([{"service":0,"Chance":70},{"service":1,"Chance":30}])", 30, "Adivery"},
+        {R"([{"service":0,"Chance":70},{"service":1,"Chance":30}])", 31, "Tapsell"},
+        {R"([{"service":0,"Chance":70},{"service":1,"Chance":30}])", 100, "Tapsell"},
+        {R"([{"service":0,"Chance":0},{"service":1,"Chance":100}])", 1, "Adivery"},
+        {R"([{"service":0,"Chance":60},{"service":1,"Chance":30}])", 95, ""},
+    };
+    for (const auto& test : cases) {
+        StartWith(test.policy);
+        Random::Shared().Seed(seedDrawing(test.draw));
+        const QString heard = Show();
+        const QStringList rewarded = TakeEvents().filter("Ad:ad_complete:");
+        EXPECT_EQ(rewarded.join(","), test.network.isEmpty() ? "" : "Ad:ad_complete:" + test.network)
+            << "case " << &test - cases;
+        EXPECT_EQ(heard, test.network.isEmpty() ? "" : "end") << "case " << &test - cases;
+    }
 }
 
 TEST_F(AdsTest, ThePolicyIsAskedForAtDoublingIntervalsWhileTheBuiltInOneServes) {

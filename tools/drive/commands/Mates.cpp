@@ -27,10 +27,12 @@ public:
         Request("POST", Path("/v2/rpc/%1", id), ToJsonText(ToJsonText(payload)).toUtf8());
     }
 
-    Json IdOfClan(const QString& name) { return Request("GET", Path("/v2/group?name=%1", name))["groups"][0]["id"]; }
+    Json IdOfClan(const QString& name) {
+        return Field(Request("GET", Path("/v2/group?name=%1", name)), "/groups/0/id");
+    }
     QString OwnClan() {
         return ReadJson<QString>(
-            Request("GET", Path("/v2/user/%1/group", session.userId))["user_groups"][0]["group"]["id"]);
+            Field(Request("GET", Path("/v2/user/%1/group", session.userId)), "/user_groups/0/group/id"));
     }
 
     Json Request(const QByteArray& method, const QString& path, const QByteArray& body = {}) {
@@ -54,6 +56,15 @@ public:
     }
 
 private:
+    /// An answer of another shape, such as a damaged one, is a refusal rather than a fault of the driver.
+    static Json Field(const Json& answer, const char* pointer) {
+        try {
+            return answer.at(Json::json_pointer(pointer));
+        } catch (const Json::exception&) {
+            throw Failure(QString("the server's answer to the mate has no ") + pointer);
+        }
+    }
+
     local::LocalServer& server;
     Session session;
 };
