@@ -27,8 +27,10 @@ QStringList FindScripts(const QStringList& places) {
             paths.append(files.next());
         }
     }
-    // These need a flag of their own, or take minutes.
-    paths.removeIf([](const QString& path) { return path.contains("/devtool/") || path.contains("journey"); });
+    // These need a flag of their own, or take minutes, or end in the first-run story, before there is a play button.
+    paths.removeIf([](const QString& path) {
+        return path.contains("/devtool/") || path.contains("journey") || path.endsWith("/prologue.drive");
+    });
     paths.sort();
     return paths;
 }
