@@ -93,6 +93,10 @@ QImage Render(const QString& name, QSize pixels, QRectF part) {
 }
 
 void Paint(QPainter& painter, const Pieces& pieces, QRectF view, QSizeF target) {
+    // A picture that comes back at one size, like a tile, is rasterised once.
+    std::unordered_map<QString, int> repeats;
+    for (const Piece& piece : pieces) ++repeats[piece.name];
+    QHash<std::pair<QString, QSize>, QImage> rasters;
     for (const auto& [name, area] : pieces) {
         const QByteArray bytes = BytesOf(name);
         painter.save();
@@ -100,7 +104,16 @@ void Paint(QPainter& painter, const Pieces& pieces, QRectF view, QSizeF target) 
         painter.scale(target.width() / view.width(), target.height() / view.height());
         painter.translate(-view.topLeft());
         painter.setClipRect(area);
-        IsSvg(bytes) ? QSvgRenderer(bytes).render(&painter, area) : painter.drawImage(area, QImage::fromData(bytes));
+        if (!IsSvg(bytes)) {
+            painter.drawImage(area, QImage::fromData(bytes));
+        } else if (repeats[name] == 1) {
+            QSvgRenderer(bytes).render(&painter, area);
+        } else {
+            const QSize pixels = painter.transform().mapRect(area).size().toSize();
+            QImage& raster = rasters[{name, pixels}];
+            if (raster.isNull()) raster = Render(name, pixels);
+            painter.drawImage(area, raster);
+        }
         painter.restore();
     }
 }

@@ -1,5 +1,6 @@
 #include "engine/Assets.h"
 
+#include <sys/mman.h>
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QFile>
@@ -12,6 +13,21 @@ namespace {
 
 QString overrideFolder;
 std::function<void(const QString&, QByteArray&)> filter;
+QString packPath;
+
+bool Register(const QString& path) {
+    if (!QResource::registerResource(path)) return false;
+    packPath = QFileInfo(path).canonicalFilePath();
+    return true;
+}
+
+/// The address ranges at which a line of /proc/self/maps maps the pack, or an empty range.
+std::pair<quintptr, quintptr> PackRangeIn(const QByteArray& line) {
+    if (packPath.isEmpty() || !line.endsWith(packPath.toUtf8())) return {};
+    const QList<QByteArray> range = line.left(line.indexOf(' ')).split('-');
+    if (range.size() != 2) return {};
+    return {range[0].toULongLong(nullptr, 16), range[1].toULongLong(nullptr, 16)};
+}
 
 }  // namespace
 
@@ -51,9 +67,19 @@ void SetFilter(std::function<void(const QString&, QByteArray&)> edit) {
 
 void OpenPack() {
     const QString folder = QCoreApplication::applicationDirPath();
-    if (QResource::registerResource(folder + "/nelka.pack")) return;
-    if (QResource::registerResource(folder + "/../nelka.pack")) return;
+    if (Register(folder + "/nelka.pack")) return;
+    if (Register(folder + "/../nelka.pack")) return;
     throw Failure("nelka.pack is missing from " + folder);
+}
+
+void ReleaseReadPages() {
+    QFile maps("/proc/self/maps");
+    if (packPath.isEmpty() || !maps.open(QIODevice::ReadOnly)) return;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        // The mapping is read-only, so its pages are as on disk, and a later read fetches them again.
+        if (const auto [begin, end] = PackRangeIn(line); begin < end)
+            madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
+    }
 }
 
 }  // namespace nelka::Assets

@@ -20,6 +20,9 @@ QString FileName(const QString& path);
 
 /// Files under `folder` stand in for the packed ones of the same path; an empty name ends that.
 void SetOverrideFolder(const QString& folder);
+/// The pack lies mapped in memory, and each of its pages that has been read counts against the game until the
+/// system runs short. Most are read once, for a start or a screen's first opening: this hands them back.
+void ReleaseReadPages();
 /// Finds nelka.pack beside the program or one folder up.
 void OpenPack();
 

@@ -1,5 +1,6 @@
 #include "engine/SceneManager.h"
 
+#include "engine/Assets.h"
 #include "engine/Failure.h"
 
 namespace nelka {
@@ -13,6 +14,7 @@ void SceneManager::Activate(int id) {
     for (const Layer layer : {Layer::Effects, Layer::Overlays, Layer::Scene})
         Display::LayerNode(layer).DestroyChildren();
     scene.make(Display::LayerNode(Layer::Scene));
+    Assets::ReleaseReadPages();
 }
 
 const SceneManager::Definition& SceneManager::Find(int id) const {

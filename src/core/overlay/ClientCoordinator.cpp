@@ -1,6 +1,7 @@
 #include "core/overlay/ClientCoordinator.h"
 
 #include "core/EventBroker.h"
+#include "engine/Assets.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
@@ -47,6 +48,7 @@ Task ClientCoordinator::FinishClosing(Weak<Overlay> overlay, std::function<void(
     if (overlay && onClosed) Log::Shield(onClosed);
     EventBroker::CallOnChangeInputBlockers(-1);
     if (overlay) overlay->Destroy();
+    Assets::ReleaseReadPages();
     BringFront();
 }
 

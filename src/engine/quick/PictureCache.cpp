@@ -21,6 +21,8 @@ bool IsOpaque(const QImage& image) {
 PictureCache::PictureCache(QQuickWindow& window) : window(window) {
     QObject::connect(&window, &QQuickWindow::sceneGraphInvalidated, [this] { entries.clear(); });
     QObject::connect(&window, &QQuickWindow::beforeSynchronizing, &Painted::WakeThoseInSight);
+    // What a closed screen showed is let go once its nodes are gone, not only when the next one is made.
+    QObject::connect(&window, &QQuickWindow::afterSynchronizing, [this] { DropUnused(); });
 }
 
 std::shared_ptr<PictureCache::Entry> PictureCache::Get(const PictureLook& look, bool isChanging) {
@@ -66,9 +68,13 @@ QImage PictureCache::Plain(const PictureLook& look, bool keep) {
 void PictureCache::DropUnused() {
     bytesSinceSweep = 0;
     std::vector<std::pair<quint64, QString>> unused;
+    qsizetype unusedBytes = 0;
     for (const auto& [key, entry] : entries) {
-        if (entry.use_count() == 1) unused.emplace_back(entry->lastUse, key);
+        if (entry.use_count() > 1) continue;
+        unused.emplace_back(entry->lastUse, key);
+        unusedBytes += entry->image.sizeInBytes();
     }
+    if (unusedBytes <= unusedBudgetBytes) return;
     std::ranges::sort(unused, std::greater());
     qsizetype keptBytes = 0;
     for (const auto& [lastUse, key] : unused) {

@@ -9,6 +9,7 @@
 #include "events/common/EventRewards.h"
 #include "events/fish_race/FishController.h"
 #include "events/fish_race/KoiFishManager.h"
+#include "events/fish_race/Pool.h"
 #include "events/fish_race/Popup_KoiFishFlow.h"
 #include "events/fish_race/RaceScreens.h"
 #include "services/analytics/BIManager.h"
@@ -28,6 +29,7 @@ Racers Rivals() {
 Panel_KoiFish::Panel_KoiFish()
     : playerFishController(Child<FishController>("playerLane")),
       opponentFishController(Children<FishController>("rivalLane")) {
+    Child<Pool>("pool");
     Child<Button>("closeButton").OnClick(*this, [this] { Close(); });
     Child<TapButton>("infoButton").OnClick(*this, FlowPopup::Open<Popup_KoiFishFlow>);
     playerFishController.playerRewardButton.OnClick(*this, [this] { Close(); });

@@ -22,22 +22,13 @@ PanelFrame {
     }
     Pool {
         id: pool
+        objectName: "pool"
         anchors { top: podium.bottom; bottom: parent.bottom; bottomMargin: 30 }
         x: 20
         width: 1040
         rim: 65
+        finishLine: Qt.rect(124, lanes.y, 62, lanes.height)
 
-        Repeater {
-            id: finishLine
-            model: Math.max(0, Math.round(lanes.height / 62))
-
-            Picture {
-                x: 124; y: lanes.y + index * height
-                width: 62; height: lanes.height / Math.max(1, finishLine.count)
-                name: "fish_race/finish"
-                fit: Picture.Stretch
-            }
-        }
         Column {
             id: lanes
 

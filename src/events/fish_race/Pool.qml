@@ -8,8 +8,8 @@ Item {
 
     /// The side of a tile, near enough.
     property real rim: 64
-    readonly property int columns: Math.max(2, Math.round(width / rim))
-    readonly property int rows: Math.max(2, Math.round(height / rim))
+    /// Where a finish line crosses the water, if anywhere.
+    property rect finishLine
 
     Box { anchors { fill: parent; margins: -8; bottomMargin: -18 } radius: 22; color: Theme.cream.deep }
     Box { anchors { fill: parent; margins: -8 } radius: 22; color: Theme.cream.main }
@@ -24,20 +24,6 @@ Item {
         Picture { anchors.fill: parent; name: "ui/tilework"; fit: Picture.Tile; opacity: 0.1 }
         Picture { anchors.fill: parent; name: "fish_race/ripples"; fit: Picture.Crop }
     }
-    // The top and bottom rows, and then the two sides.
-    Repeater {
-        model: 2 * (root.columns + root.rows - 2)
-
-        Picture {
-            readonly property int along: Math.floor(index / 2)
-            readonly property bool isSide: along >= root.columns
-
-            width: root.width / root.columns
-            height: root.height / root.rows
-            x: width * (isSide ? index % 2 * (root.columns - 1) : along)
-            y: height * (isSide ? along - root.columns + 1 : index % 2 * (root.rows - 1))
-            name: along % 2 ? "fish_race/tile_star" : "fish_race/tile_flower"
-            fit: Picture.Stretch
-        }
-    }
+    // The rim of tiles, and the finish line if there is one (Pool.cpp).
+    Collage { objectName: "tiles"; anchors.fill: parent; view: Qt.rect(0, 0, width, height) }
 }

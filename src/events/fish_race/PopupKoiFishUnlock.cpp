@@ -5,11 +5,13 @@
 #include "core/time/TrustedCountdown.h"
 #include "events/fish_race/KoiFishManager.h"
 #include "events/fish_race/Panel_KoiFish.h"
+#include "events/fish_race/Pool.h"
 #include "events/fish_race/RaceScreens.h"
 
 namespace nelka {
 
 PopupKoiFishUnlock::PopupKoiFishUnlock() {
+    Child<Pool>("pool");
     Child<Button>("startButton").OnClick(*this, &PopupKoiFishUnlock::OpenPanelKoiFish);
     Child<Button>("closeButton").OnClick(*this, [this] { Close(); });
 }

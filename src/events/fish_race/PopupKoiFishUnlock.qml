@@ -12,7 +12,7 @@ PopupFrame {
         width: 780
         height: 450
 
-        Pool { width: 780; height: 420; rim: 60 }
+        Pool { objectName: "pool"; width: 780; height: 420; rim: 60 }
         Goldfish { x: 500; y: 70; scale: 0.85; color: Theme.gold; pace: 1.2 }
         Goldfish { x: 440; y: 210; scale: 0.85; color: Theme.rose.light; pace: 0.9 }
         Goldfish { x: 170; y: 130; scale: 1.4 }
