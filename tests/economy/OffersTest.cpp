@@ -201,5 +201,19 @@ TEST(OfferContent, EveryKindHasItsPictureAndEveryProductItsRevenueToken) {
     }
 }
 
+TEST(OfferContent, AnOfferWithoutItsPictureOrItsBundlesIsRefused) {
+    const std::function<void(OfferBundles&)> damages[] = {
+        [](auto& offer) { offer.icon = "unheard-of"; },
+        [](auto& offer) { offer.icon.clear(); },
+        [](auto& offer) { offer._aBTestBundles.clear(); },
+        [](auto& offer) { offer._bundles[0].bundleData.productId.clear(); },
+    };
+    for (const auto& damage : damages) {
+        OfferBundles offer = OfferBundles::Of(Kind::Popup_OnePackOffer);
+        damage(offer);
+        EXPECT_THROW(offer.Check(), Failure);
+    }
+}
+
 }  // namespace
 }  // namespace nelka

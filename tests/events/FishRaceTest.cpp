@@ -145,6 +145,8 @@ TEST_F(FishRaceRules, BandsFromTheUnlockOnAndPrizesThatGrantSomethingAreRequired
         [](auto& data) { ++data.koiFishActiveData[0].minLevel; },
         [](auto& data) { data.koiFishCoolDownData.back().maxLevel = 250; },
         [](auto& data) { data.koiFishActiveData[1].hours.clear(); },
+        [](auto& data) { data.koiFishActiveData[1].hours.push_back(4 * 7 * 24 + 1); },
+        [](auto& data) { data.koiFishCoolDownData[0].hours[0] = std::numeric_limits<int>::max(); },
         [](auto& data) { data.rewards[0].rewards[2].type = Kite; },
         [](auto& data) { data.rewards[1].rewards[1].type = Spring; },
         [](auto& data) { data.rewards[2].rewards[1].type = ExtraSlot; },

@@ -99,5 +99,20 @@ TEST(OtherProfile, OddMetadataAndIndexesAreHarmless) {
     EXPECT_EQ(data.FrameAt(999).accoutType, TavoPassType::PremimumPass);
 }
 
+TEST(OtherProfile, AvatarsAndFramesWithoutTheirPictureOrPositionsOutsideTheListAreRefused) {
+    const std::function<void(AvatarData&)> damages[] = {
+        [](auto& data) { data.Avatars.back() = "unheard-of"; },
+        [](auto& data) { data.frameColors.front().sprite.clear(); },
+        [](auto& data) { data.maleProfileIndexs.push_back(int(data.Avatars.size())); },
+        [](auto& data) { data.femalePorfileIndexes.clear(); },
+    };
+    EXPECT_NO_THROW(AvatarData::Get().Check());
+    for (const auto& damage : damages) {
+        AvatarData data = AvatarData::Get();
+        damage(data);
+        EXPECT_THROW(data.Check(), Failure);
+    }
+}
+
 }  // namespace
 }  // namespace nelka

@@ -1,6 +1,7 @@
 #include "economy/offers/OfferBundles.h"
 
 #include "economy/purchase/ShopABTestData.h"
+#include "engine/Art.h"
 #include "engine/Assets.h"
 
 namespace nelka {
@@ -26,6 +27,8 @@ std::vector<OffersBundleData> OfferBundles::Sold() const {
 }
 
 void OfferBundles::Check() const {
+    // Otherwise the home button would find out only when it is drawn.
+    Require(Art::Exists(icon), "icon", QString("there is no picture '%1'").arg(icon));
     CheckList(_bundles, "_bundles");
     CheckList(_aBTestBundles, "_aBTestBundles");
 }

@@ -8,11 +8,15 @@
 namespace nelka {
 namespace {
 
+/// Far longer than any race or rest is meant to last, and far from the end of the dates.
+constexpr int mostHours = 4 * 7 * 24;
+
 /// A race of no hours would end, and reopen its panel, over and over.
 void CheckBands(const std::vector<KoiFishTimeData>& bands, const char* name) {
     int uncovered = KoiFishManager::unlockAtLevel;
     for (const KoiFishTimeData& band : bands) {
         Require(!band.hours.empty() && std::ranges::min(band.hours) > 0, name, "a band needs hours, all above 0");
+        Require(std::ranges::max(band.hours) <= mostHours, name, QString("hours must be at most %1").arg(mostHours));
         if (band.minLevel <= uncovered) uncovered = std::max(uncovered, band.maxLevel + 1);
     }
     Require(uncovered > LevelInfo::Count(), name, QString("has no band for level index %1").arg(uncovered));

@@ -1,5 +1,6 @@
 #include "social/profile/AvatarData.h"
 
+#include "engine/Art.h"
 #include "engine/Assets.h"
 
 namespace nelka {
@@ -22,6 +23,13 @@ void AvatarData::Check() const {
         const auto isAvatar = [this](int index) { return index >= 0 && index < int(Avatars.size()); };
         return !indexes.empty() && std::ranges::all_of(indexes, isAvatar);
     };
+    // Otherwise a missing picture is found only when a profile shows it.
+    for (const QString& avatar : Avatars) {
+        Require(Art::Exists(avatar), "Avatars", QString("there is no picture '%1'").arg(avatar));
+    }
+    for (const AvatarFrame& frame : frameColors) {
+        Require(Art::Exists(frame.sprite), "frameColors", QString("there is no picture '%1'").arg(frame.sprite));
+    }
     Require(frameColors.size() >= 3, "frameColors", "needs a free frame and the two pass frames");
     Require(namesAvatars(maleProfileIndexs), "maleProfileIndexs", "must list positions in Avatars");
     Require(namesAvatars(femalePorfileIndexes), "femalePorfileIndexes", "must list positions in Avatars");
