@@ -83,9 +83,7 @@ GALLERY_FROM_SCRATCH(WinPanel_Entrance) {
 }
 
 GALLERY(WinPanel_DailyPuzzle) {
-    game.Run("level");
-    Instantiate<WinPanel>(GameManager::Instance()->foreground).ShowDailyPuzzle("۲۰ دی", 20);
-    game.Wait(1);
+    game.Run({"tap dailyPuzzleButton", "until PlayButton", "daily_puzzle", "play win", "wait 1"});
 }
 
 GALLERY_FROM_SCRATCH(ChestReveal_Level) {
