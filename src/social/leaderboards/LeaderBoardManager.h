@@ -36,6 +36,8 @@ public:
 
     /// Counts on all three boards.
     void AddScore(int scoreAmount, double delay);
+    /// The all-time points that the server has not confirmed yet: waiting, or in a batch that has had no answer.
+    int UnconfirmedScore() const { return score.Unconfirmed() + patchScore.Unconfirmed(); }
 
     /// How many times each rank reward is owed.
     std::map<LeaderboardRewardType, int> GetRewardData() const;
