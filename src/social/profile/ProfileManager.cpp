@@ -155,13 +155,15 @@ QString ProfileManager::RandomName() {
 
 int ProfileManager::LeaderboardRecords(const Json& metadata) {
     using enum ProfileMetaData;
-    int records = 0;
+    constexpr qint64 least = std::numeric_limits<int>::min(), most = std::numeric_limits<int>::max();
+    // Each counter is held to the range of an int, so that the sum of six cannot overflow.
+    qint64 records = 0;
     for (const ProfileMetaData key :
          {weekly_leaderboard_wins1, weekly_leaderboard_wins2, weekly_leaderboard_wins3, monthly_leaderboard_wins1,
           monthly_leaderboard_wins2, monthly_leaderboard_wins3}) {
-        records += FromJson<quint16>(Member(metadata, qPrintable(EnumName(key)))).value_or(0);
+        records += std::clamp(FromJson<qint64>(Member(metadata, qPrintable(EnumName(key)))).value_or(0), least, most);
     }
-    return records;
+    return int(std::clamp(records, least, most));
 }
 
 void ProfileManager::Start() {
