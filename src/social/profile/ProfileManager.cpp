@@ -155,15 +155,14 @@ QString ProfileManager::RandomName() {
 
 int ProfileManager::LeaderboardRecords(const Json& metadata) {
     using enum ProfileMetaData;
-    constexpr qint64 least = std::numeric_limits<int>::min(), most = std::numeric_limits<int>::max();
-    // Each counter is held to the range of an int, so that the sum of six cannot overflow.
-    qint64 records = 0;
+    int records = 0;
     for (const ProfileMetaData key :
          {weekly_leaderboard_wins1, weekly_leaderboard_wins2, weekly_leaderboard_wins3, monthly_leaderboard_wins1,
           monthly_leaderboard_wins2, monthly_leaderboard_wins3}) {
-        records += std::clamp(FromJson<qint64>(Member(metadata, qPrintable(EnumName(key)))).value_or(0), least, most);
+        const qint64 count = FromJson<qint64>(Member(metadata, qPrintable(EnumName(key)))).value_or(0);
+        if (count >= 0 && count < countLimit) records += int(count);
     }
-    return int(std::clamp(records, least, most));
+    return records;
 }
 
 void ProfileManager::Start() {
