@@ -8,6 +8,11 @@ namespace {
 
 constexpr double resumeDelay = 1;
 
+/// A damaged store may hold any number; the sum stays one.
+int Sum(qint64 first, qint64 second) {
+    return int(std::clamp<qint64>(first + second, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 }  // namespace
 
 ScoreQueue::ScoreQueue(Keys keys, Send send, Gate gate)
@@ -17,7 +22,7 @@ ScoreQueue::ScoreQueue(Keys keys, Send send, Gate gate)
 
 void ScoreQueue::Add(int amount, double delay) {
     if (amount == 0 && Unconfirmed() == 0) return;
-    DeviceStore::Save(keys.unsent, DeviceStore::Load(keys.unsent, 0) + amount);
+    DeviceStore::Save(keys.unsent, Sum(DeviceStore::Load(keys.unsent, 0), amount));
     pendingSend = SendAfter(delay);
 }
 
@@ -28,7 +33,7 @@ void ScoreQueue::Clear() {
 }
 
 int ScoreQueue::Unconfirmed() const {
-    return DeviceStore::Load(keys.batch, 0) + DeviceStore::Load(keys.unsent, 0);
+    return Sum(DeviceStore::Load(keys.batch, 0), DeviceStore::Load(keys.unsent, 0));
 }
 
 Task ScoreQueue::SendAfter(double delay) {
