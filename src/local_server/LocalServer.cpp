@@ -190,4 +190,16 @@ bool LocalServer::PutObject(const QString& collection, const QString& key, const
            !parts->Transact([&](Backend& backend) { backend.storage.Put(object); });
 }
 
+std::int64_t LocalServer::ScoreOf(const QString& boardId, const QString& userId) {
+    const std::optional<Board> board = FindBoard(boardId);
+    if (!board) return 0;
+    parts->Open();
+    Rankings& rankings = parts->backend->rankings;
+    const Millis now = parts->Now().toMSecsSinceEpoch();
+    for (const Standing& standing : rankings.Standings(*board, rankings.PeriodAt(*board, now))) {
+        if (standing.owner == userId) return standing.score;
+    }
+    return 0;
+}
+
 }  // namespace nelka::local

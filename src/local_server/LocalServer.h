@@ -50,6 +50,9 @@ public:
     /// Writes a storage object as an operator would: a public one, which from then on overrides the seed's, or with
     /// a user id that user's private one. False when `json` is no JSON object.
     bool PutObject(const QString& collection, const QString& key, const QByteArray& json, const QString& userId = {});
+    /// A player's score in the current period of a board, such as "global_leaderboard", as an operator reads it: 0 for
+    /// none or an unknown board.
+    std::int64_t ScoreOf(const QString& boardId, const QString& userId);
 
 private:
     struct Parts;

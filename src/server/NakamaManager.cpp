@@ -163,18 +163,22 @@ void NakamaManager::ReportPlayer(const QString& playerId, const QString& reason,
     Rpc("report_player", report, Limit::Long, Unread(reply));
 }
 
-void NakamaManager::UpdateLeaderboardScore(int score, Reply<> reply) {
-    Rpc("update_leaderboard_score", {{"score", score}}, Limit::Short, Unread(reply));
+void NakamaManager::UpdateLeaderboardScore(int score, Reply<> reply, const QString& batchToken) {
+    AddScore("update_leaderboard_score", score, std::move(reply), batchToken);
 }
 
-void NakamaManager::UpdateGlobalLeaderboardScore(int score, Reply<> reply) {
-    Rpc("update_global_leaderboard_score", {{"score", score}}, Limit::Short, Unread(reply));
+void NakamaManager::UpdateGlobalLeaderboardScore(int score, Reply<> reply, const QString& batchToken) {
+    AddScore("update_global_leaderboard_score", score, std::move(reply), batchToken);
 }
 
 void NakamaManager::UpdateTournamentScore(int score, Reply<> reply, const QString& batchToken) {
+    AddScore("update_cash_reward_tournament_score", score, std::move(reply), batchToken);
+}
+
+void NakamaManager::AddScore(const char* id, int score, Reply<> reply, const QString& batchToken) {
     Json payload{{"score", score}};
     if (!batchToken.isEmpty()) payload["claim"] = batchToken;
-    Rpc("update_cash_reward_tournament_score", payload, Limit::Short, Unread(reply));
+    Rpc(id, payload, Limit::Short, Unread(reply));
 }
 
 void NakamaManager::GetLeaderboard(LeaderboardType type, Reply<LeaderboardRecordList> reply) {

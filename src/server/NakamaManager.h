@@ -63,9 +63,9 @@ public:
 
     // Leaderboards, the tournament, gift and referral codes
 
-    void UpdateLeaderboardScore(int score, Reply<> reply = {});
-    void UpdateGlobalLeaderboardScore(int score, Reply<> reply = {});
     /// With a token, `score` is the total of that token's batch so far, and the server adds only what is new in it.
+    void UpdateLeaderboardScore(int score, Reply<> reply = {}, const QString& batchToken = {});
+    void UpdateGlobalLeaderboardScore(int score, Reply<> reply = {}, const QString& batchToken = {});
     void UpdateTournamentScore(int score, Reply<> reply = {}, const QString& batchToken = {});
     void GetLeaderboard(LeaderboardType type, Reply<LeaderboardRecordList> reply);
     void GetTournamentLeaderboard(Reply<LeaderboardRecordList> reply);
@@ -142,6 +142,7 @@ private:
 
     /// Calls a server function. A null payload is none, and so is a null answer.
     void Rpc(const char* id, const Json& payload, Limit limit, Reply<Json> reply);
+    void AddScore(const char* id, int score, Reply<> reply, const QString& batchToken);
     void ReadObject(const StorageKey& key, const StorageRead& options, bool (*fits)(const Json&), Reply<Json> reply);
     void ListRecords(const QString& path, Reply<LeaderboardRecordList> reply);
     void ChangeMembers(const char* action, const QString& groupId, const QStringList& userIds, Reply<> reply);

@@ -24,7 +24,16 @@ struct Leaderboards : EconomyTest {
         for (const Json& payload : TakeRequests(id)) scores.push_back(payload["score"]);
         return scores;
     }
-    static int Unsent() { return DeviceStore::Load("UNREGISTERED-LEADERBOARD-SCORE", 0); }
+    /// Those waiting and those of a batch that has had no answer.
+    static int Unsent() {
+        return DeviceStore::Load("UNREGISTERED-LEADERBOARD-SCORE", 0) + DeviceStore::Load("LEADERBOARD-SCORE-BATCH", 0);
+    }
+    qint64 AllTimeScore(LeaderBoardManager& boards) {
+        boards.RefreshLeaderboardData();
+        loop.Run(1);
+        const LeaderboardRecordList& list = boards.TryGetLeaderboardData(LeaderboardType::Global).value();
+        return list.ownerRecords.empty() ? 0 : list.ownerRecords.front().score;
+    }
 };
 
 TEST_F(Leaderboards, ScoresAreSummedCappedAndPutBackWholeWhenTheSendFails) {
@@ -43,6 +52,58 @@ TEST_F(Leaderboards, ScoresAreSummedCappedAndPutBackWholeWhenTheSendFails) {
     loop.Run(1);
     EXPECT_THAT(TakeScores(), ElementsAre(500));
     EXPECT_EQ(Unsent(), 0);
+}
+
+TEST_F(Leaderboards, ABatchCountsOnceWhateverBecomesOfItsAnswer) {
+    const struct {
+        const char* what;
+        bool isRefused;
+        bool isKilled;
+    } cases[] = {
+        {"counted, its answer too late, then grown by a later win", false, false},
+        {"counted, and the game killed before the answer", false, true},
+        {"refused, and the game killed before the answer", true, true},
+    };
+    for (const auto& [what, isRefused, isKilled] : cases) {
+        LeaderBoardManager* boards = &Start();
+        const qint64 before = AllTimeScore(*boards);
+        server.Steer().Delay("update_leaderboard_score", std::chrono::seconds(30));
+        if (isRefused) server.Steer().Fail("update_leaderboard_score");
+        boards->AddScore(40, 1);
+        loop.Run(2);
+        if (isKilled) {
+            KillAndStart();
+            boards = &Start();
+        } else {
+            loop.Run(10);
+            boards->AddScore(5, 1);
+        }
+        server.Steer().Heal();
+        loop.Run(5);
+        EXPECT_EQ(AllTimeScore(*boards) - before, isKilled ? 40 : 45) << what;
+        EXPECT_EQ(Unsent(), 0) << what;
+        KillAndStart();
+    }
+}
+
+TEST_F(Leaderboards, WhatIsWonWhileASendIsOutWaitsForItsAnswerAndGoesUnderANewToken) {
+    LeaderBoardManager& boards = Start();
+    server.Steer().Delay("update_leaderboard_score", std::chrono::seconds(3));
+    boards.AddScore(10, 1);
+    loop.Run(1.5);
+    boards.AddScore(4, 1);
+    loop.Run(2);
+    const std::vector<Json> first = TakeRequests("update_leaderboard_score");
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0]["score"], 10);
+
+    loop.Run(1);
+    const std::vector<Json> next = TakeRequests("update_leaderboard_score");
+    ASSERT_EQ(next.size(), 1u);
+    EXPECT_EQ(next[0]["score"], 4);
+    EXPECT_NE(next[0].value("claim", ""), first[0].value("claim", ""));
+    loop.Run(4);
+    EXPECT_EQ(AllTimeScore(boards), 14);
 }
 
 TEST_F(Leaderboards, SwitchedOffNothingIsReadOrSentAndThePointsWaitForTheNextWin) {

@@ -94,6 +94,9 @@ TEST(OtherProfile, OddMetadataAndIndexesAreHarmless) {
         {"weekly_leaderboard_wins1", 2}, {"weekly_leaderboard_wins2", "x"}, {"monthly_leaderboard_wins3", "1"}};
     EXPECT_EQ(ProfileManager::LeaderboardRecords(metadata), 3);
     EXPECT_EQ(ProfileManager::LeaderboardRecords(Json()), 0);
+    EXPECT_EQ(
+        ProfileManager::LeaderboardRecords({{"weekly_leaderboard_wins3", 70'000}, {"monthly_leaderboard_wins1", 2}}),
+        70'002);
     const AvatarData& data = AvatarData::Get();
     EXPECT_EQ(data.AvatarAt(-5), data.Avatars.front());
     EXPECT_EQ(data.FrameAt(999).accoutType, TavoPassType::PremimumPass);

@@ -13,7 +13,7 @@ struct Case {
     QStringList claim;
     /// Doing it again rightly pays again, as a level or a purchase does.
     bool isRepeatable = false;
-    /// Stored values that count among the player's belongings.
+    /// Stored values that count among the player's belongings; one written `=QUERY` is the answer of that drive query.
     QStringList keys;
 };
 

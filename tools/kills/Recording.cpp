@@ -33,7 +33,10 @@ Json Due(drive::Driver& game, const Case& played) {
 
 Json Holdings(drive::Driver& game, const Case& played) {
     Json holdings = ToJson(drive::Belongings());
-    for (const QString& key : played.keys) holdings[key.toStdString()] = *game.Run("get \"" + key + '"');
+    for (const QString& key : played.keys) {
+        const QString query = key.startsWith('=') ? key.mid(1) : "get \"" + key + '"';
+        holdings[key.toStdString()] = *game.Run(query);
+    }
     return holdings;
 }
 

@@ -1,11 +1,11 @@
 #include "competition/gifts/GiftManager.h"
 
-#include "competition/gifts/ClaimToken.h"
 #include "core/ServiceLocator.h"
 #include "economy/rewards/RewardManager.h"
 #include "economy/wallet/CurrencyManager.h"
 #include "engine/Time.h"
 #include "platform/store/DeviceStore.h"
+#include "server/ClaimToken.h"
 #include "server/NakamaManager.h"
 #include "server/save/SaveAndLoadData.h"
 #include "server/storage/Collections.h"

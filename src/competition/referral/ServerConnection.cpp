@@ -1,7 +1,7 @@
 #include "competition/referral/ServerConnection.h"
 
-#include "competition/gifts/ClaimToken.h"
 #include "core/ServiceLocator.h"
+#include "server/ClaimToken.h"
 #include "server/NakamaManager.h"
 
 namespace nelka {

@@ -1,6 +1,5 @@
 #include "competition/tournament/TournamentScore.h"
 
-#include "competition/gifts/ClaimToken.h"
 #include "competition/tournament/TournamentRecord.h"
 #include "core/Call.h"
 #include "engine/Log.h"
@@ -10,15 +9,12 @@
 namespace nelka {
 namespace {
 
-const QString unsentScoreKey = "UNREGISTERED-CASH-REWARD-TOURNAMENT-SCORE";
-/// The unsent score that went out and has not been heard of since. It goes out again under the same token, with what
-/// was added meanwhile, so the server can tell what it has already counted.
-const QString batchKey = "CASH-REWARD-TOURNAMENT-SCORE-BATCH";
-const QString batchClaim = "TOURNAMENT-SCORE";
+/// The points of the delayed sends. Those of a batch that has had no answer go out again, grown by later ones.
+const ScoreQueue::Keys delayedKeys{"UNREGISTERED-CASH-REWARD-TOURNAMENT-SCORE", "CASH-REWARD-TOURNAMENT-SCORE-BATCH",
+                                   "TOURNAMENT-SCORE"};
 /// Stored only while a claim is unanswered: the part of the player's total that is not that claim's. A send has no id
 /// by which the server could tell a repeat, so the ranking has to show whether it arrived.
 const QString settledScoreKey = "CASH-REWARD-TOURNAMENT-SETTLED-SCORE";
-constexpr double resendGrowth = 2.5;
 
 qint64 OwnScore(const LeaderboardRecordList& ranking) {
     return ranking.ownerRecords.empty() ? 0 : std::max<qint64>(ranking.ownerRecords.front().score, 0);
@@ -31,29 +27,25 @@ void Settle(int amount) {
 
 }  // namespace
 
+TournamentScore::TournamentScore(NakamaManager& server, TournamentRecord& record)
+    : server(server), record(record), delayed(delayedKeys, std::bind_front(&TournamentScore::SendBatch, this)) {}
+
 void TournamentScore::AddScore(int scoreAmount, double delay) {
     if (scoreAmount == 0) return;
-    DeviceStore::Save(unsentScoreKey, DeviceStore::Load(unsentScoreKey, 0) + scoreAmount);
     record.SetFresh(false);
-    delayedSend = SendUnsent(delay);
+    delayed.Add(scoreAmount, delay);
 }
 
-Task TournamentScore::SendUnsent(double delay) {
-    co_await Seconds(delay);
-    const int amount = DeviceStore::Load(batchKey, 0) + DeviceStore::Load(unsentScoreKey, 0);
-    DeviceStore::Save(batchKey, amount);
-    DeviceStore::Save(unsentScoreKey, 0);
-    const auto sent = [amount] {
-        if (DeviceStore::Load(batchKey, 0) != amount) return;  // a larger batch is on its way
-        DeviceStore::DeleteKey(batchKey);
-        ClaimToken::Forget(batchClaim);
-        Settle(amount);
+void TournamentScore::SendBatch(int total, const QString& token, Reply<> reply) {
+    const auto sent = [total, reply] {
+        Settle(total);
+        reply.Succeed();
     };
-    const auto failed = [this, delay] {
+    const auto failed = [this, reply] {
         record.SetFresh(false);
-        delayedSend = SendUnsent(delay * resendGrowth);
+        reply.Fail();
     };
-    Send(amount, sent, failed, ClaimToken::For(batchClaim));
+    Send(total, sent, failed, token);
 }
 
 void TournamentScore::AddScore(int scoreAmount, std::function<void()> onSuccess, std::function<void()> onFailure) {

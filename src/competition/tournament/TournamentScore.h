@@ -4,6 +4,7 @@
 
 #include "core/time/Backoff.h"
 #include "engine/Task.h"
+#include "server/ScoreQueue.h"
 #include "server/records/Rankings.h"
 
 namespace nelka {
@@ -14,7 +15,7 @@ class TournamentRecord;
 /// Sends the player's tournament score, and reads the ranking that comes of it.
 class TournamentScore : public Owner {
 public:
-    TournamentScore(NakamaManager& server, TournamentRecord& record) : server(server), record(record) {}
+    TournamentScore(NakamaManager& server, TournamentRecord& record);
 
     /// Sends it after `delay` seconds, with whatever else is unsent, and tries again until the server has it. A send
     /// whose answer is lost is not counted twice.
@@ -28,7 +29,7 @@ public:
     void RefreshLeaderboardData();
 
 private:
-    Task SendUnsent(double delay);
+    void SendBatch(int total, const QString& token, Reply<> reply);
     void SendClaim(int scoreAmount, qint64 arrived, std::function<void()> onSuccess, std::function<void()> onFailure);
     void Send(int scoreAmount, std::function<void()> onSuccess, std::function<void()> onFailure,
               const QString& batchToken = {});
@@ -36,9 +37,9 @@ private:
 
     NakamaManager& server;
     TournamentRecord& record;
-    SoleTask delayedSend;
     std::optional<LeaderboardRecordList> leaderboardData;
     Backoff leaderboardRetry{2.5};
+    ScoreQueue delayed;
 };
 
 }  // namespace nelka

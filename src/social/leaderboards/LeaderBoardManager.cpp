@@ -2,6 +2,7 @@
 
 #include "core/ServiceLocator.h"
 #include "core/switches/ServiceManager.h"
+#include "engine/Log.h"
 #include "engine/Time.h"
 #include "platform/store/DeviceStore.h"
 #include "server/NakamaManager.h"
@@ -30,12 +31,10 @@ LeaderBoardManager::LeaderBoardManager(NakamaManager& server)
     : server(server),
       rewardData(server, Collections::unclaimed_rewards::leaderboard, "UNCLAIMED-LEADERBOARD-REWARD",
                  [](const QString& key) { return RankRewardNamed(key) != LeaderboardRewardType::none; }),
-      score("UNREGISTERED-LEADERBOARD-SCORE",
-            [&server](int amount, Reply<> reply) {
-                server.UpdateLeaderboardScore(std::min(amount, maxScorePerSend), std::move(reply));
-            }),
-      patchScore("UNREGISTERED-LEADERBOARD-SCORE-PATCH",
-                 std::bind_front(&NakamaManager::UpdateGlobalLeaderboardScore, &server)) {
+      score({"UNREGISTERED-LEADERBOARD-SCORE", "LEADERBOARD-SCORE-BATCH", "LEADERBOARD-SCORE"},
+            std::bind_front(&LeaderBoardManager::SendScore, this), Gate),
+      patchScore({"UNREGISTERED-LEADERBOARD-SCORE-PATCH", "LEADERBOARD-SCORE-PATCH-BATCH", "LEADERBOARD-SCORE-PATCH"},
+                 std::bind_front(&LeaderBoardManager::SendPatchScore, this), Gate) {
     LeaderboardData::Get();
     After(0, [this] {
         RefreshLeaderboardData();
@@ -50,6 +49,33 @@ bool LeaderBoardManager::IsSwitchKnown() {
 
 bool LeaderBoardManager::IsSwitchedOff() {
     return IsSwitchKnown() && !ServiceLocator::Find<ServiceManager>().serviceData->NakamaLeaderboardActive;
+}
+
+/// Switched off, points stay on the device and go out with the next ones.
+std::optional<bool> LeaderBoardManager::Gate() {
+    if (!IsSwitchKnown()) return std::nullopt;
+    return !IsSwitchedOff();
+}
+
+/// A batch counts no more than `maxScorePerSend` in all, however often it goes out.
+void LeaderBoardManager::SendScore(int total, const QString& token, Reply<> reply) {
+    server.UpdateLeaderboardScore(std::min(total, maxScorePerSend), Logged(total, reply), token);
+}
+
+void LeaderBoardManager::SendPatchScore(int total, const QString& token, Reply<> reply) {
+    server.UpdateGlobalLeaderboardScore(total, Logged(total, reply), token);
+}
+
+Reply<> LeaderBoardManager::Logged(int total, Reply<> reply) const {
+    const auto sent = [total, reply] {
+        Log::Info(QString("LeaderboardScoreUpdated:%1").arg(total));
+        reply.Succeed();
+    };
+    const auto failed = [reply] {
+        Log::Info("-----------------score update failed");
+        reply.Fail();
+    };
+    return {*this, sent, failed};
 }
 
 void LeaderBoardManager::RefreshLeaderboardData() {

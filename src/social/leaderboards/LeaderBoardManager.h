@@ -4,9 +4,9 @@
 
 #include "core/IService.h"
 #include "core/time/Backoff.h"
+#include "server/ScoreQueue.h"
 #include "server/storage/UnclaimedRewards.h"
 #include "social/leaderboards/LeaderboardData.h"
-#include "social/leaderboards/ScoreQueue.h"
 
 namespace nelka {
 
@@ -16,7 +16,7 @@ class LeaderBoardManager : public IService {
 public:
     /// The level number from which the page opens. Points count from the levels after this index.
     static constexpr int unlockAtLevel = 26;
-    /// One send carries no more; the rest of its sum is dropped.
+    /// One batch of points counts no more; the rest of its sum is dropped.
     static constexpr int maxScorePerSend = 500;
     static constexpr double retryGrowth = 2.5;
 
@@ -36,6 +36,8 @@ public:
 
     /// Counts on all three boards.
     void AddScore(int scoreAmount, double delay);
+    /// The all-time points that the server has not confirmed yet: waiting, or in a batch that has had no answer.
+    int UnconfirmedScore() const { return score.Unconfirmed() + patchScore.Unconfirmed(); }
 
     /// How many times each rank reward is owed.
     std::map<LeaderboardRewardType, int> GetRewardData() const;
@@ -53,6 +55,10 @@ private:
         SoleTask read;
     };
 
+    static std::optional<bool> Gate();
+    void SendScore(int total, const QString& token, Reply<> reply);
+    void SendPatchScore(int total, const QString& token, Reply<> reply);
+    Reply<> Logged(int total, Reply<> reply) const;
     Task GetLeaderboard(LeaderboardType type);
     static void RegisterNotifications(const LeaderboardRecordList& list, LeaderboardType type);
     Task CheckForRewards();

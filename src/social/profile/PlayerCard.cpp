@@ -10,16 +10,13 @@
 namespace nelka {
 namespace {
 
-/// Far above any honest count, and low enough that the sum over a clan fits an int.
-constexpr int countLimit = 10'000'000;
-
 int NumberBelow(size_t limit, const Json& object, const QString& key) {
     const int number = FromJson<int>(Member(object, qPrintable(key))).value_or(0);
     return number >= 0 && size_t(number) < limit ? number : 0;
 }
 
 int Count(const Json& object, const QString& key) {
-    return NumberBelow(countLimit, object, key);
+    return NumberBelow(ProfileManager::countLimit, object, key);
 }
 
 QString Text(const Json& object, const char* key) {

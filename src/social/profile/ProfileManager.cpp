@@ -159,7 +159,8 @@ int ProfileManager::LeaderboardRecords(const Json& metadata) {
     for (const ProfileMetaData key :
          {weekly_leaderboard_wins1, weekly_leaderboard_wins2, weekly_leaderboard_wins3, monthly_leaderboard_wins1,
           monthly_leaderboard_wins2, monthly_leaderboard_wins3}) {
-        records += FromJson<quint16>(Member(metadata, qPrintable(EnumName(key)))).value_or(0);
+        const qint64 count = FromJson<qint64>(Member(metadata, qPrintable(EnumName(key)))).value_or(0);
+        if (count >= 0 && count < countLimit) records += int(count);
     }
     return records;
 }

@@ -59,6 +59,9 @@ public:
     static void UploadAtNextStart();
     /// The name of a player who has not chosen one.
     static QString RandomName();
+    /// A count in an account's metadata is below this, or damaged: far above any honest count, and low enough that the
+    /// sum over a clan fits an int.
+    static constexpr int countLimit = 10'000'000;
     /// How often the account with this metadata has finished a week or a month among the first three.
     static int LeaderboardRecords(const Json& metadata);
 

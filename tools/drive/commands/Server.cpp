@@ -1,10 +1,12 @@
 // Steering the local server, and reading what it was asked.
 
+#include "core/ServiceLocator.h"
 #include "drive/Command.h"
 #include "engine/Time.h"
 #include "local_server/LocalServer.h"
 #include "platform/os/HeadlessOs.h"
 #include "server/connection/NakamaConnection.h"
+#include "social/leaderboards/LeaderBoardManager.h"
 
 namespace nelka::drive {
 namespace {
@@ -86,6 +88,14 @@ DRIVE_COMMAND(server) {
 DRIVE_QUERY(calls) {
     CollectCalls(game);
     return std::exchange(game.State<CallLog>().calls, Json::array());
+}
+
+/// The player's all-time leaderboard points, whether the server has them or the device still holds them.
+DRIVE_QUERY(points) {
+    game.RequireRunning();
+    const QString player = NakamaConnection::UserID();
+    const std::int64_t counted = player.isEmpty() ? 0 : game.Server().ScoreOf("global_leaderboard", player);
+    return counted + ServiceLocator::Find<LeaderBoardManager>().UnconfirmedScore();
 }
 
 }  // namespace nelka::drive

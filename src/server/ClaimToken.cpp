@@ -1,4 +1,4 @@
-#include "competition/gifts/ClaimToken.h"
+#include "server/ClaimToken.h"
 
 #include "engine/Random.h"
 #include "platform/store/DeviceStore.h"
