@@ -55,6 +55,10 @@ bool Exists(const QString& name) {
     return !NaturalSize(name).isEmpty();
 }
 
+bool IsPacked(const QString& name) {
+    return !provided.contains(name) && Assets::IsAsPacked() && Exists(name);
+}
+
 bool IsPicture(const QByteArray& bytes) {
     const auto hasItsSize = [](QSizeF size) {
         return !size.isEmpty() && size.width() <= largestSide && size.height() <= largestSide;

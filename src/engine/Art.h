@@ -11,6 +11,8 @@ namespace Art {
 inline constexpr int largestSide = 16384;
 
 bool Exists(const QString& name);
+/// It comes from the pack as it was built, not from outside it.
+bool IsPacked(const QString& name);
 /// They are SVG, PNG, JPEG or WebP, whole and read without a complaint, and neither empty nor too large.
 bool IsPicture(const QByteArray& bytes);
 /// Makes a picture from outside the pack (SVG, PNG or WebP bytes) known under a name; empty bytes forget it.

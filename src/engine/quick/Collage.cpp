@@ -20,4 +20,8 @@ QString Collage::Key() const {
     return key;
 }
 
+bool Collage::IsFromPackAlone() const {
+    return std::ranges::all_of(pieces, [](const Art::Piece& piece) { return Art::IsPacked(piece.name); });
+}
+
 }  // namespace nelka

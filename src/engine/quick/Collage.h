@@ -22,6 +22,7 @@ Q_SIGNALS:
 
 private:
     QString Key() const override;
+    bool IsFromPackAlone() const override;
 
     Art::Pieces pieces;
     QRectF view;

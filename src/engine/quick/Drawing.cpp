@@ -24,7 +24,9 @@ QSGNode* Drawing::Show(QSGNode* old) {
     if (look.isEmpty()) return PictureNode::Show(old, *window(), nullptr);
     const QString key =
         look + QString::asprintf("|%d %d|%.1f %.1f", pixels.width(), pixels.height(), width(), height());
-    PictureNode* const node = PictureNode::Show(old, *window(), cache.Get(key, [&] { return Render(pixels); }));
+    PictureNode* const node = PictureNode::Show(old, *window(),
+                                                cache.Get(
+                                                    key, [&] { return Render(pixels); }, !old && IsFromPackAlone()));
     node->Place(boundingRect(), QRectF({}, pixels), smooth());
     return node;
 }

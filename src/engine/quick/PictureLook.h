@@ -23,6 +23,8 @@ struct PictureLook {
     bool mirror = false;
 
     QString Key() const;
+    /// Its key says all of its pixels, even to another run of the same build.
+    bool IsFromPackAlone() const;
     /// The same picture before its effects, which change far more often than it does.
     PictureLook Plain() const;
     QImage RenderPlain() const;
