@@ -20,8 +20,14 @@ QString Collage::Key() const {
     return key;
 }
 
-bool Collage::IsFromPackAlone() const {
-    return std::ranges::all_of(pieces, [](const Art::Piece& piece) { return Art::IsPacked(piece.name); });
+std::optional<QString> Collage::LastingKey(const QString& key) const {
+    QString lasting = key;
+    for (const Art::Piece& piece : pieces) {
+        const std::optional<QString> id = Art::LastingId(piece.name);
+        if (!id) return std::nullopt;
+        lasting += *id;
+    }
+    return lasting;
 }
 
 }  // namespace nelka

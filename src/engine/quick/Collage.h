@@ -22,7 +22,7 @@ Q_SIGNALS:
 
 private:
     QString Key() const override;
-    bool IsFromPackAlone() const override;
+    std::optional<QString> LastingKey(const QString& key) const override;
 
     Art::Pieces pieces;
     QRectF view;

@@ -38,13 +38,13 @@ std::shared_ptr<PictureCache::Entry> PictureCache::Get(const PictureLook& look, 
 }
 
 std::shared_ptr<PictureCache::Entry> PictureCache::Get(const QString& key, const std::function<QImage()>& render,
-                                                       bool isLasting) {
+                                                       const std::optional<QString>& lastingKey) {
     std::shared_ptr<Entry>& entry = entries[key];
     if (!entry) {
-        QImage image = isLasting ? SavedPictures::Load(key) : QImage();
+        QImage image = lastingKey ? SavedPictures::Load(*lastingKey) : QImage();
         if (image.isNull()) {
             image = render();
-            if (isLasting) SavedPictures::Save(key, image);
+            if (lastingKey) SavedPictures::Save(*lastingKey, image);
         }
         entry = std::make_shared<Entry>(std::move(image));
     }
@@ -54,12 +54,12 @@ std::shared_ptr<PictureCache::Entry> PictureCache::Get(const QString& key, const
 
 /// The frames of a changing picture are neither looked for nor kept on disk: each is seen once.
 QImage PictureCache::Made(const PictureLook& look, bool isChanging) {
-    const bool isLasting = !isChanging && look.IsFromPackAlone();
-    if (QImage saved = isLasting ? SavedPictures::Load(look.Key()) : QImage(); !saved.isNull()) return saved;
+    const std::optional<QString> lastingKey = isChanging ? std::nullopt : look.LastingKey();
+    if (QImage saved = lastingKey ? SavedPictures::Load(*lastingKey) : QImage(); !saved.isNull()) return saved;
     QImage plain = Plain(look, isChanging && look.Plain().Key() != look.Key());
     if (plain.isNull()) return plain;
     QImage image = look.WithEffects(std::move(plain));
-    if (isLasting) SavedPictures::Save(look.Key(), image);
+    if (lastingKey) SavedPictures::Save(*lastingKey, image);
     return image;
 }
 

@@ -24,9 +24,10 @@ public:
 
     /// Null when the look names no picture. For one whose effects are changing, the plain picture is kept as well.
     std::shared_ptr<Entry> Get(const PictureLook& look, bool isChanging);
-    /// A picture that its item draws; `render` runs only when the key is new. One that `isLasting`, first shown and
-    /// decided by its key alone, is also kept for later runs (see SavedPictures).
-    std::shared_ptr<Entry> Get(const QString& key, const std::function<QImage()>& render, bool isLasting);
+    /// A picture that its item draws; `render` runs only when the key is new. One with a lasting key, which says all
+    /// of its pixels, is also kept for later runs (see SavedPictures).
+    std::shared_ptr<Entry> Get(const QString& key, const std::function<QImage()>& render,
+                               const std::optional<QString>& lastingKey);
 
     /// Device pixels for one design pixel.
     double DisplayScale() const { return displayScale; }

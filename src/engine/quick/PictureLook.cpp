@@ -93,8 +93,10 @@ QString PictureLook::Key() const {
                                       tilePixels.width(), tint.rgba(), glow.rgb(), grey, dissolve, sweep, mirror);
 }
 
-bool PictureLook::IsFromPackAlone() const {
-    return image.isNull() && Art::IsPacked(name);
+std::optional<QString> PictureLook::LastingKey() const {
+    if (!image.isNull()) return std::nullopt;
+    const std::optional<QString> id = Art::LastingId(name);
+    return id ? std::optional(Key() + *id) : std::nullopt;
 }
 
 PictureLook PictureLook::Plain() const {
