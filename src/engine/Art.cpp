@@ -1,6 +1,7 @@
 #include "engine/Art.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QHash>
 #include <QImageReader>
 #include <QPainter>
@@ -14,6 +15,7 @@ namespace nelka::Art {
 namespace {
 
 QHash<QString, QByteArray> provided;
+QHash<QString, QString> providedIds;
 QHash<QString, QSizeF> naturalSizes;
 
 QByteArray BytesOf(const QString& name) {
@@ -55,6 +57,11 @@ bool Exists(const QString& name) {
     return !NaturalSize(name).isEmpty();
 }
 
+std::optional<QString> LastingId(const QString& name) {
+    if (!Assets::IsAsPacked() || !Exists(name)) return std::nullopt;
+    return providedIds.value(name);
+}
+
 bool IsPicture(const QByteArray& bytes) {
     const auto hasItsSize = [](QSizeF size) {
         return !size.isEmpty() && size.width() <= largestSide && size.height() <= largestSide;
@@ -71,7 +78,10 @@ bool IsPicture(const QByteArray& bytes) {
 void Provide(const QString& name, const QByteArray& bytes) {
     naturalSizes.remove(name);
     provided.remove(name);
-    if (!bytes.isEmpty()) provided.insert(name, bytes);
+    providedIds.remove(name);
+    if (bytes.isEmpty()) return;
+    provided.insert(name, bytes);
+    providedIds.insert(name, '#' + QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex());
 }
 
 QSizeF NaturalSize(const QString& name) {

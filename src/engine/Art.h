@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <optional>
 
 namespace nelka {
 
@@ -11,6 +12,10 @@ namespace Art {
 inline constexpr int largestSide = 16384;
 
 bool Exists(const QString& name);
+/// Tells the picture's pixels apart from those of every other picture once shown under the name, so that they can be
+/// kept beyond this run: empty for a packed picture, a digest of the bytes of a provided one. None while other files
+/// stand in for the pack, or when there is no such picture.
+std::optional<QString> LastingId(const QString& name);
 /// They are SVG, PNG, JPEG or WebP, whole and read without a complaint, and neither empty nor too large.
 bool IsPicture(const QByteArray& bytes);
 /// Makes a picture from outside the pack (SVG, PNG or WebP bytes) known under a name; empty bytes forget it.

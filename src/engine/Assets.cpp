@@ -1,10 +1,16 @@
 #include "engine/Assets.h"
 
+#include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
+
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDirIterator>
 #include <QFile>
 #include <QResource>
+#include <QStandardPaths>
 
 #include "engine/AssetFilter.h"
 
@@ -27,6 +33,23 @@ std::pair<quintptr, quintptr> PackRangeIn(const QByteArray& line) {
     const QList<QByteArray> range = line.left(line.indexOf(' ')).split('-');
     if (range.size() != 2) return {};
     return {range[0].toULongLong(nullptr, 16), range[1].toULongLong(nullptr, 16)};
+}
+
+/// Differs for every build of the program or of the pack.
+QString BuildId() {
+    const QFileInfo program(QCoreApplication::applicationFilePath()), pack(packPath);
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    for (const QFileInfo& file : {program, pack}) {
+        hash.addData(QString::asprintf("%lld %lld|", file.size(), file.lastModified().toMSecsSinceEpoch()).toUtf8());
+    }
+    return hash.result().toHex().left(16);
+}
+
+void RemoveUnused(const QDir& kindFolder, const QString& own) {
+    const QDateTime lastUse = QDateTime::currentDateTimeUtc().addDays(-7);
+    for (const QFileInfo& other : kindFolder.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (other.fileName() != own && other.lastModified() < lastUse) QDir(other.filePath()).removeRecursively();
+    }
 }
 
 }  // namespace
@@ -61,6 +84,10 @@ void SetOverrideFolder(const QString& folder) {
     overrideFolder = folder;
 }
 
+bool IsAsPacked() {
+    return overrideFolder.isEmpty() && !filter;
+}
+
 void SetFilter(std::function<void(const QString&, QByteArray&)> edit) {
     filter = std::move(edit);
 }
@@ -70,6 +97,16 @@ void OpenPack() {
     if (Register(folder + "/nelka.pack")) return;
     if (Register(folder + "/../nelka.pack")) return;
     throw Failure("nelka.pack is missing from " + folder);
+}
+
+QString CacheFolder(const QString& kind) {
+    const QDir kindFolder(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + '/' + kind);
+    const QString own = BuildId();
+    if (!kindFolder.mkpath(own)) return {};
+    // Its time is that of its last use, by which the others judge it.
+    utimensat(AT_FDCWD, qPrintable(kindFolder.filePath(own)), nullptr, 0);
+    RemoveUnused(kindFolder, own);
+    return kindFolder.filePath(own);
 }
 
 void ReleaseReadPages() {

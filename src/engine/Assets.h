@@ -20,11 +20,17 @@ QString FileName(const QString& path);
 
 /// Files under `folder` stand in for the packed ones of the same path; an empty name ends that.
 void SetOverrideFolder(const QString& folder);
+/// No folder or filter stands in for the packed files.
+bool IsAsPacked();
 /// The pack lies mapped in memory, and each of its pages that has been read counts against the game until the
 /// system runs short. Most are read once, for a start or a screen's first opening: this hands them back.
 void ReleaseReadPages();
 /// Finds nelka.pack beside the program or one folder up.
 void OpenPack();
+/// A folder of the user's cache for what this program makes of this pack, such as compiled templates. Another build
+/// of either gets a folder of its own, so nothing made from an older one is ever taken; those that no program has
+/// opened for a week are removed. Empty when there is no room for it.
+QString CacheFolder(const QString& kind);
 
 }  // namespace Assets
 

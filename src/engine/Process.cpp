@@ -45,14 +45,25 @@ void ChooseBackends(Process::Kind kind) {
     }
     // The game steps its own animations, which needs drawing to stay on the main thread.
     qputenv("QSG_RENDER_LOOP", "basic");
-    // Qt keeps compiled templates whose base types have changed since, and their aliases then miss without a word.
-    qputenv("QML_DISABLE_DISK_CACHE", "1");
     // The bindings are one line each: compiling them to machine code costs more than it saves.
     SetDefault("QV4_FORCE_INTERPRETER", "1");
     // Draws in the same breath as the step, instead of sleeping between the two.
     SetDefault("QT_QPA_UPDATE_IDLE_TIME", "0");
     // The default media backend crashes where GStreamer's plugins are missing.
     SetDefault("QT_MEDIA_BACKEND", "ffmpeg");
+}
+
+/// Qt keeps what it compiles of the templates and takes it from there on later starts. It would also take what it
+/// compiled of an older template whose base types have changed since, whose aliases then miss without a word: so
+/// each build has a folder of its own.
+void KeepCompiledTemplates() {
+    if (qEnvironmentVariableIsSet("QML_DISK_CACHE_PATH")) return;
+    const QString folder = Assets::CacheFolder("templates");
+    if (folder.isEmpty()) {
+        qputenv("QML_DISABLE_DISK_CACHE", "1");
+    } else {
+        qputenv("QML_DISK_CACHE_PATH", QFile::encodeName(folder));
+    }
 }
 
 }  // namespace
@@ -66,6 +77,7 @@ Process::Process(int& argc, char** argv, Kind kind) {
     // Qt hands even small fills to this pool in slices, and waking a thread for each costs more than the filling.
     QThreadPool::globalInstance()->setMaxThreadCount(1);
     Assets::OpenPack();
+    KeepCompiledTemplates();
 }
 
 Process::~Process() = default;

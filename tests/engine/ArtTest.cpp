@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <QBuffer>
+#include <QTemporaryDir>
 
 #include "engine/Assets.h"
 
@@ -53,6 +54,25 @@ TEST(Art, OnlyASoundPictureOfSomeSizeIsOne) {
         {"huge PNG", Png({Art::largestSide + 1, 1}), false},
     };
     for (const auto& [damage, bytes, isPicture] : cases) EXPECT_EQ(Art::IsPicture(bytes), isPicture) << damage;
+}
+
+// Pixels kept for later runs are found again by name and this: a provided picture that changes must not pass for the
+// one kept before, and nothing holds while other files stand in for the pack.
+TEST(Art, APicturesLastingIdChangesWithWhatItIs) {
+    EXPECT_EQ(Art::LastingId("ui/close"), "");
+    EXPECT_EQ(Art::LastingId("unheard/of"), std::nullopt);
+    Art::Provide("ui/close", Png({4, 4}));
+    const std::optional<QString> small = Art::LastingId("ui/close");
+    Art::Provide("ui/close", Png({5, 4}));
+    EXPECT_NE(Art::LastingId("ui/close"), small);
+    EXPECT_NE(small, "");
+    Art::Provide("ui/close", {});
+    EXPECT_EQ(Art::LastingId("ui/close"), "");
+
+    const QTemporaryDir overrides;
+    Assets::SetOverrideFolder(overrides.path());
+    EXPECT_EQ(Art::LastingId("ui/close"), std::nullopt);
+    Assets::SetOverrideFolder({});
 }
 
 }  // namespace

@@ -53,10 +53,9 @@ private:
 
 }  // namespace
 
-/// Each of the gallery's entries runs in a new game, which has compiled and drawn only what lay on its way home.
-Json MeasureScreens(const Request& request) {
-    double slowest = 0;
-    double slowestScene = 0;
+/// The slowest of the wanted entries, each in a new game, which has compiled and drawn only what lay on its way home.
+std::pair<double, QString> SlowestOpening(const Request& request, double& slowestScene) {
+    std::pair<double, QString> slowest;
     for (const auto& [name, entry] : gallery::Entries()) {
         if (!gallery::IsWanted(name, request.screens)) continue;
         drive::Driver game({});
@@ -64,12 +63,25 @@ Json MeasureScreens(const Request& request) {
         const OpeningMeter meter(game);
         entry.Show(game);
         Tell(QString::asprintf("%6.1f ms  ", meter.longest) + name);
-        slowest = std::max(slowest, meter.longest);
+        slowest = std::max(slowest, std::pair(meter.longest, name));
         slowestScene = std::max(slowestScene, meter.longestOfScenes);
     }
-    if (slowest == 0) throw Failure("no screen has such a name");
+    if (slowest.second.isEmpty()) throw Failure("no screen has such a name");
+    return slowest;
+}
+
+/// Twice: as in a game's first run, where a screen finds kept only what the screens before it made, and as in every
+/// later run, where each finds what its own first opening kept.
+Json MeasureScreens(const Request& request) {
+    double slowestScene = 0;
+    Tell("In the first run:");
+    const auto [firstRun, firstName] = SlowestOpening(request, slowestScene);
+    Tell("In later runs:");
+    const auto [laterRuns, laterName] = SlowestOpening(request, slowestScene);
     Tell(QString::asprintf("%6.1f ms  the longest frame of a change of scene", slowestScene));
-    return {{"overlay_open_ms", slowest}};
+    Tell(QString::asprintf("%6.1f ms  the slowest first opening in the first run, ", firstRun) + firstName);
+    Tell(QString::asprintf("%6.1f ms  the slowest first opening in later runs, ", laterRuns) + laterName);
+    return {{"overlay_open_ms", laterRuns}};
 }
 
 }  // namespace nelka::bench

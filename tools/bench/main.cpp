@@ -32,9 +32,12 @@ void MakeProfile(const QString& folder) {
     game.Run({"player 120", "clock both +1d", "start", "dismiss", "quit"});
 }
 
-Json InOwnProcess(const QString& part, const QStringList& screens, const QProcessEnvironment& environment) {
+Json InOwnProcess(const QString& part, const QStringList& screens, QProcessEnvironment environment) {
     const QTemporaryDir profile;
     MakeProfile(profile.path());
+    // The screens begin with nothing kept by an earlier run: what they keep is measured too.
+    const QTemporaryDir cache;
+    if (part == "screens") environment.insert("XDG_CACHE_HOME", cache.path());
     QProcess process;
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);

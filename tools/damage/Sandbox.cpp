@@ -38,7 +38,6 @@ void CheckLimits(int) {
     char name[] = "damage";
     char* argv[] = {name, nullptr};
     const Process process(argc, argv, Process::Headless);
-    qunsetenv("QML_DISABLE_DISK_CACHE");
     try {
         std::puts(qUtf8Printable(ToJsonText(work(folder.filePath("profile")))));
         std::fflush(stdout);
@@ -55,9 +54,7 @@ QByteArray ReadAll(const QString& path) {
 
 }  // namespace
 
-Sandbox::Sandbox(size_t mostAtOnce) : mostAtOnce(mostAtOnce) {
-    qputenv("QML_DISK_CACHE_PATH", compiledTemplates.path().toUtf8());
-}
+Sandbox::Sandbox(size_t mostAtOnce) : mostAtOnce(mostAtOnce) {}
 
 void Sandbox::Start(const Work& work, OnEnd onEnd) {
     while (children.size() >= mostAtOnce) AwaitOne();

@@ -34,8 +34,6 @@ private:
     };
 
     const size_t mostAtOnce;
-    /// Shared by the runs, which all have the same templates.
-    const QTemporaryDir compiledTemplates;
     std::map<int, Child> children;
 };
 

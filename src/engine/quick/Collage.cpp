@@ -20,4 +20,14 @@ QString Collage::Key() const {
     return key;
 }
 
+std::optional<QString> Collage::LastingKey(const QString& key) const {
+    QString lasting = key;
+    for (const Art::Piece& piece : pieces) {
+        const std::optional<QString> id = Art::LastingId(piece.name);
+        if (!id) return std::nullopt;
+        lasting += *id;
+    }
+    return lasting;
+}
+
 }  // namespace nelka

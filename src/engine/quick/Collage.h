@@ -22,6 +22,7 @@ Q_SIGNALS:
 
 private:
     QString Key() const override;
+    std::optional<QString> LastingKey(const QString& key) const override;
 
     Art::Pieces pieces;
     QRectF view;

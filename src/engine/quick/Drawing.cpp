@@ -24,7 +24,10 @@ QSGNode* Drawing::Show(QSGNode* old) {
     if (look.isEmpty()) return PictureNode::Show(old, *window(), nullptr);
     const QString key =
         look + QString::asprintf("|%d %d|%.1f %.1f", pixels.width(), pixels.height(), width(), height());
-    PictureNode* const node = PictureNode::Show(old, *window(), cache.Get(key, [&] { return Render(pixels); }));
+    // A drawing whose node is being remade is changing, and its frames are not worth keeping beyond this run.
+    const std::optional<QString> lastingKey = old ? std::nullopt : LastingKey(key);
+    const auto render = [&] { return Render(pixels); };
+    PictureNode* const node = PictureNode::Show(old, *window(), cache.Get(key, render, lastingKey));
     node->Place(boundingRect(), QRectF({}, pixels), smooth());
     return node;
 }

@@ -19,6 +19,8 @@ public:
 protected:
     /// Differs whenever Paint would, the item's size aside. Empty when there is nothing to paint.
     virtual QString Key() const = 0;
+    /// Says all that Paint uses, even to another run of the same build; none if nothing can.
+    virtual std::optional<QString> LastingKey(const QString& key) const { return key; }
 
     QSGNode* Show(QSGNode* old) override;
 

@@ -2,6 +2,7 @@
 
 #include "engine/quick/NodeState.h"
 #include "engine/quick/Picture.h"
+#include "engine/quick/SavedPictures.h"
 
 namespace nelka {
 namespace {
@@ -28,19 +29,38 @@ PictureCache::PictureCache(QQuickWindow& window) : window(window) {
 std::shared_ptr<PictureCache::Entry> PictureCache::Get(const PictureLook& look, bool isChanging) {
     const QString key = look.Key();
     if (!entries.contains(key)) {
-        QImage plain = Plain(look, isChanging && look.Plain().Key() != key);
-        if (plain.isNull()) return nullptr;
-        entries[key] = std::make_shared<Entry>(look.WithEffects(std::move(plain)));
+        QImage image = Made(look, isChanging);
+        if (image.isNull()) return nullptr;
+        entries[key] = std::make_shared<Entry>(std::move(image));
     }
     entries[key]->lastUse = ++uses;
     return WithTexture(entries[key]);
 }
 
-std::shared_ptr<PictureCache::Entry> PictureCache::Get(const QString& key, const std::function<QImage()>& render) {
+std::shared_ptr<PictureCache::Entry> PictureCache::Get(const QString& key, const std::function<QImage()>& render,
+                                                       const std::optional<QString>& lastingKey) {
     std::shared_ptr<Entry>& entry = entries[key];
-    if (!entry) entry = std::make_shared<Entry>(render());
+    if (!entry) {
+        QImage image = lastingKey ? SavedPictures::Load(*lastingKey) : QImage();
+        if (image.isNull()) {
+            image = render();
+            if (lastingKey) SavedPictures::Save(*lastingKey, image);
+        }
+        entry = std::make_shared<Entry>(std::move(image));
+    }
     entry->lastUse = ++uses;
     return WithTexture(entry);
+}
+
+/// The frames of a changing picture are neither looked for nor kept on disk: each is seen once.
+QImage PictureCache::Made(const PictureLook& look, bool isChanging) {
+    const std::optional<QString> lastingKey = isChanging ? std::nullopt : look.LastingKey();
+    if (QImage saved = lastingKey ? SavedPictures::Load(*lastingKey) : QImage(); !saved.isNull()) return saved;
+    QImage plain = Plain(look, isChanging && look.Plain().Key() != look.Key());
+    if (plain.isNull()) return plain;
+    QImage image = look.WithEffects(std::move(plain));
+    if (lastingKey) SavedPictures::Save(*lastingKey, image);
+    return image;
 }
 
 std::shared_ptr<PictureCache::Entry> PictureCache::WithTexture(std::shared_ptr<Entry> entry) {

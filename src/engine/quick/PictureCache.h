@@ -24,8 +24,10 @@ public:
 
     /// Null when the look names no picture. For one whose effects are changing, the plain picture is kept as well.
     std::shared_ptr<Entry> Get(const PictureLook& look, bool isChanging);
-    /// A picture that its item draws; `render` runs only when the key is new.
-    std::shared_ptr<Entry> Get(const QString& key, const std::function<QImage()>& render);
+    /// A picture that its item draws; `render` runs only when the key is new. One with a lasting key, which says all
+    /// of its pixels, is also kept for later runs (see SavedPictures).
+    std::shared_ptr<Entry> Get(const QString& key, const std::function<QImage()>& render,
+                               const std::optional<QString>& lastingKey);
 
     /// Device pixels for one design pixel.
     double DisplayScale() const { return displayScale; }
@@ -35,6 +37,7 @@ public:
 
 private:
     QImage Plain(const PictureLook& look, bool keep);
+    QImage Made(const PictureLook& look, bool isChanging);
     std::shared_ptr<Entry> WithTexture(std::shared_ptr<Entry> entry);
     void DropUnused();
 

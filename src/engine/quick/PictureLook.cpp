@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <array>
 
 #include "engine/Art.h"
 
@@ -10,21 +11,30 @@ namespace {
 
 template <class Change>
 void ChangePixels(QImage& image, Change change) {
+    const int width = image.width();
     for (int y = 0; y < image.height(); ++y) {
         auto* const row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) row[x] = change(row[x], x, y);
+        for (int x = 0; x < width; ++x) row[x] = change(row[x], x, y);
     }
 }
 
+/// Tints, lights and greys premultiplied pixels. It runs over every pixel of pictures that may fill the screen, so
+/// it skips the clear ones, which stay clear.
 void Recolour(QImage& image, QRgb tint, QRgb glow, int grey) {
-    ChangePixels(image, [=](QRgb pixel, int, int) {
+    const int tintAlpha = qAlpha(tint);
+    const std::array tints{qRed(tint), qGreen(tint), qBlue(tint)};
+    const std::array glows{qRed(glow), qGreen(glow), qBlue(glow)};
+    ChangePixels(image, [&](QRgb pixel, int, int) {
         const int alpha = qAlpha(pixel);
-        const int brightness = qGray(pixel);
-        const auto channel = [&](int (*of)(QRgb)) {
-            const int greyed = of(pixel) + (brightness - of(pixel)) * grey / 255;
-            return std::min(alpha, (greyed * of(tint) + alpha * of(glow)) / 255) * qAlpha(tint) / 255;
-        };
-        return qRgba(channel(qRed), channel(qGreen), channel(qBlue), alpha * qAlpha(tint) / 255);
+        if (alpha == 0) return pixel;
+        const std::array channels{qRed(pixel), qGreen(pixel), qBlue(pixel)};
+        const int brightness = grey > 0 ? qGray(pixel) : 0;
+        std::array<int, 3> changed{};
+        for (size_t index = 0; index < 3; ++index) {
+            const int greyed = channels[index] + (brightness - channels[index]) * grey / 255;
+            changed[index] = std::min(alpha, (greyed * tints[index] + alpha * glows[index]) / 255) * tintAlpha / 255;
+        }
+        return qRgba(changed[0], changed[1], changed[2], alpha * tintAlpha / 255);
     });
 }
 
@@ -81,6 +91,12 @@ QString PictureLook::Key() const {
     return source + QString::asprintf("|%d %d|%.1f %.1f %.1f %.1f|%d %d|%x %x %.2f %.2f %.3f %d", pixels.width(),
                                       pixels.height(), part.x(), part.y(), part.width(), part.height(), borderPixels,
                                       tilePixels.width(), tint.rgba(), glow.rgb(), grey, dissolve, sweep, mirror);
+}
+
+std::optional<QString> PictureLook::LastingKey() const {
+    if (!image.isNull()) return std::nullopt;
+    const std::optional<QString> id = Art::LastingId(name);
+    return id ? std::optional(Key() + *id) : std::nullopt;
 }
 
 PictureLook PictureLook::Plain() const {

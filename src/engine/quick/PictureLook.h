@@ -23,6 +23,8 @@ struct PictureLook {
     bool mirror = false;
 
     QString Key() const;
+    /// A key that says all of its pixels, even to another run of the same build; none for a picture given as an image.
+    std::optional<QString> LastingKey() const;
     /// The same picture before its effects, which change far more often than it does.
     PictureLook Plain() const;
     QImage RenderPlain() const;
