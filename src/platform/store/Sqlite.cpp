@@ -5,6 +5,9 @@
 namespace nelka {
 namespace {
 
+/// Enough for every statement of the game and the local server; text made up at run time could grow it without end.
+constexpr size_t mostIdle = 256;
+
 void Check(sqlite3* database, int result) {
     if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE) {
         throw SqliteError(result, sqlite3_errmsg(database));
@@ -22,15 +25,12 @@ bool SqliteError::IsDamage() const {
     return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
 }
 
-void SqliteStatement::Finalizer::operator()(sqlite3_stmt* statement) const {
-    sqlite3_finalize(statement);
+void SqliteStatement::Returner::operator()(sqlite3_stmt* statement) const {
+    database->Return(statement);
 }
 
-SqliteStatement::SqliteStatement(sqlite3* database, const char* sql) {
-    sqlite3_stmt* statement = nullptr;
-    Check(database, sqlite3_prepare_v2(database, sql, -1, &statement, nullptr));
-    handle.reset(statement);
-}
+SqliteStatement::SqliteStatement(Sqlite& database, const char* sql)
+    : handle(database.Prepare(sql), Returner{&database}) {}
 
 void SqliteStatement::Bind(int index, std::int64_t value) {
     Check(handle.get(), sqlite3_bind_int64(handle.get(), index, value));
@@ -82,6 +82,33 @@ Sqlite::Sqlite(const QString& path, Access access) {
     }
     // A commit survives the process at once, and a power cut from the next checkpoint on.
     Script("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+}
+
+Sqlite::~Sqlite() {
+    for (const auto& [sql, statement] : idle) sqlite3_finalize(statement);
+}
+
+sqlite3_stmt* Sqlite::Prepare(const char* sql) {
+    if (const auto made = idle.find(sql); made != idle.end()) {
+        sqlite3_stmt* const statement = made->second;
+        idle.erase(made);
+        return statement;
+    }
+    sqlite3_stmt* statement = nullptr;
+    Check(handle.get(), sqlite3_prepare_v2(handle.get(), sql, -1, &statement, nullptr));
+    return statement;
+}
+
+/// Reset, it holds no lock and no value of its last run.
+void Sqlite::Return(sqlite3_stmt* statement) noexcept {
+    if (!statement) return;
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    if (idle.size() < mostIdle) {
+        idle.emplace(sqlite3_sql(statement), statement);
+    } else {
+        sqlite3_finalize(statement);
+    }
 }
 
 void Sqlite::Script(const char* sql) {

@@ -8,11 +8,14 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace nelka {
+
+class Sqlite;
 
 /// A refusal of the database, with SQLite's result code.
 class SqliteError : public std::runtime_error {
@@ -39,18 +42,20 @@ public:
 
 private:
     friend class Sqlite;
-    struct Finalizer {
+    /// Hands the statement back to its database for the next query of the same text.
+    struct Returner {
+        Sqlite* database;
         void operator()(sqlite3_stmt* statement) const;
     };
 
-    SqliteStatement(sqlite3* database, const char* sql);
+    SqliteStatement(Sqlite& database, const char* sql);
     void Bind(int index, std::int64_t value);
     void Bind(int index, std::string_view value);
     void Bind(int index, const QString& value) { Bind(index, std::string_view(value.toStdString())); }
     void Bind(int index, const char* value) { Bind(index, std::string_view(value)); }
     void Bind(int index, std::nullopt_t);
 
-    std::unique_ptr<sqlite3_stmt, Finalizer> handle;
+    std::unique_ptr<sqlite3_stmt, Returner> handle;
 };
 
 /// An SQLite database in write-ahead mode. Values only ever reach SQL as bound parameters; every failure is an
@@ -62,6 +67,10 @@ public:
 
     /// Opens or creates the file; ":memory:" gives a database without one.
     explicit Sqlite(const QString& path, Access access = Access::Shared);
+    ~Sqlite();
+    /// Its statements point back to it.
+    Sqlite(const Sqlite&) = delete;
+    Sqlite& operator=(const Sqlite&) = delete;
 
     /// Runs statements that take no parameters, such as a schema.
     void Script(const char* sql);
@@ -69,7 +78,7 @@ public:
     /// Prepares `sql` with one argument for each "?"; Step() then walks the rows.
     template <class... Arguments>
     SqliteStatement Query(const char* sql, const Arguments&... arguments) {
-        SqliteStatement statement(handle.get(), sql);
+        SqliteStatement statement(*this, sql);
         [[maybe_unused]] int index = 0;
         (statement.Bind(++index, arguments), ...);
         return statement;
@@ -96,14 +105,20 @@ public:
     }
 
 private:
+    friend class SqliteStatement;
     struct Closer {
         void operator()(sqlite3* database) const;
     };
 
+    /// One made before, if it is idle, or a new one.
+    sqlite3_stmt* Prepare(const char* sql);
+    void Return(sqlite3_stmt* statement) noexcept;
     int ChangedRows() const;
     void RollBack() noexcept;
 
     std::unique_ptr<sqlite3, Closer> handle;
+    /// Statements that have run, reset, by their text: preparing a statement costs more than running most of them.
+    std::unordered_multimap<std::string, sqlite3_stmt*> idle;
 };
 
 }  // namespace nelka
