@@ -53,35 +53,45 @@ private:
 
 }  // namespace
 
-/// The slowest of the wanted entries, each in a new game, which has compiled and drawn only what lay on its way home.
-std::pair<double, QString> SlowestOpening(const Request& request, double& slowestScene) {
-    std::pair<double, QString> slowest;
-    for (const auto& [name, entry] : gallery::Entries()) {
-        if (!gallery::IsWanted(name, request.screens)) continue;
-        drive::Driver game({});
-        entry.Prepare(game);
-        const OpeningMeter meter(game);
-        entry.Show(game);
-        Tell(QString::asprintf("%6.1f ms  ", meter.longest) + name);
-        slowest = std::max(slowest, std::pair(meter.longest, name));
-        slowestScene = std::max(slowestScene, meter.longestOfScenes);
+struct Slowest {
+    double milliseconds = 0;
+    QString name;
+
+    void Take(double spent, const QString& of) {
+        if (spent > milliseconds) *this = {spent, of};
     }
-    if (slowest.second.isEmpty()) throw Failure("no screen has such a name");
-    return slowest;
+};
+
+/// In a new game, which has compiled and drawn only what lay on its way home.
+double MeasureOpening(const gallery::Entry& entry, double& slowestScene) {
+    drive::Driver game({});
+    entry.Prepare(game);
+    const OpeningMeter meter(game);
+    entry.Show(game);
+    slowestScene = std::max(slowestScene, meter.longestOfScenes);
+    return meter.longest;
 }
 
-/// Twice: as in a game's first run, where a screen finds kept only what the screens before it made, and as in every
-/// later run, where each finds what its own first opening kept.
+/// Each entry twice in a row: as in the game's first run, where a screen finds kept only what the screens before it
+/// made, and as in a run after one that opened it, which kept what it made.
 Json MeasureScreens(const Request& request) {
+    Slowest firstRun, laterRun;
     double slowestScene = 0;
-    Tell("In the first run:");
-    const auto [firstRun, firstName] = SlowestOpening(request, slowestScene);
-    Tell("In later runs:");
-    const auto [laterRuns, laterName] = SlowestOpening(request, slowestScene);
+    for (const auto& [name, entry] : gallery::Entries()) {
+        if (!gallery::IsWanted(name, request.screens)) continue;
+        const double first = MeasureOpening(entry, slowestScene);
+        const double later = MeasureOpening(entry, slowestScene);
+        Tell(QString::asprintf("%6.1f ms  %6.1f ms in the first run  ", later, first) + name);
+        firstRun.Take(first, name);
+        laterRun.Take(later, name);
+    }
+    if (laterRun.name.isEmpty()) throw Failure("no screen has such a name");
     Tell(QString::asprintf("%6.1f ms  the longest frame of a change of scene", slowestScene));
-    Tell(QString::asprintf("%6.1f ms  the slowest first opening in the first run, ", firstRun) + firstName);
-    Tell(QString::asprintf("%6.1f ms  the slowest first opening in later runs, ", laterRuns) + laterName);
-    return {{"overlay_open_ms", laterRuns}};
+    Tell(QString::asprintf("%6.1f ms  the slowest first opening in the first run, ", firstRun.milliseconds) +
+         firstRun.name);
+    Tell(QString::asprintf("%6.1f ms  the slowest first opening in a later run, ", laterRun.milliseconds) +
+         laterRun.name);
+    return {{"overlay_open_ms", laterRun.milliseconds}};
 }
 
 }  // namespace nelka::bench
