@@ -45,10 +45,18 @@ QString BuildId() {
     return hash.result().toHex().left(16);
 }
 
+/// Each program of each build has a folder, and a developer makes many builds a day: beyond the few used last, a
+/// folder goes once no program has used it for an hour (the programs of one test run use theirs at once), and any
+/// folder after a week.
 void RemoveUnused(const QDir& kindFolder, const QString& own) {
-    const QDateTime lastUse = QDateTime::currentDateTimeUtc().addDays(-7);
-    for (const QFileInfo& other : kindFolder.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        if (other.fileName() != own && other.lastModified() < lastUse) QDir(other.filePath()).removeRecursively();
+    constexpr qsizetype mostKept = 8;
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QFileInfoList others = kindFolder.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Time);
+    for (qsizetype index = 0; const QFileInfo& other : others) {
+        if (other.fileName() == own) continue;
+        const QDateTime lastUse = other.lastModified();
+        if (lastUse < now.addDays(-7) || (index++ >= mostKept && lastUse < now.addSecs(-3600)))
+            QDir(other.filePath()).removeRecursively();
     }
 }
 

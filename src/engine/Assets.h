@@ -28,8 +28,8 @@ void ReleaseReadPages();
 /// Finds nelka.pack beside the program or one folder up.
 void OpenPack();
 /// A folder of the user's cache for what this program makes of this pack, such as compiled templates. Another build
-/// of either gets a folder of its own, so nothing made from an older one is ever taken; those that no program has
-/// opened for a week are removed. Empty when there is no room for it.
+/// of either gets a folder of its own, so nothing made from an older one is ever taken; old ones are removed. Empty
+/// when there is no room for it.
 QString CacheFolder(const QString& kind);
 
 }  // namespace Assets

@@ -12,15 +12,15 @@
 namespace nelka {
 namespace {
 
-void MakeOlder(const QString& path, int days) {
-    const time_t then = QDateTime::currentDateTimeUtc().addDays(-days).toSecsSinceEpoch();
+void MakeOlder(const QString& path, int hours) {
+    const time_t then = QDateTime::currentDateTimeUtc().addSecs(-3600 * hours).toSecsSinceEpoch();
     const timespec times[] = {{then, 0}, {then, 0}};
     ASSERT_EQ(utimensat(AT_FDCWD, qPrintable(path), times, 0), 0);
 }
 
-// Folders of other builds go once no program has opened them for a week; this build's and recent ones stay, with
-// what is in them.
-TEST(CacheFolder, KeepsThisBuildsAndRemovesThoseUnusedForAWeek) {
+// Folders of other builds go once no program has opened them for a week, or for an hour when eight others were used
+// since; this build's stays, with what is in it.
+TEST(CacheFolder, KeepsThisBuildsAndRemovesOldOnes) {
     const QTemporaryDir home;
     const QByteArray before = qgetenv("XDG_CACHE_HOME");
     qputenv("XDG_CACHE_HOME", QFile::encodeName(home.path()));
@@ -30,17 +30,26 @@ TEST(CacheFolder, KeepsThisBuildsAndRemovesThoseUnusedForAWeek) {
     QFile kept(first + "/made");
     ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
     kept.close();
-    MakeOlder(first, 30);
+    MakeOlder(first, 30 * 24);
 
     const QDir kind(QFileInfo(first).path());
-    for (const char* other : {"stale", "recent"}) ASSERT_TRUE(kind.mkpath(other));
-    MakeOlder(kind.filePath("stale"), 8);
-    MakeOlder(kind.filePath("recent"), 6);
-
+    const std::pair<const char*, int> others[] = {{"stale", 8 * 24}, {"lastWeek", 6 * 24}, {"today", 2}};
+    for (const auto& [name, hours] : others) {
+        ASSERT_TRUE(kind.mkpath(name));
+        MakeOlder(kind.filePath(name), hours);
+    }
     EXPECT_EQ(Assets::CacheFolder("sample"), first);
     EXPECT_TRUE(QFile::exists(first + "/made"));
-    EXPECT_TRUE(kind.exists("recent"));
+    EXPECT_TRUE(kind.exists("lastWeek"));
+    EXPECT_TRUE(kind.exists("today"));
     EXPECT_FALSE(kind.exists("stale"));
+
+    // Eight used in the last hour push the older two out.
+    for (int index = 0; index < 8; ++index) ASSERT_TRUE(kind.mkpath(QString("recent%1").arg(index)));
+    EXPECT_EQ(Assets::CacheFolder("sample"), first);
+    EXPECT_FALSE(kind.exists("lastWeek"));
+    EXPECT_FALSE(kind.exists("today"));
+    EXPECT_TRUE(kind.exists("recent0"));
     if (before.isNull()) {
         qunsetenv("XDG_CACHE_HOME");
     } else {
