@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <unordered_map>
+
 namespace nelka {
 namespace {
 
@@ -22,15 +24,51 @@ bool SqliteError::IsDamage() const {
     return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
 }
 
+/// Preparing a statement costs far more than running a small one, and the same few are run again and again.
+class SqliteStatement::Pool {
+public:
+    ~Pool() {
+        for (const auto& [sql, statement] : idle) sqlite3_finalize(statement);
+    }
+
+    sqlite3_stmt* Take(sqlite3* database, const char* sql) {
+        if (const auto found = idle.find(sql); found != idle.end()) {
+            sqlite3_stmt* const statement = found->second;
+            idle.erase(found);
+            return statement;
+        }
+        sqlite3_stmt* statement = nullptr;
+        Check(database, sqlite3_prepare_v3(database, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr));
+        return statement;
+    }
+
+    /// A statement that is not reset would hold its read of the database open.
+    void Give(sqlite3_stmt* statement) {
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+        if (idle.size() >= kept) {
+            sqlite3_finalize(statement);
+            return;
+        }
+        idle.emplace(sqlite3_sql(statement), statement);
+    }
+
+private:
+    /// Far more than the texts that the code writes, in case some text is made anew each time.
+    static constexpr size_t kept = 64;
+    std::unordered_multimap<std::string, sqlite3_stmt*> idle;
+};
+
 void SqliteStatement::Finalizer::operator()(sqlite3_stmt* statement) const {
-    sqlite3_finalize(statement);
+    if (const std::shared_ptr<Pool> owner = pool.lock()) {
+        owner->Give(statement);
+    } else {
+        sqlite3_finalize(statement);
+    }
 }
 
-SqliteStatement::SqliteStatement(sqlite3* database, const char* sql) {
-    sqlite3_stmt* statement = nullptr;
-    Check(database, sqlite3_prepare_v2(database, sql, -1, &statement, nullptr));
-    handle.reset(statement);
-}
+SqliteStatement::SqliteStatement(const std::shared_ptr<Pool>& pool, sqlite3* database, const char* sql)
+    : handle(pool->Take(database, sql), Finalizer{pool}) {}
 
 void SqliteStatement::Bind(int index, std::int64_t value) {
     Check(handle.get(), sqlite3_bind_int64(handle.get(), index, value));
@@ -77,6 +115,7 @@ Sqlite::Sqlite(const QString& path, Access access) {
     const int result = sqlite3_open(qUtf8Printable(path), &database);
     handle.reset(database);
     Check(database, result);
+    pool = std::make_shared<SqliteStatement::Pool>();
     if (access == Access::Exclusive) {
         Script("PRAGMA locking_mode = EXCLUSIVE");
     }

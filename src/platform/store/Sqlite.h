@@ -39,11 +39,15 @@ public:
 
 private:
     friend class Sqlite;
+    /// The statements of one database that are prepared and not in use, by their text.
+    class Pool;
+    /// Hands the statement back to its pool, or finalizes it if the database is gone.
     struct Finalizer {
+        std::weak_ptr<Pool> pool;
         void operator()(sqlite3_stmt* statement) const;
     };
 
-    SqliteStatement(sqlite3* database, const char* sql);
+    SqliteStatement(const std::shared_ptr<Pool>& pool, sqlite3* database, const char* sql);
     void Bind(int index, std::int64_t value);
     void Bind(int index, std::string_view value);
     void Bind(int index, const QString& value) { Bind(index, std::string_view(value.toStdString())); }
@@ -69,7 +73,7 @@ public:
     /// Prepares `sql` with one argument for each "?"; Step() then walks the rows.
     template <class... Arguments>
     SqliteStatement Query(const char* sql, const Arguments&... arguments) {
-        SqliteStatement statement(handle.get(), sql);
+        SqliteStatement statement(pool, handle.get(), sql);
         [[maybe_unused]] int index = 0;
         (statement.Bind(++index, arguments), ...);
         return statement;
@@ -104,6 +108,8 @@ private:
     void RollBack() noexcept;
 
     std::unique_ptr<sqlite3, Closer> handle;
+    /// Destroyed before the handle, so that its statements are finalized before the database closes.
+    std::shared_ptr<SqliteStatement::Pool> pool;
 };
 
 }  // namespace nelka
