@@ -200,6 +200,10 @@ T ReadJson(const Json& json) {
 /// As ReadJson, for data from outside: nothing when it does not fit.
 template <class T>
 std::optional<T> FromJson(const Json& json) {
+    // A missing member is the common case, and a mismatch thrown and caught costs far more than the reading.
+    if constexpr (std::is_arithmetic_v<T> || std::same_as<T, QString>) {
+        if (json.is_null()) return std::nullopt;
+    }
     try {
         return ReadJson<T>(json);
     } catch (const Failure&) {

@@ -28,10 +28,8 @@ Item {
         anchors { fill: parent; margins: root.width * 0.09; bottomMargin: root.width * 0.11 }
         radius: root.width * 0.2
         border { width: 2; color: root.tone.deep }
-        gradient: Gradient {
-            GradientStop { position: 0; color: Theme.blue.pale }
-            GradientStop { position: 1; color: Theme.turquoise.light }
-        }
+        color: Theme.blue.pale
+        lowerColor: Theme.turquoise.light
     }
     Picture { id: face; anchors { fill: parent; margins: root.width * 0.14 } name: "ui/avatar" }
     Picture { id: frame; anchors.fill: parent }

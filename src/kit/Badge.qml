@@ -15,10 +15,9 @@ Box {
     implicitHeight: size
     radius: height / 2
     border { width: 4; color: Theme.white }
-    gradient: Gradient {
-        GradientStop { position: 0; color: root.tone.light }
-        GradientStop { position: 0.7; color: root.tone.main }
-    }
+    color: root.tone.light
+    lowerColor: root.tone.main
+    lowerAt: 0.7
 
     Title { id: caption; anchors { centerIn: parent; verticalCenterOffset: 1 } size: root.size * 0.6; tone: root.tone }
 }

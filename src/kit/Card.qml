@@ -17,9 +17,7 @@ Box {
         anchors { fill: parent; margins: 4; bottomMargin: 14 }
         radius: root.radius - 4
         border { width: 3; color: root.tone.light }
-        gradient: Gradient {
-            GradientStop { position: 0; color: Qt.tint(root.tone.pale, "#80ffffff") }
-            GradientStop { position: 1; color: root.tone === Theme.cream ? root.tone.main : root.tone.pale }
-        }
+        color: Qt.tint(root.tone.pale, "#80ffffff")
+        lowerColor: root.tone === Theme.cream ? root.tone.main : root.tone.pale
     }
 }

@@ -24,10 +24,8 @@ Box {
         anchors { fill: parent; margins: 28; topMargin: root.lintel; bottomMargin: 45 }
         radius: root.radius - 26
         border { width: 5; color: root.tone.dark }
-        gradient: Gradient {
-            GradientStop { position: 0; color: Theme.paper }
-            GradientStop { position: 1; color: Theme.paperShade }
-        }
+        color: Theme.paper
+        lowerColor: Theme.paperShade
 
         Icon {
             anchors { left: parent.left; bottom: parent.bottom; margins: 18 }

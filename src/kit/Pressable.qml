@@ -16,12 +16,15 @@ TouchArea {
     implicitHeight: Theme.touch
 
     Behavior on squash { NumberAnimation { duration: Theme.quick; easing.type: Easing.OutBack } }
-    SequentialAnimation on breath {
+    // Out and back in one animation: the sine curve eases both ways as two of InOutSine would.
+    NumberAnimation on breath {
         running: root.pulse && root.visible && root.interactable
         loops: Animation.Infinite
         alwaysRunToEnd: true
-        NumberAnimation { to: 0.045; duration: Theme.slow; easing.type: Easing.InOutSine }
-        NumberAnimation { to: 0; duration: Theme.slow; easing.type: Easing.InOutSine }
+        from: 0
+        to: 0.045
+        duration: 2 * Theme.slow
+        easing.type: Easing.SineCurve
     }
 
     Item {

@@ -31,10 +31,8 @@ Pressable {
         Box {
             x: 14; y: 13; width: 128; height: 128; radius: 64
             border { width: 3; color: rim.tone.deep }
-            gradient: Gradient {
-                GradientStop { position: 0; color: root.shownTone.dark }
-                GradientStop { position: 1; color: root.shownTone.light }
-            }
+            color: root.shownTone.dark
+            lowerColor: root.shownTone.light
         }
         Icon { id: picture; x: 16; y: 8; size: 124; grey: lock.visible ? 1 : 0 }
     }

@@ -14,10 +14,8 @@ Box {
     implicitHeight: 360
     radius: Theme.radius
     border { width: 5; color: tone.deep }
-    gradient: Gradient {
-        GradientStop { position: 0; color: root.tone.dark }
-        GradientStop { position: 1; color: root.tone.main }
-    }
+    color: root.tone.dark
+    lowerColor: root.tone.main
 
     Item {
         anchors { fill: parent; margins: 14 }

@@ -18,10 +18,9 @@ Box {
     Box {
         anchors { fill: parent; margins: root.border.width; bottomMargin: root.border.width + root.depth }
         radius: root.radius - root.border.width
-        gradient: Gradient {
-            GradientStop { position: 0; color: root.tone.light }
-            GradientStop { position: 0.8; color: root.tone.main }
-        }
+        color: root.tone.light
+        lowerColor: root.tone.main
+        lowerAt: 0.8
 
         Box {
             x: Math.min(parent.radius, parent.height / 2) * 0.42
@@ -29,10 +28,8 @@ Box {
             width: parent.width - 2 * x
             height: Math.min(parent.height * 0.42, 70)
             radius: parent.radius * 0.8
-            gradient: Gradient {
-                GradientStop { position: 0; color: "#80ffffff" }
-                GradientStop { position: 1; color: "#0dffffff" }
-            }
+            color: "#80ffffff"
+            lowerColor: "#0dffffff"
         }
     }
 }

@@ -25,10 +25,8 @@ Item {
         height: Math.max(140, message.height + 56)
         radius: 56
         border { width: 5; color: Theme.gold }
-        gradient: Gradient {
-            GradientStop { position: 0; color: root.tone.dark }
-            GradientStop { position: 1; color: root.tone.deep }
-        }
+        color: root.tone.dark
+        lowerColor: root.tone.deep
 
         Icon {
             id: icon

@@ -54,6 +54,19 @@ TEST(Json, AMismatchNamesItsField) {
     }
 }
 
+TEST(Json, AMissingMemberReadsAsNothingUnlessItMayBeMissing) {
+    const Json object = *ParseJson(R"({"count":4,"name":null})");
+    EXPECT_EQ(FromJson<int>(Member(object, "count")), 4);
+    EXPECT_FALSE(FromJson<int>(Member(object, "price")));
+    EXPECT_FALSE(FromJson<bool>(Member(object, "open")));
+    EXPECT_FALSE(FromJson<double>(Member(object, "price")));
+    EXPECT_FALSE(FromJson<QString>(Member(object, "name")));
+    EXPECT_FALSE(FromJson<Basket>(Member(object, "basket")));
+    const std::optional<std::optional<int>> price = FromJson<std::optional<int>>(Member(object, "price"));
+    ASSERT_TRUE(price);
+    EXPECT_FALSE(*price);
+}
+
 TEST(Json, BrokenOrBottomlessTextIsRefused) {
     EXPECT_FALSE(ParseJson("{\"a\":"));
     EXPECT_FALSE(ParseJson(QByteArray(100000, '[') + QByteArray(100000, ']')));

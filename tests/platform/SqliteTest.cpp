@@ -5,36 +5,49 @@
 namespace nelka {
 namespace {
 
-std::vector<std::int64_t> Column(SqliteStatement rows) {
-    std::vector<std::int64_t> values;
-    while (rows.Step()) values.push_back(rows.Integer(0));
-    return values;
+constexpr const char* byName = "SELECT score FROM players WHERE name = ?";
+
+class SqliteTest : public testing::Test {
+protected:
+    SqliteTest() {
+        database.Script("CREATE TABLE players (name TEXT, score INTEGER)");
+        database.Execute("INSERT INTO players VALUES (?, ?)", "shirin", 7);
+        database.Execute("INSERT INTO players VALUES (?, ?)", "arash", 9);
+    }
+
+    std::optional<std::int64_t> ScoreOf(const QString& name) {
+        SqliteStatement row = database.Query(byName, name);
+        return row.Step() ? std::optional(row.Integer(0)) : std::nullopt;
+    }
+
+    Sqlite database{":memory:"};
+};
+
+// A statement is prepared once and used again, so each use must start afresh.
+TEST_F(SqliteTest, AStatementUsedAgainKeepsNothingOfItsLastUse) {
+    SqliteStatement unfinished = database.Query("SELECT name FROM players ORDER BY name");
+    ASSERT_TRUE(unfinished.Step());
+    EXPECT_EQ(unfinished.Text(0), "arash");
+    // The same text while the first is still walking its rows.
+    SqliteStatement inner = database.Query("SELECT name FROM players ORDER BY name");
+    ASSERT_TRUE(inner.Step());
+    EXPECT_EQ(inner.Text(0), "arash");
+    ASSERT_TRUE(unfinished.Step());
+    EXPECT_EQ(unfinished.Text(0), "shirin");
+
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(ScoreOf("shirin"), 7);
+        EXPECT_EQ(ScoreOf("arash"), 9);
+        EXPECT_EQ(ScoreOf("nobody"), std::nullopt);
+    }
+    EXPECT_EQ(database.Execute("UPDATE players SET score = score + 1 WHERE name = ?", "arash"), 1);
+    EXPECT_EQ(ScoreOf("arash"), 10);
 }
 
-// Statements are made once and used again; a query of the same text while one is still walking its rows gets a
-// statement of its own, and nothing bound to an earlier run leaks into the next.
-TEST(Sqlite, AStatementUsedAgainAnswersAsANewOne) {
-    Sqlite db(":memory:");
-    db.Script("CREATE TABLE numbers (value INTEGER)");
-    for (int value = 1; value <= 3; ++value) db.Execute("INSERT INTO numbers VALUES (?)", value);
-    const char* atLeast = "SELECT value FROM numbers WHERE value >= ? ORDER BY value";
-
-    std::vector<std::pair<std::int64_t, std::vector<std::int64_t>>> nested;
-    for (SqliteStatement outer = db.Query(atLeast, 2); outer.Step();) {
-        nested.emplace_back(outer.Integer(0), Column(db.Query(atLeast, outer.Integer(0) + 1)));
-    }
-    const decltype(nested) expected = {{2, {3}}, {3, {}}};
-    EXPECT_EQ(nested, expected);
-    EXPECT_EQ(Column(db.Query(atLeast, 1)), (std::vector<std::int64_t>{1, 2, 3}));
-
-    // A statement given back in the middle of its rows starts again from the first.
-    {
-        SqliteStatement halfRead = db.Query(atLeast, 1);
-        ASSERT_TRUE(halfRead.Step());
-    }
-    EXPECT_EQ(Column(db.Query(atLeast, 1)), (std::vector<std::int64_t>{1, 2, 3}));
-    EXPECT_EQ(db.Execute("DELETE FROM numbers WHERE value = ?", 2), 1);
-    EXPECT_EQ(Column(db.Query(atLeast, 1)), (std::vector<std::int64_t>{1, 3}));
+TEST_F(SqliteTest, AStatementThatFailsIsRefusedAndTheNextOneRuns) {
+    EXPECT_THROW(database.Query("SELECT nothing FROM nowhere"), SqliteError);
+    EXPECT_THROW(database.Execute("INSERT INTO players VALUES (?, ?, ?)", "x", 1, 2), SqliteError);
+    EXPECT_EQ(ScoreOf("shirin"), 7);
 }
 
 }  // namespace

@@ -20,7 +20,8 @@ void Box::SetGradient(QObject* newGradient) {
 }
 
 QGradientStops Box::Stops() const {
-    if (!gradient) return {{0, color}};
+    if (!gradient && !lowerColor.isValid()) return {{0, color}};
+    if (!gradient) return {{0, color}, {lowerAt, lowerColor}};
     QGradientStops stops;
     const QQmlListReference list(gradient, "stops");
     for (qsizetype index = 0; index < list.count(); ++index) {
@@ -35,7 +36,7 @@ bool Box::IsHorizontal() const {
 }
 
 QBrush Box::Fill() const {
-    if (!gradient) return color;
+    if (!gradient && !lowerColor.isValid()) return color;
     QLinearGradient fill({}, IsHorizontal() ? QPointF(width(), 0) : QPointF(0, height()));
     fill.setStops(Stops());
     return fill;

@@ -26,7 +26,11 @@ class Box : public Drawing {
     Q_PROPERTY(QColor color MEMBER color NOTIFY lookChanged)
     Q_PROPERTY(double radius MEMBER radius NOTIFY radiusChanged)
     Q_PROPERTY(nelka::BoxBorder* border READ Border CONSTANT)
-    /// A Gradient, which holds over the colour.
+    /// If set, the colour fades to this one downwards, reaching it at `lowerAt` of the height. The same look as a
+    /// Gradient of two stops, without making a Gradient and its stops for every box.
+    Q_PROPERTY(QColor lowerColor MEMBER lowerColor NOTIFY lookChanged)
+    Q_PROPERTY(double lowerAt MEMBER lowerAt NOTIFY lookChanged)
+    /// A Gradient, which holds over the colours.
     Q_PROPERTY(QObject* gradient READ Gradient WRITE SetGradient NOTIFY lookChanged)
 
 public:
@@ -50,6 +54,8 @@ private:
     QBrush Fill() const;
 
     QColor color = Qt::white;
+    QColor lowerColor;
+    double lowerAt = 1;
     double radius = 0;
     BoxBorder border;
     QPointer<QObject> gradient;

@@ -78,7 +78,10 @@ QRectF Picture::FilledPart(const QRectF& whole) const {
 
 QSGNode* Picture::Show(QSGNode* old) {
     const bool isShown = fill > 0 && !naturalSize.isEmpty();
-    auto entry = isShown ? PictureCache::Instance()->Get(LookAt(PixelsPerUnit()), old != nullptr) : nullptr;
+    // A node remade for the same picture shows a look in change, as in a fade; one remade for another picture does not.
+    const bool isChanging = old && name == shownName;
+    shownName = name;
+    auto entry = isShown ? PictureCache::Instance()->Get(LookAt(PixelsPerUnit()), isChanging) : nullptr;
     PictureNode* const node = PictureNode::Show(old, *window(), entry);
     if (node) node->Place(FilledPart(Frame()), FilledPart(entry->image.rect()), smooth());
     return node;

@@ -60,6 +60,8 @@ private:
     QRectF FilledPart(const QRectF& whole) const;
 
     QString name;
+    /// The name whose pixels the node holds.
+    QString shownName;
     QImage image;
     QSizeF naturalSize;
     FitMode fit = Contain;

@@ -2,11 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <unordered_map>
+
 namespace nelka {
 namespace {
-
-/// Enough for every statement of the game and the local server; text made up at run time could grow it without end.
-constexpr size_t mostIdle = 256;
 
 void Check(sqlite3* database, int result) {
     if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE) {
@@ -25,12 +24,51 @@ bool SqliteError::IsDamage() const {
     return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
 }
 
-void SqliteStatement::Returner::operator()(sqlite3_stmt* statement) const {
-    database->Return(statement);
+/// Preparing a statement costs far more than running a small one, and the same few are run again and again.
+class SqliteStatement::Pool {
+public:
+    ~Pool() {
+        for (const auto& [sql, statement] : idle) sqlite3_finalize(statement);
+    }
+
+    sqlite3_stmt* Take(sqlite3* database, const char* sql) {
+        if (const auto found = idle.find(sql); found != idle.end()) {
+            sqlite3_stmt* const statement = found->second;
+            idle.erase(found);
+            return statement;
+        }
+        sqlite3_stmt* statement = nullptr;
+        Check(database, sqlite3_prepare_v3(database, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr));
+        return statement;
+    }
+
+    /// A statement that is not reset would hold its read of the database open.
+    void Give(sqlite3_stmt* statement) {
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+        if (idle.size() >= kept) {
+            sqlite3_finalize(statement);
+            return;
+        }
+        idle.emplace(sqlite3_sql(statement), statement);
+    }
+
+private:
+    /// Far more than the texts that the code writes, in case some text is made anew each time.
+    static constexpr size_t kept = 64;
+    std::unordered_multimap<std::string, sqlite3_stmt*> idle;
+};
+
+void SqliteStatement::Finalizer::operator()(sqlite3_stmt* statement) const {
+    if (const std::shared_ptr<Pool> owner = pool.lock()) {
+        owner->Give(statement);
+    } else {
+        sqlite3_finalize(statement);
+    }
 }
 
-SqliteStatement::SqliteStatement(Sqlite& database, const char* sql)
-    : handle(database.Prepare(sql), Returner{&database}) {}
+SqliteStatement::SqliteStatement(const std::shared_ptr<Pool>& pool, sqlite3* database, const char* sql)
+    : handle(pool->Take(database, sql), Finalizer{pool}) {}
 
 void SqliteStatement::Bind(int index, std::int64_t value) {
     Check(handle.get(), sqlite3_bind_int64(handle.get(), index, value));
@@ -77,38 +115,12 @@ Sqlite::Sqlite(const QString& path, Access access) {
     const int result = sqlite3_open(qUtf8Printable(path), &database);
     handle.reset(database);
     Check(database, result);
+    pool = std::make_shared<SqliteStatement::Pool>();
     if (access == Access::Exclusive) {
         Script("PRAGMA locking_mode = EXCLUSIVE");
     }
     // A commit survives the process at once, and a power cut from the next checkpoint on.
     Script("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
-}
-
-Sqlite::~Sqlite() {
-    for (const auto& [sql, statement] : idle) sqlite3_finalize(statement);
-}
-
-sqlite3_stmt* Sqlite::Prepare(const char* sql) {
-    if (const auto made = idle.find(sql); made != idle.end()) {
-        sqlite3_stmt* const statement = made->second;
-        idle.erase(made);
-        return statement;
-    }
-    sqlite3_stmt* statement = nullptr;
-    Check(handle.get(), sqlite3_prepare_v2(handle.get(), sql, -1, &statement, nullptr));
-    return statement;
-}
-
-/// Reset, it holds no lock and no value of its last run.
-void Sqlite::Return(sqlite3_stmt* statement) noexcept {
-    if (!statement) return;
-    sqlite3_reset(statement);
-    sqlite3_clear_bindings(statement);
-    if (idle.size() < mostIdle) {
-        idle.emplace(sqlite3_sql(statement), statement);
-    } else {
-        sqlite3_finalize(statement);
-    }
 }
 
 void Sqlite::Script(const char* sql) {

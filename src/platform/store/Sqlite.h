@@ -8,14 +8,11 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace nelka {
-
-class Sqlite;
 
 /// A refusal of the database, with SQLite's result code.
 class SqliteError : public std::runtime_error {
@@ -42,20 +39,22 @@ public:
 
 private:
     friend class Sqlite;
-    /// Hands the statement back to its database for the next query of the same text.
-    struct Returner {
-        Sqlite* database;
+    /// The statements of one database that are prepared and not in use, by their text.
+    class Pool;
+    /// Hands the statement back to its pool, or finalizes it if the database is gone.
+    struct Finalizer {
+        std::weak_ptr<Pool> pool;
         void operator()(sqlite3_stmt* statement) const;
     };
 
-    SqliteStatement(Sqlite& database, const char* sql);
+    SqliteStatement(const std::shared_ptr<Pool>& pool, sqlite3* database, const char* sql);
     void Bind(int index, std::int64_t value);
     void Bind(int index, std::string_view value);
     void Bind(int index, const QString& value) { Bind(index, std::string_view(value.toStdString())); }
     void Bind(int index, const char* value) { Bind(index, std::string_view(value)); }
     void Bind(int index, std::nullopt_t);
 
-    std::unique_ptr<sqlite3_stmt, Returner> handle;
+    std::unique_ptr<sqlite3_stmt, Finalizer> handle;
 };
 
 /// An SQLite database in write-ahead mode. Values only ever reach SQL as bound parameters; every failure is an
@@ -67,10 +66,6 @@ public:
 
     /// Opens or creates the file; ":memory:" gives a database without one.
     explicit Sqlite(const QString& path, Access access = Access::Shared);
-    ~Sqlite();
-    /// Its statements point back to it.
-    Sqlite(const Sqlite&) = delete;
-    Sqlite& operator=(const Sqlite&) = delete;
 
     /// Runs statements that take no parameters, such as a schema.
     void Script(const char* sql);
@@ -78,7 +73,7 @@ public:
     /// Prepares `sql` with one argument for each "?"; Step() then walks the rows.
     template <class... Arguments>
     SqliteStatement Query(const char* sql, const Arguments&... arguments) {
-        SqliteStatement statement(*this, sql);
+        SqliteStatement statement(pool, handle.get(), sql);
         [[maybe_unused]] int index = 0;
         (statement.Bind(++index, arguments), ...);
         return statement;
@@ -105,20 +100,16 @@ public:
     }
 
 private:
-    friend class SqliteStatement;
     struct Closer {
         void operator()(sqlite3* database) const;
     };
 
-    /// One made before, if it is idle, or a new one.
-    sqlite3_stmt* Prepare(const char* sql);
-    void Return(sqlite3_stmt* statement) noexcept;
     int ChangedRows() const;
     void RollBack() noexcept;
 
     std::unique_ptr<sqlite3, Closer> handle;
-    /// Statements that have run, reset, by their text: preparing a statement costs more than running most of them.
-    std::unordered_multimap<std::string, sqlite3_stmt*> idle;
+    /// Destroyed before the handle, so that its statements are finalized before the database closes.
+    std::shared_ptr<SqliteStatement::Pool> pool;
 };
 
 }  // namespace nelka

@@ -10,13 +10,19 @@ namespace nelka {
 
 ProfileChooser::ProfileChooser() {
     Attach<TipCloser>(tip);
+    // A pass that is bought in the offer over this screen unlocks its frames.
+    EventBroker::OnChangeInputBlockers.Add(*this, [this](int) { Refresh(); });
+}
+
+// The grid is most of what the screens around it cost to open, and the sign-in shows it only at its second step.
+void ProfileChooser::OnEnable() {
+    if (!profileItems.empty()) return;
     const AvatarData& choices = AvatarData::Get();
     for (int index = 0; index < int(std::max(choices.Avatars.size(), choices.frameColors.size())); ++index) {
         profileItems.push_back(Node::Instantiate("ProfileItem", list.Container()));
         As<TapButton>(profileItems.back()).OnClick(*this, [this, index] { Select(index); });
     }
-    // A pass that is bought in the offer over this screen unlocks its frames.
-    EventBroker::OnChangeInputBlockers.Add(*this, [this](int) { Refresh(); });
+    Refresh();
 }
 
 void ProfileChooser::Setup(ProfileEditTabState itemType, std::optional<int> selectedItem,

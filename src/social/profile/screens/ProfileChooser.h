@@ -14,6 +14,7 @@ public:
     void Setup(ProfileEditTabState itemType, std::optional<int> selectedItem, std::function<void(int)> onSelect);
 
 private:
+    void OnEnable() override;
     void Refresh();
     void Select(int index);
     void OfferPassOf(int frameIndex);
