@@ -6,6 +6,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QSaveFile>
+#include <QStandardPaths>
 
 #include "engine/Assets.h"
 #include "engine/quick/PictureCache.h"
@@ -28,8 +29,13 @@ struct Header {
     bool operator==(const Header&) const = default;
 };
 
+/// Made once for each place of the user's cache, which a test may move.
 const QString& Folder() {
-    static const QString folder = Assets::CacheFolder("pictures");
+    static QString place, folder;
+    if (const QString now = QStandardPaths::writableLocation(QStandardPaths::CacheLocation); now != place) {
+        place = now;
+        folder = Assets::CacheFolder("pictures");
+    }
     return folder;
 }
 
