@@ -12,10 +12,12 @@ void CalendarDay::Setup(MonthManager::Cell cell) {
     using enum DayState;
     dayDate = cell.day;
     node.SetName(QString("day%1").arg(dayDate));
-    node.Set("day", dayDate);
+    // The day comes last, so that the cell makes the face of its new state only once.
+    node.Set("day", 0);
     node.Set("won", cell.state == WinThisDayGame);
     node.Set("chosen", false);
     Self<Button>().SetInteractable(cell.state != None && cell.state != WinThisDayGame && cell.state != AfterToday);
+    node.Set("day", dayDate);
 }
 
 }  // namespace nelka
