@@ -4,20 +4,26 @@
 
 namespace nelka {
 
-CalendarDay::CalendarDay(std::function<void(int day)> dayPicker) {
-    Self<TapButton>().OnClick(*this, [this, dayPicker] { dayPicker(dayDate); });
+CalendarDay& CalendarDay::Make(const Node& row, MonthManager::Cell cell, std::function<void(int day)> dayPicker) {
+    using enum DayState;
+    // Made in its state, the cell makes the face of that state alone, and only once.
+    const QVariantMap state{
+        {"day", cell.day},
+        {"won", cell.state == WinThisDayGame},
+        {"interactable", cell.state != None && cell.state != WinThisDayGame && cell.state != AfterToday},
+    };
+    const Node node = Node::Instantiate("CalendarDay", row, state);
+    try {
+        return Attach<CalendarDay>(node, cell.day, std::move(dayPicker));
+    } catch (...) {
+        node.Destroy();
+        throw;
+    }
 }
 
-void CalendarDay::Setup(MonthManager::Cell cell) {
-    using enum DayState;
-    dayDate = cell.day;
+CalendarDay::CalendarDay(int day, std::function<void(int day)> dayPicker) : dayDate(day) {
     node.SetName(QString("day%1").arg(dayDate));
-    // The day comes last, so that the cell makes the face of its new state only once.
-    node.Set("day", 0);
-    node.Set("won", cell.state == WinThisDayGame);
-    node.Set("chosen", false);
-    Self<Button>().SetInteractable(cell.state != None && cell.state != WinThisDayGame && cell.state != AfterToday);
-    node.Set("day", dayDate);
+    Self<TapButton>().OnClick(*this, [this, dayPicker = std::move(dayPicker)] { dayPicker(dayDate); });
 }
 
 }  // namespace nelka

@@ -13,11 +13,13 @@ Pressable {
     width: 138
     height: parent ? parent.rowHeight : 0
 
-    component DayText: RtlLabel {
+    // A number needs no right-to-left label around it.
+    component DayText: Label {
         objectName: "dayDateText"
         x: (parent.width - width) / 2
         y: (parent.height - height) / 2 - 2
-        text: root.day
+        width: Math.ceil(implicitWidth)
+        text: Persian.fix(String(root.day))
         size: Theme.large
     }
     component Hollow: Box { anchors.fill: parent; radius: 28; color: Theme.well; opacity: 0.45 }
