@@ -1,24 +1,19 @@
 #include "events/daily_puzzle/CalendarDay.h"
 
 #include "core/audio/TapButton.h"
+#include "events/common/InstantiateInState.h"
 
 namespace nelka {
 
 CalendarDay& CalendarDay::Make(const Node& row, MonthManager::Cell cell, std::function<void(int day)> dayPicker) {
     using enum DayState;
-    // Made in its state, the cell makes the face of that state alone, and only once.
+    // Made in its state, the cell makes the face of that state alone.
     const QVariantMap state{
         {"day", cell.day},
         {"won", cell.state == WinThisDayGame},
         {"interactable", cell.state != None && cell.state != WinThisDayGame && cell.state != AfterToday},
     };
-    const Node node = Node::Instantiate("CalendarDay", row, state);
-    try {
-        return Attach<CalendarDay>(node, cell.day, std::move(dayPicker));
-    } catch (...) {
-        node.Destroy();
-        throw;
-    }
+    return InstantiateInState<CalendarDay>(state, row, cell.day, std::move(dayPicker));
 }
 
 CalendarDay::CalendarDay(int day, std::function<void(int day)> dayPicker) : dayDate(day) {
