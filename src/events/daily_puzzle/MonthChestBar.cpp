@@ -35,12 +35,13 @@ void MonthChestBar::SetUpChest(int chest) {
     ShowChest(chest);
 }
 
+/// What a chest holds is laid out when the player asks: the panel opens without it.
 void MonthChestBar::ShowTip(int chest) {
     const Node& place = chestTransforms[chest];
-    // What a chest holds is laid out when the player first asks: the panel opens without it.
-    const Node rows = place.Find("rewardRows");
-    if (!BehaviourOn<RewardRows>(rows)) Attach<RewardRows>(rows).Show(RewardsOf(chest));
-    place.Find("rewardTip").SetActive(true);
+    const Node tip = place.Find("rewardTip");
+    if (tip.IsActiveSelf()) return;
+    tip.SetActive(true);
+    Attach<RewardRows>(place.Find("rewardRows")).Show(RewardsOf(chest));
 }
 
 void MonthChestBar::ShowChest(int chest) const {
