@@ -2,7 +2,7 @@ import QtQuick
 import Engine
 import Kit
 
-/// A cell makes only the face of its day's state: a month's grid is dozens of them, opened at once.
+/// A day of the month. It makes only the face of its state: a month is dozens of them, made at once.
 Pressable {
     id: root
 
@@ -25,7 +25,6 @@ Pressable {
     component Hollow: Box { anchors.fill: parent; radius: 28; color: Theme.well; opacity: 0.45 }
 
     Loader {
-        active: root.day > 0
         anchors.centerIn: parent
         width: root.width - 10
         height: Math.min(root.height - 10, 156)
