@@ -37,7 +37,7 @@ void FishController::Finish(const KoiFishOpponentData& racer) {
 }
 
 void FishController::FinishPlayer(const KoiFishOpponentData& racer) {
-    ShowForPrize(playerRewardButton, racer.rank);
+    ShowForPrize(PlayerRewardButton(), racer.rank);
 }
 
 void FishController::ShowForPrize(const Node& mark, int place) {

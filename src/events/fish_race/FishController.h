@@ -18,7 +18,8 @@ public:
     void Finish(const KoiFishOpponentData& racer);
     void FinishPlayer(const KoiFishOpponentData& racer);
 
-    const Button playerRewardButton = Child<Button>("playerRewardButton");
+    /// Only the player's lane has it.
+    Button PlayerRewardButton() { return Child<Button>("playerRewardButton"); }
 
 private:
     Task Swim(int from, int to);

@@ -64,22 +64,29 @@ Item {
             width: 270
             height: 120
 
-            Slab {
+            // Each is made only when the race has ended, and the button only in the player's lane.
+            Loader {
                 objectName: "finishWinRewardPopup"
                 visible: false
+                active: visible
                 anchors { fill: parent; margins: 6 }
-                tone: [Theme.saffron, Theme.lapis, Theme.orange][root.place - 1] ?? Theme.grey
+                sourceComponent: Slab {
+                    tone: [Theme.saffron, Theme.lapis, Theme.orange][root.place - 1] ?? Theme.grey
 
-                RaceChest { x: 44; y: -18; size: 128; place: root.place }
+                    RaceChest { x: 44; y: -18; size: 128; place: root.place }
+                }
             }
-            Button {
-                objectName: "playerRewardButton"
-                visible: false
+            Loader {
+                active: root.isPlayer
                 anchors.fill: parent
-                text: "دریافت"
-                pulse: true
+                sourceComponent: Button {
+                    objectName: "playerRewardButton"
+                    visible: false
+                    text: "دریافت"
+                    pulse: true
 
-                RaceChest { x: -76; y: 6; size: 100; place: root.place }
+                    RaceChest { x: -76; y: 6; size: 100; place: root.place }
+                }
             }
         }
     }

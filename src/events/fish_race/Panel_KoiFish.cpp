@@ -32,7 +32,7 @@ Panel_KoiFish::Panel_KoiFish()
     Child<Pool>("pool");
     Child<Button>("closeButton").OnClick(*this, [this] { Close(); });
     Child<TapButton>("infoButton").OnClick(*this, FlowPopup::Open<Popup_KoiFishFlow>);
-    playerFishController.playerRewardButton.OnClick(*this, [this] { Close(); });
+    playerFishController.PlayerRewardButton().OnClick(*this, [this] { Close(); });
     EventBroker::OnFinishKoiFish.Add(*this, &Panel_KoiFish::ShowResult);
     ShowPrizes();
 

@@ -26,8 +26,7 @@ ClaimTargets TargetsIn(const Node& panel) {
 Panel_Tournament::Panel_Tournament()
     : tournament(ServiceLocator::Find<TournamentManager>()),
       keyBar(Child<TournamentKeyBar>("keyBar", tournament.progressionManager, TargetsIn(node))),
-      questList(Child<TournamentQuestList>("questList", tournament.progressionManager, TargetsIn(node))),
-      leaderboardController(Child<Panel_Tournament_LeaderBoard>("leaderboardPanel", tournament.score)) {
+      questList(Child<TournamentQuestList>("questList", tournament.progressionManager, TargetsIn(node))) {
     Child<TournamentBanners>("banners", tournament.banner);
     closeButton.OnClick(*this, [this] { Close(); });
     Child<Button>("infoButton").OnClick(*this, Popup_TournamentInfo::Open);
@@ -78,8 +77,14 @@ void Panel_Tournament::ShowTab(bool isLeaderboard) {
     tournomentPanelButton.SetOn(!isLeaderboard);
     tournomentPanel.SetActive(!isLeaderboard);
     leaderboardButton.SetOn(isLeaderboard);
-    leaderboardController.SetActive(isLeaderboard);
-    if (isLeaderboard) leaderboardController.Setup();
+    if (!isLeaderboard && !leaderboard) return;
+    Leaderboard().SetActive(isLeaderboard);
+    if (isLeaderboard) Leaderboard().Setup();
+}
+
+Panel_Tournament_LeaderBoard& Panel_Tournament::Leaderboard() {
+    if (!leaderboard) leaderboard = &Instantiate<Panel_Tournament_LeaderBoard>(leaderboardPlace, tournament.score);
+    return *leaderboard;
 }
 
 void Panel_Tournament::SetClosable(bool closable) {

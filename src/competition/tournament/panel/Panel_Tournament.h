@@ -23,6 +23,7 @@ private:
     Task WaitForPlayerData();
     void StartQuestTimer();
     void ShowTab(bool isLeaderboard);
+    Panel_Tournament_LeaderBoard& Leaderboard();
     void SetClosable(bool closable);
     Task RestartCycle();
 
@@ -39,9 +40,10 @@ private:
     const Label eventTimerText = Child<Label>("eventTimerText");
     const Label questTimerText = Child<Label>("questTimerText");
     const Node questTimer = Child<Node>("questTimer");
+    const Node leaderboardPlace = Child<Node>("leaderboardPlace");
     TournamentKeyBar& keyBar;
     TournamentQuestList& questList;
-    Panel_Tournament_LeaderBoard& leaderboardController;
+    Panel_Tournament_LeaderBoard* leaderboard = nullptr;
 };
 
 }  // namespace nelka

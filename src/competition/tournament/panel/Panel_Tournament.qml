@@ -45,7 +45,8 @@ Item {
             TournamentKeyBar { id: keyBar; objectName: "keyBar"; x: Theme.margin; y: 130; width: parent.width - 2 * x }
             TournamentStages { objectName: "stages"; x: Theme.margin; y: 10; width: parent.width - 2 * x }
         }
-        Panel_Tournament_LeaderBoard { objectName: "leaderboardPanel"; visible: false; anchors.fill: parent }
+        // The ranking is made when its tab is first chosen.
+        Item { objectName: "leaderboardPlace"; anchors.fill: parent }
     }
 
     TournamentBanners { id: banners; objectName: "banners"; height: Math.min(656, 480 + (root.height - 1920) * 0.4) }

@@ -4,6 +4,8 @@ import Kit
 Item {
     id: root
 
+    anchors.fill: parent
+
     ScrollList {
         objectName: "list"
         anchors.fill: parent

@@ -14,11 +14,17 @@ constexpr double claimedSeconds = 1.2;
 }  // namespace
 
 void TournamentQuestList::SetupQuests() {
-    for (const ActiveQuest& quest : progression.Quests()) {
-        const int slot = int(rows.size());
-        AddRow(quest, slot).PopIn(secondsBetweenRows * (slot + 1));
+    const std::vector<ActiveQuest> quests = progression.Quests();
+    allDoneNotice.SetActive(ProgressionQuestManager::HoldsAllKeys() && quests.empty());
+    PopInRows(quests);
+}
+
+/// Each row is made as it springs up, one after the other, so that the panel opens without them.
+Task TournamentQuestList::PopInRows(std::vector<ActiveQuest> quests) {
+    for (const ActiveQuest& quest : quests) {
+        co_await Seconds(secondsBetweenRows);
+        AddRow(quest, int(rows.size())).PopIn(0);
     }
-    allDoneNotice.SetActive(ProgressionQuestManager::HoldsAllKeys() && rows.empty());
 }
 
 TournamentQuestList::Row& TournamentQuestList::AddRow(const ActiveQuest& quest, int slot) {

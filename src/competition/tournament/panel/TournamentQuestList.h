@@ -1,13 +1,13 @@
 #pragma once
 
 #include "competition/tournament/panel/ClaimEffects.h"
+#include "competition/tournament/quests/ActiveQuest.h"
 #include "engine/Behaviour.h"
 
 namespace nelka {
 
 class Panel_Tournament_Quest;
 class ProgressionQuestManager;
-struct ActiveQuest;
 
 /// The rows of the active quests. A claimed row slides out, and its replacement slides into its place.
 class TournamentQuestList : public Behaviour {
@@ -20,6 +20,7 @@ public:
 private:
     using Row = Panel_Tournament_Quest;
 
+    Task PopInRows(std::vector<ActiveQuest> quests);
     Row& AddRow(const ActiveQuest& quest, int slot);
     Row* RowOf(const ActiveQuest& quest) const;
     void OnQuestCompleted(Row& row);

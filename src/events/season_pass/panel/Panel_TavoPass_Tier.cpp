@@ -38,11 +38,10 @@ void Panel_TavoPass_Tier::AddCells(const TavoPassTierData& row) {
     const Node place = Child<Node>(isPremium ? "premiumReward" : "otherRewards");
     const RewardList rewards = row.Rewards();
     if (isPremium || rewards.size() > mostCellsInARow) {
-        Instantiate<Panel_TavoPass_Tier_Reward>(place, row, rewards, cloud);
+        Panel_TavoPass_Tier_Reward::Make(place, row, rewards, cloud);
         return;
     }
-    for (const BundleReward& reward : rewards)
-        Instantiate<Panel_TavoPass_Tier_Reward>(place, row, RewardList{reward}, cloud);
+    for (const BundleReward& reward : rewards) Panel_TavoPass_Tier_Reward::Make(place, row, RewardList{reward}, cloud);
 }
 
 Task Panel_TavoPass_Tier::FillProgressWithAnimation() {

@@ -3,6 +3,7 @@
 #include "core/EventBroker.h"
 #include "core/audio/AudioManager.h"
 #include "economy/rewards/RewardData.h"
+#include "events/common/InstantiateInState.h"
 #include "events/season_pass/SeasonScreens.h"
 #include "events/season_pass/offers/PassOffers.h"
 #include "events/season_pass/panel/PassCloud.h"
@@ -11,16 +12,18 @@ namespace nelka {
 
 using enum BattlePassRewardState;
 
+Panel_TavoPass_Tier_Reward& Panel_TavoPass_Tier_Reward::Make(const Node& place, const TavoPassTierData& tierData,
+                                                             RewardList shown, PassCloud& cloud) {
+    const BattlePassRewardState state = SeasonPass().GetRewardState(tierData);
+    QVariantMap look{{"kind", int(tierData.Kind())}, {"locked", state == Locked}, {"claimed", state == Claimed}};
+    if (shown.size() == 1) look["picture"] = RewardData::GetIcon(shown.front().type);
+    return InstantiateInState<Panel_TavoPass_Tier_Reward>(look, place, tierData, std::move(shown), cloud);
+}
+
 Panel_TavoPass_Tier_Reward::Panel_TavoPass_Tier_Reward(const TavoPassTierData& tierData, RewardList rewards,
                                                        PassCloud& cloud)
     : tierData(tierData), shown(std::move(rewards)), cloud(cloud) {
-    node.Set("kind", int(tierData.Kind()));
-    node.Set("locked", State() == Locked);
-    node.Set("claimed", State() == Claimed);
-    if (!IsChest()) {
-        node.Set("picture", RewardData::GetIcon(shown.front().type));
-        Child<Label>("rewardCounter").SetText(PassAmountText(shown.front()));
-    }
+    if (!IsChest()) Child<Label>("rewardCounter").SetText(PassAmountText(shown.front()));
     claimButton.SetActive(State() == Claimable && tierData.tierNumber < SeasonPass().lastShownTierNumber.Get());
 
     Self<Button>().OnClick(*this, &Panel_TavoPass_Tier_Reward::OnClick);

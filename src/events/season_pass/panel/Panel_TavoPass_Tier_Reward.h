@@ -11,6 +11,9 @@ class PassCloud;
 class Panel_TavoPass_Tier_Reward : public Behaviour {
 public:
     /// `shown` is all of the row's rewards, or one of its two. Either way a claim takes the whole row.
+    static Panel_TavoPass_Tier_Reward& Make(const Node& place, const TavoPassTierData& tierData, RewardList shown,
+                                            PassCloud& cloud);
+
     Panel_TavoPass_Tier_Reward(const TavoPassTierData& tierData, RewardList shown, PassCloud& cloud);
 
 private:

@@ -44,13 +44,15 @@ Pressable {
         x: root.width - 58; y: -20; size: 76
         name: root.claimed ? "ui/done" : "ui/lock"
     }
-    Tag {
+    // Few rewards are waiting to be claimed: the others make no button.
+    Loader {
         id: claimButton
         objectName: "claimButton"
+        visible: false
+        active: visible
         anchors.horizontalCenter: parent.horizontalCenter
         y: 174; width: 200; height: 72
-        text: "دریافت"
-        tone: Theme.green
+        sourceComponent: Tag { text: "دریافت"; tone: Theme.green }
     }
     Icon { id: echo; anchors.fill: icon; name: opacity > 0 ? root.picture : ""; opacity: 0; resolution: 2 }
 
