@@ -92,16 +92,30 @@ T& Attach(const Node& node, Arguments&&... arguments) {
     return static_cast<T&>(behaviour_detail::Construct(node, typeid(T), make));
 }
 
-/// Makes the named template under `parent` and puts a new T on it: for a class that serves several templates.
+/// Makes the named template under `parent`, with the properties of `state` set before its bindings first run, and puts
+/// a new T on it. A cell made in its state lays itself out once, where setting the state afterwards lays it out again.
 template <std::derived_from<Behaviour> T, class... Arguments>
-T& InstantiateFrom(const QString& templateName, const Node& parent, Arguments&&... arguments) {
-    const Node node = Node::Instantiate(templateName, parent);
+T& InstantiateFromInState(const QString& templateName, const QVariantMap& state, const Node& parent,
+                          Arguments&&... arguments) {
+    const Node node = Node::Instantiate(templateName, parent, state);
     try {
         return Attach<T>(node, std::forward<Arguments>(arguments)...);
     } catch (...) {
         node.Destroy();
         throw;
     }
+}
+
+/// Makes the named template under `parent` and puts a new T on it: for a class that serves several templates.
+template <std::derived_from<Behaviour> T, class... Arguments>
+T& InstantiateFrom(const QString& templateName, const Node& parent, Arguments&&... arguments) {
+    return InstantiateFromInState<T>(templateName, {}, parent, std::forward<Arguments>(arguments)...);
+}
+
+/// Makes T's template (T.qml) under `parent` in `state` (see InstantiateFromInState), with a new T on it.
+template <std::derived_from<Behaviour> T, class... Arguments>
+T& InstantiateInState(const QVariantMap& state, const Node& parent, Arguments&&... arguments) {
+    return InstantiateFromInState<T>(ClassNameOf(typeid(T)), state, parent, std::forward<Arguments>(arguments)...);
 }
 
 /// Makes T's template (T.qml) under `parent`, with a new T on it. Keep the result beyond this frame only as a Weak,

@@ -1,7 +1,6 @@
 #include "events/daily_puzzle/CalendarDay.h"
 
 #include "core/audio/TapButton.h"
-#include "events/common/InstantiateInState.h"
 
 namespace nelka {
 

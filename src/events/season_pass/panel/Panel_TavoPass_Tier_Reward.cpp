@@ -3,7 +3,6 @@
 #include "core/EventBroker.h"
 #include "core/audio/AudioManager.h"
 #include "economy/rewards/RewardData.h"
-#include "events/common/InstantiateInState.h"
 #include "events/season_pass/SeasonScreens.h"
 #include "events/season_pass/offers/PassOffers.h"
 #include "events/season_pass/panel/PassCloud.h"
