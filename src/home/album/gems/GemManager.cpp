@@ -49,11 +49,22 @@ GemCard& GemManager::MakeCard(const GemCardData& data) {
 
 Task GemManager::OfferRewards(std::vector<GemCard*> achieved) {
     co_await Until([] { return EventBroker::CallOnGetTouch() == 0; });
+    std::vector<const GemCard*> unclaimed;
     for (const GemCard* card : achieved) {
         EventBroker::CallOnShowUpGemsCollection();
-        if (card->data.IsClaimed()) continue;
-        OpenOverlay<Popup_GemRewardClaim>().Setup(card->data, Guard([this, card] { CollectCoins(card); }));
+        if (!card->data.IsClaimed()) unclaimed.push_back(card);
     }
+    OfferReward(std::move(unclaimed), 0);
+}
+
+/// One popup at a time: the next is made as this one is claimed, and it opens when this one has gone.
+void GemManager::OfferReward(std::vector<const GemCard*> unclaimed, size_t index) {
+    if (index == unclaimed.size()) return;
+    const GemCard* card = unclaimed[index];
+    OpenOverlay<Popup_GemRewardClaim>().Setup(card->data, Guard([this, card, unclaimed, index] {
+                                                  CollectCoins(card);
+                                                  OfferReward(unclaimed, index + 1);
+                                              }));
 }
 
 /// The coins are paid at once; only the counter waits for them to land.

@@ -18,6 +18,7 @@ private:
     Task Fill();
     GemCard& MakeCard(const GemCardData& data);
     Task OfferRewards(std::vector<GemCard*> achieved);
+    void OfferReward(std::vector<const GemCard*> unclaimed, size_t index);
     Task CollectCoins(const GemCard* card);
 
     CurrencyCounter& coinCounter;
