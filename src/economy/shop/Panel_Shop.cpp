@@ -19,6 +19,10 @@ namespace {
 
 constexpr int coinsPerRow = 3;
 
+bool IsInFirstRow(const BundleData& coins) {
+    return coins.firstOrder < coinsPerRow;
+}
+
 BIManager& Analytics() {
     return ServiceLocator::Find<BIManager>();
 }
@@ -64,21 +68,28 @@ void Panel_Shop::BuildCards() {
     packageObjects.clear();
     for (const Node& parent : {packageContainer, firstCoinRow, secondCoinRow}) parent.DestroyChildren();
     for (const BundleData& bundle : bundles) {
-        const auto buy = [this, bundle] { TryPurchase(bundle); };
         if (bundle.type == ShopItemType::Package) {
-            packageObjects.push_back(&ShopBundle::Make(packageContainer, bundle, buy));
-        } else {
-            ShopBundle::Make(bundle.firstOrder < coinsPerRow ? firstCoinRow : secondCoinRow, bundle, buy);
+            packageObjects.push_back(&MakeCard(packageContainer, bundle));
+        } else if (IsInFirstRow(bundle)) {
+            MakeCard(firstCoinRow, bundle);
         }
     }
     secondCoinRow.SetActive(false);
     showMoreButton.SetActive(true);
 }
 
+ShopBundle& Panel_Shop::MakeCard(const Node& parent, const BundleData& bundle) {
+    return ShopBundle::Make(parent, bundle, [this, bundle] { TryPurchase(bundle); });
+}
+
+/// The second row of coins is made only when the player asks for more.
 void Panel_Shop::ShowMoreOptions() {
     AudioManager::Play("TAP");
     std::ranges::stable_sort(packageObjects, {}, [](const ShopBundle* card) { return card->bundle.secondOrder; });
     for (int place = 0; const ShopBundle* card : packageObjects) card->node.SetSiblingIndex(place++);
+    for (const BundleData& bundle : bundles) {
+        if (bundle.type != ShopItemType::Package && !IsInFirstRow(bundle)) MakeCard(secondCoinRow, bundle);
+    }
     secondCoinRow.SetActive(true);
     showMoreButton.SetActive(false);
     Tween::Value(*this, content.Offset(), content.MaxOffset(), 0.3, [this](double y) { content.SetOffset(y); });

@@ -20,6 +20,7 @@ private:
     void GetShopData();
     void OnlineShopResult(const BundleDatas& catalogue);
     void BuildCards();
+    ShopBundle& MakeCard(const Node& parent, const BundleData& bundle);
     void ShowMoreOptions();
     void TryPurchase(const BundleData& bundle);
     void OnPurchaseDone(bool success);

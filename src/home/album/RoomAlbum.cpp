@@ -24,37 +24,46 @@ struct AlbumRooms : std::vector<CollectionRoomItem> {
 }  // namespace
 
 void RoomAlbum::OnEnable() {
-    if (roomItemList.empty()) MakeCards();
-    LoadCollection();
+    for (int index = 0; index < std::ssize(roomItemList); ++index) ShowCollection(index);
     RoomProgress();
-    pictureLoad = LoadPictures();
+    filling = Fill();
 }
 
 void RoomAlbum::OnDisable() {
-    pictureLoad.Stop();
+    filling.Stop();
     for (const CollectionRoomItemUI* card : roomItemList) card->UpdateRoomImage({});
 }
 
-void RoomAlbum::MakeCards() {
-    const Weak<RoomViewer> viewer = Instantiate<RoomViewer>(foreground);
-    for (const auto& item : LoadContent<AlbumRooms>("album.json")) {
+/// The cards and then their pictures come in over several frames, so that the tab opens at once.
+Task RoomAlbum::Fill() {
+    co_await MakeCards();
+    co_await LoadPictures();
+}
+
+/// A couple of cards a frame: the first row is in place as soon as the album's edge shows. A fill that the tab's
+/// hiding cut short goes on from the card where it stopped.
+Task RoomAlbum::MakeCards() {
+    constexpr int cardsAFrame = 2;
+    if (!viewer) viewer = Instantiate<RoomViewer>(foreground);
+    const AlbumRooms rooms = LoadContent<AlbumRooms>("album.json");
+    while (roomItemList.size() < rooms.size()) {
         const int index = int(roomItemList.size());
-        roomItemList.push_back(&Instantiate<CollectionRoomItemUI>(Self<ScrollList>().Container(), item, index + 1));
-        roomItemList.back()->Setup([viewer, index] { viewer->OnClickViewRoom(index); });
+        roomItemList.push_back(
+            &Instantiate<CollectionRoomItemUI>(Self<ScrollList>().Container(), rooms[index], index + 1));
+        roomItemList.back()->Setup([viewer = viewer, index] { viewer->OnClickViewRoom(index); });
+        ShowCollection(index);
+        if (roomItemList.size() % cardsAFrame == 0) co_await NextFrame();
     }
 }
 
-void RoomAlbum::LoadCollection() {
+void RoomAlbum::ShowCollection(int index) const {
     const RoomSystem& room = *RoomManager::Instance()->currentRoomSystem;
-    for (int index = 0; index < std::ssize(roomItemList); ++index) {
-        const bool isCurrent = index == room.currentRoomIndex;
-        if (index > room.currentRoomIndex) {
-            roomItemList[index]->ShowLocked();
-        } else if (isCurrent && !room.CheckIfRoomCompleted()) {
-            roomItemList[index]->ShowProgress(room.offRollers(), room.ObjectCount());
-        } else {
-            roomItemList[index]->ShowCompleted();
-        }
+    if (index > room.currentRoomIndex) {
+        roomItemList[index]->ShowLocked();
+    } else if (index == room.currentRoomIndex && !room.CheckIfRoomCompleted()) {
+        roomItemList[index]->ShowProgress(room.offRollers(), room.ObjectCount());
+    } else {
+        roomItemList[index]->ShowCompleted();
     }
 }
 
@@ -64,12 +73,12 @@ void RoomAlbum::RoomProgress() {
     ShowRoomProgress(Child<Slider>("roomSlider"), room.offRollers(), room.ObjectCount());
 }
 
-/// One a frame, so that the tab opens at once.
+/// One a frame, after the frame that opens the tab: reading a picture costs as much as laying out a few cards.
 Task RoomAlbum::LoadPictures() {
     RoomManager& host = *RoomManager::Instance();
     for (int index = 0; index <= host.currentRoomIndex() && index < std::ssize(roomItemList); ++index) {
-        roomItemList[index]->UpdateRoomImage(host.screenShot.RoomImage(index));
         co_await NextFrame();
+        roomItemList[index]->UpdateRoomImage(host.screenShot.RoomImage(index));
     }
 }
 

@@ -15,14 +15,16 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void MakeCards();
-    void LoadCollection();
+    Task Fill();
+    Task MakeCards();
+    void ShowCollection(int index) const;
     void RoomProgress();
     Task LoadPictures();
 
     const Node foreground;
+    Weak<RoomViewer> viewer;
     std::vector<CollectionRoomItemUI*> roomItemList;
-    SoleTask pictureLoad;
+    SoleTask filling;
 };
 
 }  // namespace nelka

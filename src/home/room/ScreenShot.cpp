@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "core/content/MediaCache.h"
+#include "engine/quick/SavedPictures.h"
 #include "home/room/RoomSystem.h"
 
 namespace nelka {
@@ -14,8 +15,23 @@ QString FileName(int index) {
     return QString("cameracapture%1.png").arg(index);
 }
 
+/// The pieces, in order, and their pictures' lasting ids say all of a snapshot's pixels, so that a later run reads
+/// the one that an earlier run drew. None when a picture cannot be told apart from another one under its name.
+std::optional<QString> KeyOf(const Art::Pieces& pieces) {
+    QString key = QString("room snapshot %1x%2").arg(pixels.width()).arg(pixels.height());
+    for (const auto& [name, area] : pieces) {
+        const std::optional<QString> id = Art::LastingId(name);
+        if (!id) return std::nullopt;
+        key += '\n' + name + ' ' + *id;
+        for (const double edge : {area.x(), area.y(), area.width(), area.height()}) {
+            key += ' ' + QString::number(edge, 'g', 17);
+        }
+    }
+    return key;
+}
+
 /// As much of the middle of the background, which is the first piece, as the picture's shape holds.
-QImage Render(const Art::Pieces& pieces) {
+QImage Draw(const Art::Pieces& pieces) {
     const QRectF bounds = pieces.first().area;
     QRectF view({}, QSizeF(pixels).scaled(bounds.size(), Qt::KeepAspectRatio));
     view.moveCenter(bounds.center());
@@ -23,6 +39,18 @@ QImage Render(const Art::Pieces& pieces) {
     image.fill(Qt::white);
     QPainter painter(&image);
     Art::Paint(painter, pieces, view, pixels);
+    return image;
+}
+
+/// Drawing a room takes as long as several frames, and the album asks for the same picture in every run.
+QImage Render(const Art::Pieces& pieces) {
+    const std::optional<QString> key = KeyOf(pieces);
+    if (!key) return Draw(pieces);
+    QImage image = SavedPictures::Load(*key);
+    if (image.isNull()) {
+        image = Draw(pieces);
+        SavedPictures::Save(*key, image);
+    }
     return image;
 }
 
