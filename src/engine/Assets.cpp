@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QResource>
 #include <QStandardPaths>
+#include <set>
 
 #include "engine/AssetFilter.h"
 
@@ -20,6 +21,8 @@ namespace {
 QString overrideFolder;
 std::function<void(const QString&, QByteArray&)> filter;
 QString packPath;
+/// Those that this process has asked for, whose older kin it removes when it ends.
+std::set<QString> usedCacheFolders;
 
 bool Register(const QString& path) {
     if (!QResource::registerResource(path)) return false;
@@ -113,8 +116,15 @@ QString CacheFolder(const QString& kind) {
     if (!kindFolder.mkpath(own)) return {};
     // Its time is that of its last use, by which the others judge it.
     utimensat(AT_FDCWD, qPrintable(kindFolder.filePath(own)), nullptr, 0);
-    RemoveUnused(kindFolder, own);
+    usedCacheFolders.insert(kindFolder.filePath(own));
     return kindFolder.filePath(own);
+}
+
+void TidyCache() {
+    for (const QString& own : std::exchange(usedCacheFolders, {})) {
+        const QFileInfo folder(own);
+        RemoveUnused(folder.dir(), folder.fileName());
+    }
 }
 
 void ReleaseReadPages() {

@@ -28,9 +28,12 @@ void ReleaseReadPages();
 /// Finds nelka.pack beside the program or one folder up.
 void OpenPack();
 /// A folder of the user's cache for what this program makes of this pack, such as compiled templates. Another build
-/// of either gets a folder of its own, so nothing made from an older one is ever taken; old ones are removed. Empty
-/// when there is no room for it.
+/// of either gets a folder of its own, so nothing made from an older one is ever taken. Empty when there is no room
+/// for it.
 QString CacheFolder(const QString& kind);
+/// Removes the old folders of the kinds asked for: those of other builds unused for a week, or for an hour when eight
+/// newer ones are in use. It takes a while after many builds, so a process does it as it ends.
+void TidyCache();
 
 }  // namespace Assets
 

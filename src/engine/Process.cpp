@@ -80,7 +80,9 @@ Process::Process(int& argc, char** argv, Kind kind) {
     KeepCompiledTemplates();
 }
 
-Process::~Process() = default;
+Process::~Process() {
+    Assets::TidyCache();
+}
 
 int Process::Main(int& argc, char** argv, Kind kind, void (*body)()) {
     try {

@@ -39,6 +39,7 @@ TEST(CacheFolder, KeepsThisBuildsAndRemovesOldOnes) {
         MakeOlder(kind.filePath(name), hours);
     }
     EXPECT_EQ(Assets::CacheFolder("sample"), first);
+    Assets::TidyCache();
     EXPECT_TRUE(QFile::exists(first + "/made"));
     EXPECT_TRUE(kind.exists("lastWeek"));
     EXPECT_TRUE(kind.exists("today"));
@@ -47,6 +48,7 @@ TEST(CacheFolder, KeepsThisBuildsAndRemovesOldOnes) {
     // Eight used in the last hour push the older two out.
     for (int index = 0; index < 8; ++index) ASSERT_TRUE(kind.mkpath(QString("recent%1").arg(index)));
     EXPECT_EQ(Assets::CacheFolder("sample"), first);
+    Assets::TidyCache();
     EXPECT_FALSE(kind.exists("lastWeek"));
     EXPECT_FALSE(kind.exists("today"));
     EXPECT_TRUE(kind.exists("recent0"));
