@@ -8,16 +8,14 @@ namespace nelka {
 /// One cell of the calendar. A won day blooms; a future one is grey.
 class CalendarDay : public Behaviour {
 public:
-    /// Makes the cell of a day of the month under `row`.
-    static CalendarDay& Make(const Node& row, MonthManager::Cell cell, std::function<void(int day)> dayPicker);
+    explicit CalendarDay(std::function<void(int day)> dayPicker);
 
-    CalendarDay(int day, std::function<void(int day)> dayPicker);
-
+    void Setup(MonthManager::Cell cell);
     /// Wears the selection mark if it is that day.
-    void ShowSelection(int selectedDay) { node.Set("chosen", dayDate == selectedDay); }
+    void ShowSelection(int selectedDay) { node.Set("chosen", dayDate != 0 && dayDate == selectedDay); }
 
 private:
-    const int dayDate;
+    int dayDate = 0;
 };
 
 }  // namespace nelka

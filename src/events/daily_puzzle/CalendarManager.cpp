@@ -17,6 +17,7 @@ namespace nelka {
 using Extention::ToFixFarsi;
 
 CalendarManager::CalendarManager(PersianMonth month) {
+    MakeCells();
     ListenToTheAd();
     As<TapButton>(PlayButton).OnClick(*this, [this] { StartLevelOrWathchAd(); });
     Child<TapButton>("previousMonthButton").OnClick(*this, [this] { Refresh(shownMonth.Previous()); });
@@ -26,16 +27,10 @@ CalendarManager::CalendarManager(PersianMonth month) {
     Refresh(month);
 }
 
-/// A month's cells are made anew for each month shown. A blank only keeps its place in the week.
-void CalendarManager::MakeCells(const std::vector<MonthManager::Cell>& cells) {
-    daysManagerList.clear();
-    for (const Node& row : weekRows) row.DestroyChildren();
-    for (size_t i = 0; i < cells.size(); ++i) {
-        const Node& row = weekRows.at(i / MonthManager::daysInWeek);
-        if (cells[i].day == 0) {
-            Node::Instantiate("CalendarBlank", row);
-        } else {
-            daysManagerList.push_back(&CalendarDay::Make(row, cells[i], [this](int day) { DayPicker(day); }));
+void CalendarManager::MakeCells() {
+    for (const Node& row : weekRows) {
+        for (int i = 0; i < MonthManager::daysInWeek; ++i) {
+            daysManagerList.push_back(&Instantiate<CalendarDay>(row, [this](int day) { DayPicker(day); }));
         }
     }
 }
@@ -54,9 +49,10 @@ void CalendarManager::Refresh(PersianMonth month) {
     monthText.SetText(ToFixFarsi(QString("%1 %2").arg(month.Name()).arg(month.year)));
 
     const MonthManager monthManager(month);
-    const std::vector<MonthManager::Cell> cells = monthManager.Cells();
+    std::vector<MonthManager::Cell> cells = monthManager.Cells();
     node.Set("weeks", int(cells.size()) / MonthManager::daysInWeek);
-    MakeCells(cells);
+    cells.resize(daysManagerList.size());
+    for (size_t i = 0; i < cells.size(); ++i) daysManagerList[i]->Setup(cells[i]);
 
     CompeletetText.SetText(ToFixFarsi("کامل شد") + ToFixFarsi(month.Name() + ' '));
     CompeletetText.SetActive(monthManager.IsThisMonthCompleted());

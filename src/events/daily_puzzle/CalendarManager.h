@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/Behaviour.h"
-#include "events/daily_puzzle/MonthManager.h"
 #include "events/daily_puzzle/OpenedDays.h"
 #include "events/daily_puzzle/PersianMonth.h"
 
@@ -18,7 +17,7 @@ public:
 private:
     enum class PlayMark { None, Ad, Loading };
 
-    void MakeCells(const std::vector<MonthManager::Cell>& cells);
+    void MakeCells();
     void ListenToTheAd();
     void Refresh(PersianMonth month);
     void DayPicker(int day);

@@ -51,13 +51,12 @@ Item {
             Repeater {
                 model: 6
 
-                // Its days are as tall as the week: a plain row needs not centre each.
-                Row {
+                HStack {
                     objectName: "weekRow"
                     visible: index < root.weeks
                     anchors.horizontalCenter: grid.horizontalCenter
                     y: index * rowHeight
-                    layoutDirection: Qt.RightToLeft
+                    spacing: 0
 
                     readonly property real rowHeight: grid.height / Math.max(5, root.weeks)
                 }
