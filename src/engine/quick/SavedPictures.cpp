@@ -3,10 +3,12 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
-#include <QSaveFile>
+#include <QFile>
 #include <QStandardPaths>
+#include <cstdio>
 
 #include "engine/Assets.h"
 #include "engine/quick/PictureCache.h"
@@ -99,14 +101,23 @@ void Save(const QString& key, const QImage& image) {
     if (!IsInUse() || !IsKeptFormat(image.format()) || image.bytesPerLine() != 4 * image.width()) return;
     const QByteArray keyBytes = key.toUtf8();
     const Header header = HeaderOf(image, keyBytes);
-    QSaveFile file(PathOf(key));
+    // Written beside and renamed, so that another game never reads half of it. It is not synced: one cut short by a
+    // power cut is refused when read, and a full disk only means that the next run draws it again.
+    const QString path = PathOf(key);
+    QFile file(path + QString(".%1.part").arg(QCoreApplication::applicationPid()));
     if (!file.open(QIODevice::WriteOnly)) return;
-    file.write(reinterpret_cast<const char*>(&header), sizeof header);
-    file.write(keyBytes);
-    file.write(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
-    // A full disk only means that the next run draws it again.
-    if (!file.commit()) return;
-    writtenSinceTrim += qint64(sizeof header) + keyBytes.size() + image.sizeInBytes();
+    const qint64 bytes = qint64(sizeof header) + keyBytes.size() + image.sizeInBytes();
+    const bool isWhole =
+        file.write(reinterpret_cast<const char*>(&header), sizeof header) == sizeof header &&
+        file.write(keyBytes) == keyBytes.size() &&
+        file.write(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()) == image.sizeInBytes() &&
+        file.flush();
+    file.close();
+    if (!isWhole || std::rename(QFile::encodeName(file.fileName()), QFile::encodeName(path)) != 0) {
+        file.remove();
+        return;
+    }
+    writtenSinceTrim += bytes;
     if (writtenSinceTrim > trimEveryBytes) Trim(budgetBytes);
 }
 
