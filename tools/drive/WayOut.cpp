@@ -2,6 +2,7 @@
 
 #include "drive/Finder.h"
 #include "engine/Time.h"
+#include "play/scene/GameManager.h"
 
 namespace nelka::drive {
 namespace {
@@ -22,6 +23,18 @@ void Leave(Driver& game, const Overlay& overlay) {
     if (overlay.closeWithBackButton) return game.Run({"back"});
     const std::vector<Node> buttons = TappableNodes(overlay.node);
     game.Tap((buttons.size() == 1 ? buttons.front() : Display::Root()).ScreenPosition());
+}
+
+/// While a hand shows the first level's first taps, the level hides its way out: a patient player follows the hand.
+bool FollowTheGuide(Driver& game) {
+    const GameManager* const level = GameManager::Instance();
+    if (!level || level->currentLevelState != Level::INLEVEL) return false;
+    const Json board = *game.Run("board");
+    const Json& tiles = board["tiles"];
+    const auto tile = std::find_if(tiles.begin(), tiles.end(), [](const Json& tile) { return tile["free"] == true; });
+    if (tile == tiles.end()) return false;
+    game.Run(QString("tap %1 %2").arg((*tile)["x"].get<int>()).arg((*tile)["y"].get<int>()));
+    return true;
 }
 
 }  // namespace
@@ -45,7 +58,7 @@ void Decline(Driver& game) {
 void HeadHome(Driver& game) {
     if (TapFirstOf(game, outOfLevel)) return;
     if (const Overlay* const overlay = ShownOverlay()) return Leave(game, *overlay);
-    if (TapFirstOf(game, outOfPage)) return;
+    if (TapFirstOf(game, outOfPage) || FollowTheGuide(game)) return;
     if (!IsUncovered(FindNode("MainMenuUI.roomButton"))) TapFirstOf(game, {"homeTab"});
 }
 
