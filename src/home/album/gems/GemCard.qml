@@ -10,7 +10,7 @@ Pressable {
     property bool locked: false
     /// A popup lays the card out larger, which keeps it sharp, and sets its light turning.
     property real k: 1
-    readonly property Tone tone: locked ? Theme.grey : Theme[toneName]
+    readonly property Tone tone: locked ? Theme.grey : Theme[toneName] ?? Theme.turquoise
 
     width: 490 * k
     height: 600 * k
