@@ -125,6 +125,13 @@ TEST(ClanContent, AnyTextNamesAPictureOfTheTable) {
     EXPECT_EQ(content.EmojiOf("99"), content.Emojies.back());
 }
 
+TEST(ClanContent, AnEmblemWithAPictureThatThePackLacksIsRefused) {
+    ClanContent content = ClanContent::Get();
+    EXPECT_NO_THROW(content.Check());
+    content.Icons.back().picture = "unheard-of";
+    EXPECT_THROW(content.Check(), Failure);
+}
+
 TEST(ChatRules, ARequestCountsOnlyForItsOwnClanAndSender) {
     const auto entry = [](MessageTypes type, const QString& request) {
         return ChannelMessage{.messageId = "m", .senderId = "sara", .content = ToJsonText(Message{type, request})};

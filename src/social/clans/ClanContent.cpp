@@ -2,6 +2,7 @@
 
 #include <QColor>
 
+#include "engine/Art.h"
 #include "engine/Assets.h"
 
 namespace nelka {
@@ -21,9 +22,11 @@ const QString& ClanContent::EmojiOf(const QString& indexText) const {
 }
 
 void ClanContent::Check() const {
-    const auto isWhole = [](const ClanEmblem& icon) { return !icon.picture.isEmpty() && QColor(icon.color).isValid(); };
-    Require(!Icons.empty() && std::ranges::all_of(Icons, isWhole), "Icons", "each needs a picture and a colour");
-    Require(isWhole(defaultIcon), "defaultIcon", "needs a picture and a colour");
+    const auto isWhole = [](const ClanEmblem& icon) {
+        return Art::Exists(icon.picture) && QColor(icon.color).isValid();
+    };
+    Require(!Icons.empty() && std::ranges::all_of(Icons, isWhole), "Icons", "each needs a known picture and a colour");
+    Require(isWhole(defaultIcon), "defaultIcon", "needs a known picture and a colour");
     Require(!Cities.empty(), "Cities", "must not be empty");
     Require(!Emojies.empty(), "Emojies", "must not be empty");
 }
