@@ -4,12 +4,14 @@
 
 namespace nelka {
 
+/// The paid bundle and the free one that it unlocks; a chain of other lengths shows what fits.
 void Popup_Buy1Get2::InstantiateBunldes() {
-    for (const OffersBundleData& bundle : chain.Bundles()) AddCard<VerticleBigBundle>(bundle);
+    const std::vector<OffersBundleData>& bundles = chain.Bundles();
+    for (size_t i = 0; i < std::min(bundles.size(), bundlesParent.size()); ++i) AddCard<VerticleBigBundle>(bundles[i]);
 }
 
 void Popup_Buy1Get2::AnimationClaimBundleAndUnlockNextBundle() {
-    cards.at(1)->BreakLock();
+    if (cards.size() > 1) cards[1]->BreakLock();
     After(2.5, [this] { Build(); });
 }
 
