@@ -5,6 +5,9 @@
 namespace nelka {
 namespace {
 
+/// In days: the windows are unrolled at start, and no date lies further ahead.
+constexpr qint64 longestSchedule = 36525;
+
 /// Whole days of a rotation in which a kind is sold.
 struct OfferTurn {
     OfferPanelType kind = {};
@@ -28,6 +31,7 @@ struct OfferSchedule {
                 "must list every kind, in order");
         Require(firstDay.GetDate().isValid(), "firstDay", "is no date");
         Require(rotationDays > 0 && rotations > 0, "rotationDays", "and rotations must be above 0");
+        Require(qint64(rotationDays) * rotations <= longestSchedule, "rotations", "must end within a hundred years");
         CheckTurns(rotation, "rotation");
         CheckTurns(rotationAB, "rotationAB");
     }
