@@ -36,7 +36,8 @@ PanelFrame {
         padding: 0
         spacing: 0
 
-        Column { objectName: "tierSection" }
+        // Each tier stands at the place of its number, so that those out of sight can come after the opening.
+        Item { objectName: "tierSection"; width: childrenRect.width }
         Item {
             width: root.width
             height: 380
