@@ -37,7 +37,9 @@ void FishController::Finish(const KoiFishOpponentData& racer) {
 }
 
 void FishController::FinishPlayer(const KoiFishOpponentData& racer, const std::function<void()>& onClaim) {
-    if (ShowForPrize(playerReward, racer.rank)) Child<Button>("playerRewardButton").OnClick(*this, onClaim);
+    if (!ShowForPrize(playerReward, racer.rank)) return;
+    playerReward.Set("active", true);
+    Child<Button>("playerRewardButton").OnClick(*this, onClaim);
 }
 
 bool FishController::ShowForPrize(const Node& mark, int place) {

@@ -79,7 +79,7 @@ Item {
             Loader {
                 objectName: "playerReward"
                 visible: false
-                active: visible
+                active: false
                 anchors.fill: parent
                 sourceComponent: Button {
                     objectName: "playerRewardButton"
