@@ -155,10 +155,11 @@ Task Panel_TavoPass::FillBar(int current, int target, int maximum) {
     if (current < target) co_await Tween::Value(*this, current, target, 1, show).SetEase(Ease::Linear);
 }
 
-/// The panel opens at `middle`: the rows around it are made at once.
+/// The panel opens at `middle`: the rows around it are made at once, and the vault's card after the last of them.
 void Panel_TavoPass::MakeTiersInSight(int middle) {
     for (int tier = middle - tiersInSight / 2; tier <= middle + tiersInSight / 2; ++tier) RowOf(tier);
     tierSection.Set("height", (lastTier + 1) * RowOf(middle).node.Size().height());
+    if (middle + tiersInSight / 2 >= lastTier) vaultCard.Set("active", true);
 }
 
 /// The rows out of sight follow a few a frame, the nearest first.
@@ -169,6 +170,7 @@ Task Panel_TavoPass::MakeTheOtherTiers(int middle) {
             if (tier >= 0 && tier <= lastTier) RowOf(tier);
         }
     }
+    vaultCard.Set("active", true);
 }
 
 double Panel_TavoPass::SnapTo(int tier) {

@@ -38,6 +38,7 @@ private:
     const RtlLabel tavoPassProgressText = Child<RtlLabel>("tavoPassProgressText");
     const ScrollList scrollRect = Child<ScrollList>("scrollRect");
     const Node tierSection = Child<Node>("tierSection");
+    const Node vaultCard = Child<Node>("vaultCard");
     const Slider TierProgress = Child<Slider>("TierProgress");
     const RtlLabel TierProgressText = Child<RtlLabel>("TierProgressText");
     const RtlLabel tierNumber = Child<RtlLabel>("tierNumber");
