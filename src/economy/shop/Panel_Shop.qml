@@ -26,13 +26,13 @@ PanelFrame {
         Grid { objectName: "secondCoinRow"; columns: 3; spacing: 24; layoutDirection: Qt.RightToLeft }
         Button { objectName: "showMoreButton"; visible: false; text: "گزینه‌های بیشتر"; icon: "ui/arrow_down"; tone: Theme.blue }
     }
-    Notice {
+    // Shown only where the game cannot sell.
+    Loader {
         objectName: "comingSoonPanel"
         visible: false
+        active: visible
         anchors.centerIn: parent
-        picture: "ui/shop"
-        text: "فروشگاه به‌زودی باز می‌شه!"
-        tone: Theme.shop
+        sourceComponent: Notice { picture: "ui/shop"; text: "فروشگاه به‌زودی باز می‌شه!"; tone: Theme.shop }
     }
     Busy { objectName: "loading" }
 }

@@ -39,7 +39,7 @@ void ShopBundle::ShowPackage() {
     for (const BundleReward& reward : bundle.rewards) {
         if (reward.type == BundleRewardType::Coin) {
             coinText.SetNumber(reward.amount);
-            if (bundle.sale) Child<Label>("coinOffText").SetNumber(bundle.offCoinAmount);
+            if (bundle.sale) ShowTag("coinOff", Extention::ToFixFarsi(bundle.offCoinAmount));
         } else if (const QString amount = AmountOnPackage(reward); !amount.isEmpty()) {
             packageRewards.AddCell().SetUpPicture(RewardData::GetIcon(reward.type), amount);
         }
@@ -49,7 +49,15 @@ void ShopBundle::ShowPackage() {
 void ShopBundle::ShowCoins() {
     if (!bundle.rewards.empty()) coinText.SetNumber(bundle.rewards.front().amount);
     if (bundle.offPercentage <= 0) return;
-    Child<Label>("coinEvaluateText").SetText(Extention::ToFixFarsi(QString::number(bundle.offPercentage) + "% تخفیف"));
+    ShowTag("coinEvaluate", Extention::ToFixFarsi(QString::number(bundle.offPercentage) + "% تخفیف"));
+}
+
+/// A tag that only some cards wear is made when it is shown, even on a card that is not in sight yet.
+void ShopBundle::ShowTag(const QString& name, const QString& text) {
+    const Node tag = Child<Node>(name);
+    tag.Set("active", true);
+    tag.SetActive(true);
+    Child<Label>(name + "Text").SetText(text);
 }
 
 }  // namespace nelka

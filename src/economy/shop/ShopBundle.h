@@ -18,6 +18,7 @@ public:
 private:
     void ShowPackage();
     void ShowCoins();
+    void ShowTag(const QString& name, const QString& text);
 
     const Label coinText = Child<Label>("coinText");
 };

@@ -19,10 +19,12 @@ Card {
     }
     Button { objectName: "buyButton"; x: 16; y: 302; width: root.width - 2 * x; height: 120; size: 42 }
     ShopLabel { id: ribbon; x: (root.width - width) / 2; y: -20; height: 58 }
-    Tag {
-        objectName: "coinEvaluateText"
-        visible: text !== ""
-        x: (root.width - width) / 2; y: ribbon.visible ? 36 : -20; height: 62
-        tone: Theme.pomegranate
+    // The discount, made only for a card that has one.
+    Loader {
+        objectName: "coinEvaluate"
+        visible: false
+        active: false
+        x: (root.width - width) / 2; y: ribbon.visible ? 36 : -20
+        sourceComponent: Tag { objectName: "coinEvaluateText"; height: 62; tone: Theme.pomegranate }
     }
 }

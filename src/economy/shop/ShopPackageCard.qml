@@ -22,14 +22,20 @@ Slab {
         size: 64
         tone: Theme.saffron
     }
-    Tag {
-        objectName: "coinOffText"
-        visible: text !== ""
-        x: heap.x - 90; y: 26; height: 80
-        rotation: -12
-        tone: Theme.grey
+    // The struck-out amount of a sale, made only for a card in one.
+    Loader {
+        objectName: "coinOff"
+        visible: false
+        active: false
+        x: heap.x - 90; y: 26
+        sourceComponent: Tag {
+            objectName: "coinOffText"
+            height: 80
+            rotation: -12
+            tone: Theme.grey
 
-        Box { x: 14; y: 34; width: parent.width - 28; height: 4; rotation: -10; color: Theme.bad }
+            Box { x: 14; y: 34; width: parent.width - 28; height: 4; rotation: -10; color: Theme.bad }
+        }
     }
     RewardRows { objectName: "packageRewards"; x: 44; y: 44; width: 590; height: 190; cellSize: 150; spacing: 20 }
     RtlTitle {

@@ -36,15 +36,18 @@ void FishController::Finish(const KoiFishOpponentData& racer) {
     ShowForPrize(finishWinRewardPopup, racer.rank);
 }
 
-void FishController::FinishPlayer(const KoiFishOpponentData& racer) {
-    ShowForPrize(PlayerRewardButton(), racer.rank);
+void FishController::FinishPlayer(const KoiFishOpponentData& racer, const std::function<void()>& onClaim) {
+    if (!ShowForPrize(playerReward, racer.rank)) return;
+    playerReward.Set("active", true);
+    Child<Button>("playerRewardButton").OnClick(*this, onClaim);
 }
 
-void FishController::ShowForPrize(const Node& mark, int place) {
-    if (place > KoiFishData::rewardedPlaces || mark.IsActiveSelf()) return;
+bool FishController::ShowForPrize(const Node& mark, int place) {
+    if (place > KoiFishData::rewardedPlaces || mark.IsActiveSelf()) return false;
     mark.SetActive(true);
     mark.SetScale(0);
     ScaleTo(mark, 1, 0.4).SetEase(Ease::OutBack);
+    return true;
 }
 
 }  // namespace nelka

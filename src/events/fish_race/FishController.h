@@ -14,20 +14,20 @@ public:
     /// Its fish swims over the line in this showing.
     bool IsWinning() const { return isWinning; }
 
-    /// For the first three places: the result badge; in the player's lane, the button that collects the prize.
+    /// For the first three places: the result badge; in the player's lane, the button that collects the prize, which
+    /// runs `onClaim`.
     void Finish(const KoiFishOpponentData& racer);
-    void FinishPlayer(const KoiFishOpponentData& racer);
-
-    /// Only the player's lane has it.
-    Button PlayerRewardButton() { return Child<Button>("playerRewardButton"); }
+    void FinishPlayer(const KoiFishOpponentData& racer, const std::function<void()>& onClaim);
 
 private:
     Task Swim(int from, int to);
-    void ShowForPrize(const Node& mark, int place);
+    /// False if it has no prize to show, or shows it already.
+    bool ShowForPrize(const Node& mark, int place);
 
     const Animator fish = Child<Animator>("fish");
     const ParticleSystem bubbles = Child<ParticleSystem>("bubbles");
     const Node finishWinRewardPopup = Child<Node>("finishWinRewardPopup");
+    const Node playerReward = Child<Node>("playerReward");
 
     SoleTask swimming;
     bool isWinning = false;

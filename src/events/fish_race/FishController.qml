@@ -64,7 +64,7 @@ Item {
             width: 270
             height: 120
 
-            // Each is made only when the race has ended, and the button only in the player's lane.
+            // Each is made only when the race has ended: the badge of a place, or the button of the player's prize.
             Loader {
                 objectName: "finishWinRewardPopup"
                 visible: false
@@ -77,11 +77,12 @@ Item {
                 }
             }
             Loader {
-                active: root.isPlayer
+                objectName: "playerReward"
+                visible: false
+                active: false
                 anchors.fill: parent
                 sourceComponent: Button {
                     objectName: "playerRewardButton"
-                    visible: false
                     text: "دریافت"
                     pulse: true
 

@@ -17,6 +17,17 @@ void Store(const Racers& rivals) {
     DeviceStore::Save(opponentsKey, ToJsonText(rivals));
 }
 
+/// The race panel reads the rivals several times a frame: the text last read is kept with what it gave.
+Racers Parse(const QString& text) {
+    static QString lastText;
+    static Racers lastRead;
+    if (text != lastText) {
+        lastRead = FromJsonText<Racers>(text).value_or(Racers());
+        lastText = text;
+    }
+    return lastRead;
+}
+
 bool Succeeds(int chance) {
     return Random::Shared().Range(0, 100) <= chance;
 }
@@ -69,7 +80,7 @@ void SetNewKoiFishOpponents(const KoiFishData& data, int levelIndex, const QDate
 }
 
 Racers Load() {
-    const Racers rivals = FromJsonText<Racers>(DeviceStore::Load(opponentsKey, "")).value_or(Racers());
+    const Racers rivals = Parse(DeviceStore::Load(opponentsKey, QString()));
     const auto hasTimeStep = [](const KoiFishOpponentData& rival) { return rival.hoursForMove > 0; };
     return rivals.size() == opponentCount && std::ranges::all_of(rivals, hasTimeStep) ? rivals : Racers();
 }

@@ -32,7 +32,6 @@ Panel_KoiFish::Panel_KoiFish()
     Child<Pool>("pool");
     Child<Button>("closeButton").OnClick(*this, [this] { Close(); });
     Child<TapButton>("infoButton").OnClick(*this, FlowPopup::Open<Popup_KoiFishFlow>);
-    playerFishController.PlayerRewardButton().OnClick(*this, [this] { Close(); });
     EventBroker::OnFinishKoiFish.Add(*this, &Panel_KoiFish::ShowResult);
     ShowPrizes();
 
@@ -89,7 +88,8 @@ void Panel_KoiFish::ShowResult() {
     race.EndWinSequence();
     for (size_t lane = 0; const KoiFishOpponentData& rival : Rivals()) opponentFishController[lane++]->Finish(rival);
     const KoiFishOpponentData player = race.GetPlayerData();
-    race.isRewarded.Get() ? playerFishController.Finish(player) : playerFishController.FinishPlayer(player);
+    race.isRewarded.Get() ? playerFishController.Finish(player)
+                          : playerFishController.FinishPlayer(player, [this] { Close(); });
 }
 
 /// The home button may have noticed first. Either way the race is finished, and closing settles it once.

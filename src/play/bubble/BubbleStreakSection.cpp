@@ -24,12 +24,18 @@ double FillOf(int stage) {
 BubbleStreakSection::BubbleStreakSection() {
     const BubbleManager& bubble = ServiceLocator::Find<BubbleManager>();
     if (!bubble.IsAvailable()) {
+        node.Set("face", "locked");
         const bool isReached = SaveAndLoadData::LevelIndex() >= BubbleManager::unlockAtLevelIndex;
         const QString unlockText = QString("در مرحله %1 باز میشود").arg(BubbleManager::unlockAtLevelIndex + 1);
         Child<Label>("bubbleDecativationText").SetText(isReached ? "غیر فعال" : unlockText);
         return;
     }
-    node.Set("active", true);
+    node.Set("face", "running");
+    progressBar = Child<Slider>("progressBar");
+    progressBarText = Child<Label>("progressBarText");
+    timerText = Child<Label>("timerText");
+    bubbleGameObject = Child<Node>("bubbleGameObject");
+    bubbleParticle = Child<ParticleSystem>("bubbleParticle");
     Child<Button>("infoButton").OnClick(*this, [] {
         AudioManager::PlaySound_Tap();
         OpenOverlayOnTop<PopUp_BubbleStreak>().SetUp();

@@ -16,11 +16,12 @@ private:
     Task Fall(int stage);
     Task UpdateBubbleTimer();
 
-    const Slider progressBar = Child<Slider>("progressBar");
-    const Label progressBarText = Child<Label>("progressBarText");
-    const Label timerText = Child<Label>("timerText");
-    const Node bubbleGameObject = Child<Node>("bubbleGameObject");
-    const ParticleSystem bubbleParticle = Child<ParticleSystem>("bubbleParticle");
+    // Found once the running face is made.
+    Slider progressBar;
+    Label progressBarText;
+    Label timerText;
+    Node bubbleGameObject;
+    ParticleSystem bubbleParticle;
 };
 
 }  // namespace nelka

@@ -8,6 +8,7 @@
 #include "economy/rewards/RewardData.h"
 #include "economy/rewards/RewardReport.h"
 #include "economy/wallet/CurrencyManager.h"
+#include "engine/Persian.h"
 #include "play/flow/IsEnoughCoin.h"
 #include "play/powerups/PowerupManager.h"
 #include "play/start/PopUp_BoosterShopping.h"
@@ -45,7 +46,7 @@ boosterButtonState BoosterButton::CurrentState() const {
 
 void BoosterButton::UpdateUI() {
     node.Set("state", EnumName(CurrentState()));
-    boosterCountText.SetNumber(Inventory().GetPreboosterAmount(boosterType));
+    node.Set("count", Extention::ToFixFarsi(Inventory().GetPreboosterAmount(boosterType)));
 }
 
 void BoosterButton::OnClick() {

@@ -23,7 +23,6 @@ private:
 
     const PreBoosterType boosterType;
     Overlay& popup_StartLevel;
-    const Label boosterCountText = Child<Label>("boosterCountText");
     const Node info = Child<Node>("info");
     const Node uiBlock = Child<Node>("uiBlock");
 };

@@ -8,6 +8,8 @@ Pressable {
 
     property string picture
     property int unlockLevel: 0
+    /// The boosters in hand, as the badge shows them.
+    property string count
     readonly property bool locked: state === "Locked"
     readonly property bool chosen: state === "Active"
 
@@ -22,30 +24,34 @@ Pressable {
     Item {
         x: 170; y: 170
 
+        // One badge serves both states: the count of boosters in hand, or a plus to buy one.
         Badge {
-            anchors.centerIn: parent
-            visible: root.state === "Available"
-            size: 72
-            textName: "boosterCountText"
-        }
-        Badge {
-            anchors.centerIn: parent
-            visible: root.state === "Unavailable"
-            size: 72
-            tone: Theme.green
+            readonly property bool inHand: root.state === "Available"
 
-            Icon { anchors.centerIn: parent; name: "ui/plus"; size: 46 }
+            anchors.centerIn: parent
+            visible: inHand || root.state === "Unavailable"
+            size: 72
+            text: inHand ? root.count : ""
+            tone: inHand ? Theme.pomegranate : Theme.green
+
+            Icon { anchors.centerIn: parent; visible: !parent.inHand; name: "ui/plus"; size: 46 }
         }
         Icon { anchors.centerIn: parent; name: root.locked ? "ui/lock" : root.chosen ? "ui/done" : ""; size: 84 }
     }
-    Particles { id: sparks; x: 98; y: 98; pictures: ["board/spark"]; burst: 10; size: 60; life: 0.6; gravity: 300 }
-    Tooltip {
+    // The sparks of a purchase and the tip of a locked button are made when they are first wanted.
+    Loader {
+        id: sparks
+        x: 98; y: 98
+        active: false
+        sourceComponent: Particles { pictures: ["board/spark"]; burst: 10; size: 60; life: 0.6; gravity: 300 }
+    }
+    Loader {
         id: info
         objectName: "info"
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.top; bottomMargin: 30 }
         visible: false
-        width: 440
-        text: "در مرحله %1 باز میشود".arg(root.unlockLevel)
+        active: visible
+        sourceComponent: Tooltip { width: 440; text: "در مرحله %1 باز میشود".arg(root.unlockLevel) }
     }
     TouchArea { objectName: "uiBlock"; visible: false; x: -2000; y: -2000; width: 4000; height: 4000; interactable: false }
 
@@ -57,7 +63,10 @@ Pressable {
         },
         Clip {
             name: "Buy Animation"
-            onCue: sparks.play()
+            onCue: {
+                sparks.active = true;
+                sparks.item.play();
+            }
             Track { target: icon; property: "scale"; keys: [0, 1, 0.35, 2.2, 0.6, 0.85, 0.72, 1] }
             Track { target: icon; property: "y"; keys: [0, 16, 0.35, -150, 0.6, 16] }
             Cue { at: 0.58; name: "landed" }

@@ -18,10 +18,11 @@ protected:
     virtual void OnClameAllRewardsInOffer();
     virtual void TurnOffCloseButton() { closeButton.SetActive(false); }
 
-    /// Makes the next card in the next slot.
+    /// Makes the next card in the next slot, in its colour from the start.
     template <class Card>
     Card& AddCard(const OffersBundleData& bundle) {
-        Card& card = Instantiate<Card>(bundlesParent.at(cards.size()));
+        const QVariantMap look{{"background", bundle.offersSpritesData.bgBundle}};
+        Card& card = InstantiateInState<Card>(look, bundlesParent.at(cards.size()));
         card.SetUp(SetupOfNextCard(bundle));
         cards.push_back(&card);
         return card;

@@ -10,10 +10,11 @@ void SingleRewardPack::SetUp(const BundleReward& singleReward) {
 
 void SingleRewardPack::SetUpChest(const RewardList& chestReward) {
     SetUpPicture("rewards/chest", "");
+    chestBox.Set("active", true);
     chestBox.SetActive(true);
-    for (const BundleReward& reward : chestReward) {
-        InstantiateFrom<SingleRewardPack>("SingleChestReward", chestRewardPanel).SetUp(reward);
-    }
+    const Node contents = chestBox.Find("chestRewardPanel");
+    for (const BundleReward& reward : chestReward)
+        InstantiateFrom<SingleRewardPack>("SingleChestReward", contents).SetUp(reward);
 }
 
 void SingleRewardPack::SetupGem(int amount) {
@@ -26,7 +27,7 @@ void SingleRewardPack::SetUpPicture(const QString& picture, const QString& amoun
     node.SetOpacity(1);
     chestBox.SetActive(false);
     chestBox.SetOpacity(1);
-    chestRewardPanel.DestroyChildren();
+    if (chestBox.Get("active").toBool()) chestBox.Find("chestRewardPanel").DestroyChildren();
     rewardImage.SetPicture(picture);
     rewardImage.SetDissolve(0);
     rewardAmountText.SetText(amountText);
@@ -34,7 +35,8 @@ void SingleRewardPack::SetUpPicture(const QString& picture, const QString& amoun
 }
 
 Task SingleRewardPack::ClaimReward() {
-    sparkles.Play();
+    sparkleMaker.Set("active", true);
+    As<ParticleSystem>(sparkleMaker.Find("sparkles")).Play();
     PropertyTo(rewardImage, "dissolve", 1, claimSeconds).SetEase(Ease::Linear);
     co_await FadeTo(chestBox, 0, claimSeconds / 2);
     rewardAmountText.SetActive(false);

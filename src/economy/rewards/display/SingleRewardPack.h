@@ -29,8 +29,7 @@ public:
 private:
     const Label rewardAmountText = Child<Label>("rewardAmountText");
     const Node chestBox = Child<Node>("chestBox");
-    const Node chestRewardPanel = Child<Node>("chestRewardPanel");
-    const ParticleSystem sparkles = Child<ParticleSystem>("sparkles");
+    const Node sparkleMaker = Child<Node>("sparkleMaker");
 };
 
 }  // namespace nelka

@@ -15,25 +15,29 @@ Item {
     implicitWidth: chestBox.visible ? chestBox.width + size * 0.7 : size
     implicitHeight: size
 
-    Card {
+    // The box of a chest's contents, and the sparkles of a claim, are made when a cell first needs them.
+    Loader {
         id: chestBox
         objectName: "chestBox"
         visible: false
+        active: false
         anchors.verticalCenter: parent.verticalCenter
-        width: contents.width + root.size * 0.45
-        height: root.size * 0.86
-        radius: height * 0.3
-        tone: Theme.blue
+        sourceComponent: Card {
+            width: contents.width + root.size * 0.45
+            height: root.size * 0.86
+            radius: height * 0.3
+            tone: Theme.blue
 
-        HStack {
-            id: contents
-            objectName: "chestRewardPanel"
+            HStack {
+                id: contents
+                objectName: "chestRewardPanel"
 
-            readonly property real cellSize: root.size * 0.62
+                readonly property real cellSize: root.size * 0.62
 
-            x: root.size * 0.12
-            y: root.size * 0.07
-            spacing: root.size * 0.09
+                x: root.size * 0.12
+                y: root.size * 0.07
+                spacing: root.size * 0.09
+            }
         }
     }
     RewardTile {
@@ -43,15 +47,19 @@ Item {
         pictureName: "rewardImage"
         textName: "rewardAmountText"
 
-        Particles {
-            objectName: "sparkles"
+        Loader {
+            objectName: "sparkleMaker"
+            active: false
             anchors { fill: parent; margins: root.size * 0.25 }
-            pictures: ["ui/sparkle"]
-            colors: [Theme.white, Theme.gold]
-            burst: 10
-            size: root.size * 0.26
-            speed: root.size * 1.3
-            gravity: -200
+            sourceComponent: Particles {
+                objectName: "sparkles"
+                pictures: ["ui/sparkle"]
+                colors: [Theme.white, Theme.gold]
+                burst: 10
+                size: root.size * 0.26
+                speed: root.size * 1.3
+                gravity: -200
+            }
         }
     }
 }

@@ -17,7 +17,6 @@ Item {
     Rectangle { y: root.height - height; width: root.width; height: 5; color: Theme.saffron.main }
     Item {
         id: group
-        objectName: "rewardGroup"
         // It stops before its end would leave the band empty.
         x: 770 + 180 * Math.min(root.rung, root.rungs - 3.7)
         y: root.height / 2 + 4
@@ -25,6 +24,8 @@ Item {
         Rectangle { x: -180 * root.rungs; y: -7; width: 180 * (root.rungs + 1); height: 14; color: Theme.saffron.dark }
         Icon { x: 130; y: -80; size: 160; name: "lucky_bonus/clover" }
         Icon { x: -180 * root.rungs - 70; y: -80; size: 140; name: "ui/crown" }
+        // The cards, over the rail.
+        Item { objectName: "rewardGroup" }
     }
     Tooltip {
         property real aim: 0

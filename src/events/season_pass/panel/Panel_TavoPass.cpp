@@ -22,6 +22,8 @@ constexpr int lastTier = TavoPassManager::TavoPassTierCount;
 /// From this tier on the bar reads "complete", and the vault's bar is full.
 constexpr int completeTier = 30;
 constexpr int fullVaultCoins = 600;
+/// Rows that the list shows at once, about the one that it opens at.
+constexpr int tiersInSight = 5;
 
 }  // namespace
 
@@ -36,6 +38,7 @@ Panel_TavoPass::Panel_TavoPass() : cloud(Child<PassCloud>("cloud")) {
 }
 
 void Panel_TavoPass::SetUp() {
+    tierMaking.Stop();
     countdown.Stop();
     progressAnimation.Stop();
     panel_TavoPass_Tiers.clear();
@@ -45,9 +48,11 @@ void Panel_TavoPass::SetUp() {
     for (const Button& button : {promoteButton, freePassButton}) button.SetInteractable(TrustedNow().has_value());
     if (!TrustedNow()) return AskForTheTime();
     scrollRect.SetStatus(ScrollList::Status::Ready);
-    for (int tier = 0; tier <= lastTier; ++tier) {
-        panel_TavoPass_Tiers.push_back(&Instantiate<Panel_TavoPass_Tier>(tierSection, tier, cloud));
-    }
+    panel_TavoPass_Tiers.assign(lastTier + 1, nullptr);
+    const int opening =
+        std::clamp(std::min(SeasonPass().lastShownTierNumber.Get(), SeasonPass().GetCurrentTierNumber()), 0, lastTier);
+    MakeTiersInSight(opening);
+    tierMaking = MakeTheOtherTiers(opening);
     countdown = CountDown(*this, RenewingSeasonCountdown(timerText));
     progressAnimation = PlayAnimaiton();
 }
@@ -150,12 +155,37 @@ Task Panel_TavoPass::FillBar(int current, int target, int maximum) {
     if (current < target) co_await Tween::Value(*this, current, target, 1, show).SetEase(Ease::Linear);
 }
 
-double Panel_TavoPass::SnapTo(int tier) const {
+/// The panel opens at `middle`: the rows around it are made at once, and the vault's card after the last of them.
+void Panel_TavoPass::MakeTiersInSight(int middle) {
+    for (int tier = middle - tiersInSight / 2; tier <= middle + tiersInSight / 2; ++tier) RowOf(tier);
+    tierSection.Set("height", (lastTier + 1) * RowOf(middle).node.Size().height());
+    if (middle + tiersInSight / 2 >= lastTier) vaultCard.Set("active", true);
+}
+
+/// The rows out of sight follow a few a frame, the nearest first.
+Task Panel_TavoPass::MakeTheOtherTiers(int middle) {
+    for (int distance = 1; distance <= lastTier; ++distance) {
+        co_await NextFrame();
+        for (const int tier : {middle - distance, middle + distance}) {
+            if (tier >= 0 && tier <= lastTier) RowOf(tier);
+        }
+    }
+    vaultCard.Set("active", true);
+}
+
+double Panel_TavoPass::SnapTo(int tier) {
     return scrollRect.OffsetOf(RowOf(tier).node);
 }
 
-Panel_TavoPass_Tier& Panel_TavoPass::RowOf(int tier) const {
-    return *panel_TavoPass_Tiers[std::clamp(tier, 0, lastTier)];
+Panel_TavoPass_Tier& Panel_TavoPass::RowOf(int tier) {
+    tier = std::clamp(tier, 0, lastTier);
+    Panel_TavoPass_Tier*& row = panel_TavoPass_Tiers[tier];
+    if (row) return *row;
+    row = &InstantiateInState<Panel_TavoPass_Tier>({{"number", tier}}, tierSection, tier, cloud);
+    // The finder counts the rows in the order of their tiers.
+    row->node.SetSiblingIndex(int(std::count_if(panel_TavoPass_Tiers.begin(), panel_TavoPass_Tiers.begin() + tier,
+                                                [](const Panel_TavoPass_Tier* made) { return made; })));
+    return *row;
 }
 
 }  // namespace nelka

@@ -27,14 +27,18 @@ private:
     Task PlayCompletedTiers(int from, int to);
     Task SetUpProgressBar();
     Task FillBar(int current, int target, int maximum);
-    double SnapTo(int tier) const;
-    Panel_TavoPass_Tier& RowOf(int tier) const;
+    void MakeTiersInSight(int middle);
+    Task MakeTheOtherTiers(int middle);
+    double SnapTo(int tier);
+    /// The row of that tier, made now if it has not been yet.
+    Panel_TavoPass_Tier& RowOf(int tier);
 
     const Image bGImage = Child<Image>("bGImage");
     const Slider vaultProgressBar = Child<Slider>("vaultProgressBar");
     const RtlLabel tavoPassProgressText = Child<RtlLabel>("tavoPassProgressText");
     const ScrollList scrollRect = Child<ScrollList>("scrollRect");
     const Node tierSection = Child<Node>("tierSection");
+    const Node vaultCard = Child<Node>("vaultCard");
     const Slider TierProgress = Child<Slider>("TierProgress");
     const RtlLabel TierProgressText = Child<RtlLabel>("TierProgressText");
     const RtlLabel tierNumber = Child<RtlLabel>("tierNumber");
@@ -44,6 +48,7 @@ private:
     PassCloud& cloud;
 
     std::vector<Panel_TavoPass_Tier*> panel_TavoPass_Tiers;
+    SoleTask tierMaking;
     SoleTask countdown;
     SoleTask progressAnimation;
 };

@@ -36,25 +36,30 @@ PanelFrame {
         padding: 0
         spacing: 0
 
-        Column { objectName: "tierSection" }
-        Item {
+        // Each tier stands at the place of its number, so that those out of sight can come after the opening.
+        Item { objectName: "tierSection"; width: childrenRect.width }
+        // The vault's card closes the list: it is made with the last tiers.
+        Loader {
+            objectName: "vaultCard"
+            active: false
             width: root.width
             height: 380
+            sourceComponent: Item {
+                Card {
+                    anchors.centerIn: parent
+                    height: 300
+                    tone: Theme.saffron
 
-            Card {
-                anchors.centerIn: parent
-                height: 300
-                tone: Theme.saffron
+                    Icon { x: parent.width - 290; y: 10; size: 260; name: "rewards/coins_6" }
+                    VStack {
+                        x: 36; y: 24; width: 640
+                        spacing: 0
 
-                Icon { x: parent.width - 290; y: 10; size: 260; name: "rewards/coins_6" }
-                VStack {
-                    x: 36; y: 24; width: 640
-                    spacing: 0
-
-                    Title { text: "گنجینه‌ی ویژه"; tone: Theme.saffron }
-                    Paragraph {
-                        size: Theme.small
-                        text: "با اشتراک ویژه، بعد از آخرین پله تخم‌مرغ‌ها گنجینه رو پر از سکه می‌کنن. سکه‌ها رو پایان دور می‌گیری."
+                        Title { text: "گنجینه‌ی ویژه"; tone: Theme.saffron }
+                        Paragraph {
+                            size: Theme.small
+                            text: "با اشتراک ویژه، بعد از آخرین پله تخم‌مرغ‌ها گنجینه رو پر از سکه می‌کنن. سکه‌ها رو پایان دور می‌گیری."
+                        }
                     }
                 }
             }

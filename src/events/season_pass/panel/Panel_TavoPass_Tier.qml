@@ -4,6 +4,7 @@ import Kit
 
 Item {
     id: root
+    property int number
     property bool shaded
     /// How far the borders of the tier in progress have slid out.
     property real borderShift: away
@@ -11,6 +12,7 @@ Item {
     readonly property real roadX: 450
 
     objectName: "tier"
+    y: number * height
     width: 1080
     height: 300
 

@@ -27,14 +27,17 @@ PopupFrame {
             spacing: 10
             padding: 10
         }
-        Notice {
-            objectName: "noFreeLives"
-            visible: root.isEmpty
+        // Made once the last gift is used, or at once when there is none.
+        Loader {
+            active: root.isEmpty
             anchors.centerIn: parent
-            width: 680
-            overPaper: true
-            picture: "characters/nelka_think"
-            text: "فعلاً جان رایگانی نداری.\nاز هم‌گروهی‌هات جان بخواه!"
+            sourceComponent: Notice {
+                objectName: "noFreeLives"
+                width: 680
+                overPaper: true
+                picture: "characters/nelka_think"
+                text: "فعلاً جان رایگانی نداری.\nاز هم‌گروهی‌هات جان بخواه!"
+            }
         }
         Spinner { objectName: "loading"; visible: false; anchors.centerIn: parent }
     }
