@@ -3,6 +3,7 @@
 #include <QQmlEngine>
 
 #include "engine/quick/Box.h"
+#include "engine/quick/Centring.h"
 #include "engine/quick/Clip.h"
 #include "engine/quick/Collage.h"
 #include "engine/quick/Particles.h"
@@ -25,6 +26,7 @@ void RegisterQmlTypes() {
     if (std::exchange(registered, true)) return;
     qmlRegisterAnonymousType<BoxBorder>("Engine", 1);
     Register<Box>("Box");
+    Register<Centring>("Centring");
     Register<Clip>("Clip");
     Register<Collage>("Collage");
     Register<Cue>("Cue");
