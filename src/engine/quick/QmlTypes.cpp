@@ -8,6 +8,7 @@
 #include "engine/quick/Collage.h"
 #include "engine/quick/Particles.h"
 #include "engine/quick/Picture.h"
+#include "engine/quick/SlabBody.h"
 #include "engine/quick/StrokedText.h"
 #include "engine/quick/TouchArea.h"
 
@@ -32,6 +33,7 @@ void RegisterQmlTypes() {
     Register<Cue>("Cue");
     Register<Particles>("Particles");
     Register<Picture>("Picture");
+    Register<SlabBody>("SlabBody");
     Register<StrokedText>("StrokedText");
     Register<TouchArea>("TouchArea");
     Register<Track>("Track");
