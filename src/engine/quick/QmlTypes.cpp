@@ -8,6 +8,7 @@
 #include "engine/quick/Collage.h"
 #include "engine/quick/Particles.h"
 #include "engine/quick/Picture.h"
+#include "engine/quick/PressArea.h"
 #include "engine/quick/SlabBody.h"
 #include "engine/quick/StrokedText.h"
 #include "engine/quick/TouchArea.h"
@@ -33,6 +34,7 @@ void RegisterQmlTypes() {
     Register<Cue>("Cue");
     Register<Particles>("Particles");
     Register<Picture>("Picture");
+    Register<PressArea>("PressArea");
     Register<SlabBody>("SlabBody");
     Register<StrokedText>("StrokedText");
     Register<TouchArea>("TouchArea");
