@@ -1,6 +1,11 @@
 #include "engine/quick/SlabBody.h"
 
 namespace nelka {
+namespace {
+
+constexpr double shadowDrop = 9;
+
+}  // namespace
 
 SlabBody::SlabBody(QQuickItem* parent) : Box(parent), face(new Box(this)), gloss(new Box(face)) {
     gloss->SetFill(QColor::fromRgba(0x80ffffff), QColor::fromRgba(0x0dffffff), 1);
@@ -20,6 +25,17 @@ void SlabBody::SetDepth(double newDepth) {
     if (!depth.Set(newDepth, true)) return;
     LayOutFace();
     Q_EMIT depthChanged();
+}
+
+void SlabBody::SetShadow(const QColor& colour) {
+    if (!shadowBox) {
+        shadowBox = new Box(this);
+        shadowBox->setZ(-1);
+        shadowBox->setY(shadowDrop);
+        LayOutFace();
+    }
+    shadowBox->SetColor(colour);
+    Q_EMIT shadowChanged();
 }
 
 void SlabBody::geometryChange(const QRectF& now, const QRectF& before) {
@@ -47,6 +63,10 @@ void SlabBody::FollowHeight() {
 
 /// As anchors would: the face fills the slab within its border and above its lower edge.
 void SlabBody::LayOutFace() {
+    if (shadowBox) {
+        shadowBox->setSize(size());
+        shadowBox->SetRadius(Radius());
+    }
     const double edge = border.Width();
     face->setPosition({edge, edge});
     face->setSize({width() - edge - edge, height() - (edge + depth.value) - edge});

@@ -14,6 +14,8 @@ class SlabBody : public Box {
     Q_PROPERTY(double depth READ Depth WRITE SetDepth NOTIFY depthChanged)
     /// How far above the slab's middle the middle of its face lies.
     Q_PROPERTY(double lift READ Lift NOTIFY depthChanged)
+    /// If set, the colour of a shadow of the slab's shape that lies a little below it.
+    Q_PROPERTY(QColor shadow READ Shadow WRITE SetShadow NOTIFY shadowChanged)
 
 public:
     explicit SlabBody(QQuickItem* parent = nullptr);
@@ -23,10 +25,13 @@ public:
     double Depth() const { return depth.value; }
     void SetDepth(double newDepth);
     double Lift() const { return depth.value / 2; }
+    QColor Shadow() const { return shadowBox ? shadowBox->Color() : QColor(); }
+    void SetShadow(const QColor& colour);
 
 Q_SIGNALS:
     void toneChanged();
     void depthChanged();
+    void shadowChanged();
 
 protected:
     void geometryChange(const QRectF& now, const QRectF& before) override;
@@ -40,6 +45,7 @@ private:
     Chosen<double> depth{0};
     Box* face;
     Box* gloss;
+    Box* shadowBox = nullptr;
 };
 
 }  // namespace nelka
