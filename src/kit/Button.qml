@@ -20,8 +20,7 @@ Pressable {
     implicitWidth: 520
     implicitHeight: 156
 
-    Box { y: 9; width: root.width; height: root.height; radius: slab.radius; color: Theme.shadow }
-    Slab { id: slab; anchors.fill: parent; tone: root.shownTone }
+    Slab { id: slab; anchors.fill: parent; tone: root.shownTone; shadow: Theme.shadow }
     HStack {
         anchors { centerIn: parent; verticalCenterOffset: 2 - slab.lift }
         spacing: root.size * 0.16

@@ -3,10 +3,13 @@
 #include <QQmlEngine>
 
 #include "engine/quick/Box.h"
+#include "engine/quick/Centring.h"
 #include "engine/quick/Clip.h"
 #include "engine/quick/Collage.h"
 #include "engine/quick/Particles.h"
 #include "engine/quick/Picture.h"
+#include "engine/quick/PressArea.h"
+#include "engine/quick/SlabBody.h"
 #include "engine/quick/StrokedText.h"
 #include "engine/quick/TouchArea.h"
 
@@ -25,11 +28,14 @@ void RegisterQmlTypes() {
     if (std::exchange(registered, true)) return;
     qmlRegisterAnonymousType<BoxBorder>("Engine", 1);
     Register<Box>("Box");
+    Register<Centring>("Centring");
     Register<Clip>("Clip");
     Register<Collage>("Collage");
     Register<Cue>("Cue");
     Register<Particles>("Particles");
     Register<Picture>("Picture");
+    Register<PressArea>("PressArea");
+    Register<SlabBody>("SlabBody");
     Register<StrokedText>("StrokedText");
     Register<TouchArea>("TouchArea");
     Register<Track>("Track");

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QTextLayout>
 
+#include "engine/Persian.h"
 #include "engine/quick/Outline.h"
 
 namespace nelka {
@@ -119,6 +120,38 @@ StrokedText::StrokedText(QQuickItem* parent) : Drawing(parent) {
     connect(this, &StrokedText::coloursChanged, this, [this] { update(); });
 }
 
+void StrokedText::SetText(const QString& newText) {
+    if (text == newText) return;
+    text = newText;
+    Shape();
+    Q_EMIT textChanged();
+}
+
+void StrokedText::SetKeepsPieces(bool keeps) {
+    if (std::exchange(keepsPieces, keeps) == keeps) return;
+    Shape();
+    Q_EMIT textChanged();
+}
+
+void StrokedText::Shape() {
+    SetShown(keepsPieces && text.contains(QChar(0x2067)) ? text : Extention::ToFixFarsi(text));
+}
+
+void StrokedText::SetShown(const QString& newShown) {
+    if (std::exchange(shown, newShown) != newShown) Q_EMIT letteringChanged();
+}
+
+void StrokedText::SetOutline(const QColor& newOutline) {
+    if (outline.Set(newOutline, true)) Q_EMIT coloursChanged();
+}
+
+void StrokedText::SetTone(QObject* newTone) {
+    if (tone == newTone) return;
+    tone = newTone;
+    if (tone && outline.Choose(tone->property("deep").value<QColor>())) Q_EMIT coloursChanged();
+    Q_EMIT toneChanged();
+}
+
 void StrokedText::componentComplete() {
     Drawing::componentComplete();
     LayOut();
@@ -164,7 +197,7 @@ QBrush StrokedText::Fill() const {
 QString StrokedText::Key() const {
     if (glyphs.empty()) return {};
     return QString::asprintf("text|%.1f %d %d|%x %x %x|", fontSize, wrap, horizontalAlignment, color.rgba(),
-                             lowerColor.isValid() ? lowerColor.rgba() : 0, outline.rgba()) +
+                             lowerColor.isValid() ? lowerColor.rgba() : 0, outline.value.rgba()) +
            family + '|' + shown;
 }
 
@@ -176,7 +209,7 @@ void StrokedText::Paint(QPainter& painter) const {
     QPainterPath letters;
     letters.setFillRule(Qt::WindingFill);
     for (const auto& [path, at] : glyphs) letters.addPath(path.translated(at));
-    if (outline.alpha() > 0) PaintOutline(painter, letters, outline);
+    if (outline.value.alpha() > 0) PaintOutline(painter, letters, outline.value);
     painter.fillPath(letters, Fill());
 }
 
