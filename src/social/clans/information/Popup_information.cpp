@@ -82,11 +82,12 @@ Task Popup_information::ShowRows(std::vector<ClanMember> members, bool isListed)
     parentContainer.SetStatus(ScrollList::Status::Ready);
     for (int rank = 1; rank <= int(members.size()); ++rank) {
         if (isFirstList && rank > rowsInView) co_await NextFrame();
+        const ClanMember& member = members[rank - 1];
         if (isListed) {
-            Instantiate<ClanMemberProfile>(rows, members[rank - 1], rank)
+            InstantiateInState<ClanMemberProfile>(ClanMemberProfile::Look(member, rank, playerState), rows, member)
                 .Setup(currentGroup.Id, playerState, Refresher());
         } else {
-            Instantiate<UserProfile>(rows, members[rank - 1], rank);
+            InstantiateInState<UserProfile>(UserProfile::Look(member, rank), rows, member);
         }
     }
 }
