@@ -72,10 +72,10 @@ void Popup_information::ShowMembers(const std::vector<GroupUser>& users) {
     filling = ShowRows(members, own);
 }
 
-/// The first list comes in over several frames, so that the popup opens smoothly. A later one replaces it at once, and
-/// so keeps its scroll position.
+/// The first list comes in over several frames, those in view first, so that the popup opens smoothly. A later one
+/// replaces it at once, and so keeps its scroll position.
 Task Popup_information::ShowRows(std::vector<ClanMember> members, bool isListed) {
-    constexpr int rowsInView = 8;
+    const int rowsInView = node.Get("rowsInView").toInt();
     const Node rows = parentContainer.Container();
     const bool isFirstList = rows.ChildNodes().empty();
     parentContainer.Clear();
