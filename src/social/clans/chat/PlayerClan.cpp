@@ -19,6 +19,10 @@ namespace {
 
 constexpr int entriesInAFrame = 6;
 
+bool IsApplication(const ChannelMessage& entry) {
+    return entry.code == MessageCode::Chat && ChatRules::BodyOf(entry).type == MessageTypes::joinPermision;
+}
+
 }  // namespace
 
 PlayerClan::PlayerClan()
@@ -82,10 +86,11 @@ void PlayerClan::OnMessageRecieved(const ChannelMessage& entry, bool realTime) {
     showing.IsRunning() ? waiting.push_back({entry, true}) : Display(entry, true);
 }
 
-/// The first page comes oldest first, and every older one newest first. The next page can be asked for once this one
-/// is shown, so that pages never mingle.
+/// The first page comes oldest first, and every older one newest first. The applications go to the chat's end, so they
+/// are shown last, oldest first. The next page can be asked for once this one is shown, so that pages never mingle.
 Task PlayerClan::ShowPage(bool older) {
     if (!older) std::ranges::reverse(arrivingPage);
+    std::ranges::reverse(std::ranges::stable_partition(arrivingPage, std::not_fn(IsApplication)));
     for (ChannelMessage& entry : arrivingPage) waiting.push_back({std::move(entry), false});
     arrivingPage.clear();
     for (int count = 1; !waiting.empty(); ++count) {
