@@ -12,6 +12,10 @@ Item {
     /// What the content needs; the bubble is never narrower than its heading.
     property real bodyWidth: 0
     property alias aside: aside.data
+    property alias senderName: name.text
+    property alias timeText: time.text
+    property alias face: avatar.name
+    property alias faceFrame: avatar.frame
     readonly property real maxBodyWidth: 680
 
     width: parent ? parent.width : 0

@@ -11,7 +11,6 @@ constexpr double scrollSeconds = 0.5;
 
 void ChatFeed::Clear() {
     chatContent.DestroyChildren();
-    firstPageCount = 0;
     distanceFromEnd = 0;
     hasLiveArrival = false;
 }

@@ -8,28 +8,34 @@
 #include "social/PlayerText.h"
 #include "social/clans/ClanContent.h"
 #include "social/clans/ClanRules.h"
-#include "social/profile/AvatarView.h"
+#include "social/profile/AvatarData.h"
 #include "social/report/Popup_Report.h"
 
 namespace nelka {
 
-ClanMessage::ClanMessage(const ClanMessageData& data) : sender(data.sender) {
-    node.Set("isPlayerMessage", sender.isSelf);
-    Child<RtlLabel>("messageTime").SetText(data.time);
-    ShowSender();
-    if (sender.isSelf) FollowProfile();
+QVariantMap ClanMessage::Look(const ClanMessageData& data) {
+    QVariantMap look = SenderLook(data.sender);
+    look.insert({{"isPlayerMessage", data.sender.isSelf}, {"timeText", data.time}});
+    return look;
 }
 
-void ClanMessage::ShowSender() {
-    Child<RtlLabel>("displayName").SetText(sender.name);
-    Child<AvatarView>("avatar").Show(sender);
+QVariantMap ClanMessage::SenderLook(const PlayerCard& sender) {
+    const AvatarData& avatars = AvatarData::Get();
+    return {{"senderName", sender.name},
+            {"face", avatars.AvatarAt(sender.avatarIndex)},
+            {"faceFrame", avatars.FrameAt(sender.frameIndex).sprite}};
+}
+
+ClanMessage::ClanMessage(const ClanMessageData& data) : sender(data.sender) {
+    if (sender.isSelf) FollowProfile();
 }
 
 void ClanMessage::FollowProfile() {
     const auto follow = [this](auto& field) {
         return [this, &field](const auto& value) {
             field = value;
-            ShowSender();
+            for (const auto& [property, shown] : SenderLook(sender).asKeyValueRange())
+                node.Set(qPrintable(property), shown);
         };
     };
     EventBroker::OnProfileRefresh.Add(*this, follow(sender.avatarIndex));
@@ -37,13 +43,24 @@ void ClanMessage::FollowProfile() {
     EventBroker::OnProfileNameRefresh.Add(*this, follow(sender.name));
 }
 
+QVariantMap ClanMessageNormal::Look(const ClanMessageData& data) {
+    QVariantMap look = ClanMessage::Look(data);
+    look.insert("text", PlayerText(data.message, ClanRules::maxMessageLength));
+    return look;
+}
+
 ClanMessageNormal::ClanMessageNormal(const ClanMessageData& data) : ClanMessage(data) {
-    Child<RtlLabel>("messageText").SetText(PlayerText(data.message, ClanRules::maxMessageLength));
     Child<TapButton>("reportButton").OnClick(*this, [this] { Popup_Report::Open(sender.id); });
 }
 
-ClanMessageEmoji::ClanMessageEmoji(const ClanMessageData& data) : ClanMessage(data) {
-    Child<Image>("emoji").SetPicture(ClanContent::Get().EmojiOf(data.message));
+QVariantMap ClanMessageEmoji::Look(const ClanMessageData& data) {
+    QVariantMap look = ClanMessage::Look(data);
+    look.insert("picture", ClanContent::Get().EmojiOf(data.message));
+    return look;
+}
+
+QVariantMap ClanMessageSeasonPass::Look(const ClanMessageData& data) {
+    return ClanMessage::Look({.sender = data.sender});
 }
 
 ClanMessageSeasonPass::ClanMessageSeasonPass(const ClanMessageData& data) : ClanMessage({.sender = data.sender}) {

@@ -2,5 +2,7 @@ import QtQuick
 import Kit
 
 ChatBubble {
-    Icon { objectName: "emoji"; size: 170 }
+    property alias picture: emoji.name
+
+    Icon { id: emoji; objectName: "emoji"; size: 170 }
 }

@@ -9,6 +9,10 @@
 
 namespace nelka {
 
+QVariantMap ClanMessageJoinRequest::Look(const JoinRequest& request) {
+    return {{"applicantName", PlayerCard::NameFrom(request.display_name)}};
+}
+
 ClanMessageJoinRequest::ClanMessageJoinRequest(const JoinRequest& request) {
     const auto onFailure = [this] {
         node.Set("isAnswered", false);
@@ -18,7 +22,6 @@ ClanMessageJoinRequest::ClanMessageJoinRequest(const JoinRequest& request) {
         node.Set("isAnswered", true);
         (ServiceLocator::Find<ClanManager>().*send)(request, {*this, [this] { Destroy(); }, onFailure});
     };
-    Child<RtlLabel>("displayName").SetText(PlayerCard::NameFrom(request.display_name));
     Child<TapButton>("acceptButton").OnClick(*this, [=] { answer(&ClanManager::AcceptJoinRequest); });
     Child<TapButton>("declineButton").OnClick(*this, [=] { answer(&ClanManager::DeclineJoinRequest); });
 }

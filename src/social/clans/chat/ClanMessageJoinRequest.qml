@@ -5,6 +5,7 @@ Item {
     id: root
 
     property bool isAnswered: false
+    property alias applicantName: applicant.text
 
     width: parent ? parent.width : 0
     height: 190
@@ -26,6 +27,7 @@ Item {
         Icon { name: "emojis/wave"; size: 120 }
         Column {
             RtlLabel {
+                id: applicant
                 objectName: "displayName"
                 width: 450
                 font.weight: Font.Black

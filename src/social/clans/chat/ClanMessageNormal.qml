@@ -5,6 +5,8 @@ import Kit
 ChatBubble {
     id: root
 
+    property alias text: message.text
+
     bodyWidth: unwrapped.implicitWidth + 4
     aside: Pressable {
         objectName: "reportButton"

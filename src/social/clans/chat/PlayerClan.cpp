@@ -15,6 +15,15 @@
 #include "social/clans/lives/HeartRequestButton.h"
 
 namespace nelka {
+namespace {
+
+constexpr int entriesInAFrame = 6;
+
+bool IsApplication(const ChannelMessage& entry) {
+    return entry.code == MessageCode::Chat && ChatRules::BodyOf(entry).type == MessageTypes::joinPermision;
+}
+
+}  // namespace
 
 PlayerClan::PlayerClan()
     : clanManager(ServiceLocator::Find<ClanManager>()),
@@ -37,6 +46,9 @@ void PlayerClan::Setup(const QString& id) {
 
 void PlayerClan::DeleteAllChats() {
     groupId.clear();
+    arrivingPage.clear();
+    waiting.clear();
+    showing.Stop();
     activeMessages.clear();
     feed.Clear();
     clanManager.nakamaManager.ResetChatPagination();
@@ -46,18 +58,17 @@ void PlayerClan::DeleteAllChats() {
 
 /// After a failed first page the button is there too, and fetches the newest page.
 void PlayerClan::LoadPage(bool older) {
-    const auto finish = [this](bool hasMore) {
-        btnLoadMoreMessages.SetActive(hasMore);
-        btnLoadMoreMessages.SetInteractable(true);
-    };
-    const auto onLoaded = [=, this] { finish(clanManager.nakamaManager.CanLoadMoreMessages()); };
-    const auto onFailure = [=] {
-        finish(true);
+    const auto onFailure = [=, this] {
+        OfferMoreMessages(true);
         older ? Log::Error("Eroooooooooooooooooooooooooor") : ShowConnectionFailure();
     };
     btnLoadMoreMessages.SetInteractable(false);
-    feed.ExpectPage(older);
-    clanManager.nakamaManager.ListMessages(older, {*this, onLoaded, onFailure});
+    clanManager.nakamaManager.ListMessages(older, {*this, [=, this] { showing = ShowPage(older); }, onFailure});
+}
+
+void PlayerClan::OfferMoreMessages(bool hasMore) {
+    btnLoadMoreMessages.SetActive(hasMore);
+    btnLoadMoreMessages.SetInteractable(true);
 }
 
 void PlayerClan::OnSendMessage() {
@@ -70,6 +81,28 @@ void PlayerClan::OnSendMessage() {
 
 void PlayerClan::OnMessageRecieved(const ChannelMessage& entry, bool realTime) {
     if (groupId.isEmpty() || !clanManager.TryGetGroupData()) return;
+    if (!realTime) return arrivingPage.push_back(entry);
+    // Behind the history that is still being shown, so that a change to one of its entries comes after it.
+    showing.IsRunning() ? waiting.push_back({entry, true}) : Display(entry, true);
+}
+
+/// The first page comes oldest first, and every older one newest first. The applications go to the chat's end, so they
+/// are shown last, oldest first. The next page can be asked for once this one is shown, so that pages never mingle.
+Task PlayerClan::ShowPage(bool older) {
+    if (!older) std::ranges::reverse(arrivingPage);
+    std::ranges::reverse(std::ranges::stable_partition(arrivingPage, std::not_fn(IsApplication)));
+    for (ChannelMessage& entry : arrivingPage) waiting.push_back({std::move(entry), false});
+    arrivingPage.clear();
+    for (int count = 1; !waiting.empty(); ++count) {
+        const Arrival next = std::move(waiting.front());
+        waiting.pop_front();
+        Display(next.entry, next.realTime);
+        if (count % entriesInAFrame == 0) co_await NextFrame();
+    }
+    OfferMoreMessages(clanManager.nakamaManager.CanLoadMoreMessages());
+}
+
+void PlayerClan::Display(const ChannelMessage& entry, bool realTime) {
     switch (entry.code) {
         case MessageCode::Chat: return DisplayChat(entry, realTime);
         case MessageCode::Edited: return DisplayHeartMessage(entry, realTime);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 
 #include "core/audio/TapButton.h"
@@ -15,7 +16,8 @@ class ClanMessageHeartRequest;
 class HeartRequestButton;
 
 /// The clan's chat: it turns every entry of the channel into an item, pages back through the history, and sends what
-/// the player writes.
+/// the player writes. A page of history is shown newest first, a few entries a frame: what is in view comes at once,
+/// and the rest above it.
 class PlayerClan : public Behaviour {
 public:
     PlayerClan();
@@ -26,9 +28,12 @@ public:
 private:
     void DeleteAllChats();
     void LoadPage(bool older);
+    void OfferMoreMessages(bool hasMore);
     void OnSendMessage();
 
     void OnMessageRecieved(const ChannelMessage& entry, bool realTime);
+    Task ShowPage(bool older);
+    void Display(const ChannelMessage& entry, bool realTime);
     void DisplayChat(const ChannelMessage& entry, bool realTime);
     void DisplayNotice(const ChannelMessage& entry, bool realTime);
     void DisplayJoinRequest(const ChannelMessage& entry, bool realTime);
@@ -42,6 +47,15 @@ private:
     HeartRequestButton& requestButton;
     /// Empty while no clan's chat is shown.
     QString groupId;
+    /// The page of history that is arriving, in the order of arrival.
+    std::vector<ChannelMessage> arrivingPage;
+    struct Arrival {
+        ChannelMessage entry;
+        bool realTime = false;
+    };
+    /// What is still to be shown, in the order of showing.
+    std::deque<Arrival> waiting;
+    SoleTask showing;
     /// The open requests for lives, by message id.
     std::map<QString, Weak<ClanMessageHeartRequest>> activeMessages;
     const TextField messageInput = Child<TextField>("messageInput");

@@ -24,16 +24,23 @@ std::function<void()> Asking(RoleRequest request, QString groupId, PlayerCard pl
 
 }  // namespace
 
+QVariantMap ClanMemberProfile::Look(const ClanMember& member, int rank, GroupState viewerState) {
+    QVariantMap look = UserProfile::Look(member, rank);
+    if (member.state == GroupState::CoLeader) look["role"] = "معاون";
+    look["helps"] = Extention::ToFixFarsi(member.player.groupHelpsMade);
+    if (member.player.isSelf) return look;
+    const RoleActions may = ClanRules::ActionsOn(viewerState, member.state);
+    look.insert(
+        {{"mayPromote", may.promote}, {"mayDemote", may.demote}, {"mayKick", may.kick}, {"mayReport", !may.kick}});
+    return look;
+}
+
 void ClanMemberProfile::Setup(const QString& groupId, GroupState viewerState, std::function<void()> onChanged) {
     const PlayerCard& player = member.player;
-    if (member.state == GroupState::CoLeader) memberState.SetText("معاون");
-    Child<Label>("playerHelp").SetNumber(player.groupHelpsMade);
     if (player.isSelf) return;
 
     const auto offer = [this](const char* name, bool isAllowed, std::function<void()> action) {
-        const TapButton button = Child<TapButton>(name);
-        button.SetActive(isAllowed);
-        button.OnClick(*this, std::move(action));
+        if (isAllowed) Child<TapButton>(name).OnClick(*this, std::move(action));
     };
     const RoleActions may = ClanRules::ActionsOn(viewerState, member.state);
     offer("Button_PromoteCoLeader", may.promote,

@@ -72,21 +72,22 @@ void Popup_information::ShowMembers(const std::vector<GroupUser>& users) {
     filling = ShowRows(members, own);
 }
 
-/// The first list comes in over several frames, so that the popup opens smoothly. A later one replaces it at once, and
-/// so keeps its scroll position.
+/// The first list comes in over several frames, those in view first, so that the popup opens smoothly. A later one
+/// replaces it at once, and so keeps its scroll position.
 Task Popup_information::ShowRows(std::vector<ClanMember> members, bool isListed) {
-    constexpr int rowsInView = 8;
+    const int rowsInView = node.Get("rowsInView").toInt();
     const Node rows = parentContainer.Container();
     const bool isFirstList = rows.ChildNodes().empty();
     parentContainer.Clear();
     parentContainer.SetStatus(ScrollList::Status::Ready);
     for (int rank = 1; rank <= int(members.size()); ++rank) {
         if (isFirstList && rank > rowsInView) co_await NextFrame();
+        const ClanMember& member = members[rank - 1];
         if (isListed) {
-            Instantiate<ClanMemberProfile>(rows, members[rank - 1], rank)
+            InstantiateInState<ClanMemberProfile>(ClanMemberProfile::Look(member, rank, playerState), rows, member)
                 .Setup(currentGroup.Id, playerState, Refresher());
         } else {
-            Instantiate<UserProfile>(rows, members[rank - 1], rank);
+            InstantiateInState<UserProfile>(UserProfile::Look(member, rank), rows, member);
         }
     }
 }

@@ -16,6 +16,9 @@ PopupFrame {
         Label { id: value; x: 8; y: 54; width: parent.width - 16; height: 64; size: 38 }
     }
 
+    /// The member rows, each 156 high, that the list can show at once.
+    readonly property int rowsInView: Math.max(1, Math.ceil(memberList.room / (156 + members.spacing)))
+
     title: "اطلاعات گروه"
     tone: Theme.clan
     bodyWidth: 1020
@@ -44,6 +47,8 @@ PopupFrame {
         }
     }
     Well {
+        id: memberList
+
         readonly property real room: Math.min(root.height - 480, 1700) - (details.visible ? details.height + 18 : 0)
                                      - (actions.height > 0 ? 150 : 0)
 

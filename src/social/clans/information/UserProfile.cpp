@@ -2,18 +2,24 @@
 
 #include "core/audio/TapButton.h"
 #include "core/overlay/ClientCoordinator.h"
-#include "social/profile/AvatarView.h"
+#include "social/profile/AvatarData.h"
 #include "social/profile/screens/Panel_Profile.h"
 
 namespace nelka {
 
-UserProfile::UserProfile(ClanMember listed, int rank) : member(std::move(listed)) {
-    Child<Label>("playerRank").SetNumber(rank);
-    Child<AvatarView>("playerAvatar").Show(member.player);
-    Child<RtlLabel>("playerName").SetText(member.player.name);
-    Child<Label>("playerScore").SetNumber(member.player.levelNumber);
-    memberState.SetText(ClanRules::IsOfficer(member.state) ? "مدیر" : "");
-    node.Set("isSelf", member.player.isSelf);
+QVariantMap UserProfile::Look(const ClanMember& member, int rank) {
+    const PlayerCard& player = member.player;
+    const AvatarData& avatars = AvatarData::Get();
+    return {{"rank", Extention::ToFixFarsi(rank)},
+            {"face", avatars.AvatarAt(player.avatarIndex)},
+            {"faceFrame", avatars.FrameAt(player.frameIndex).sprite},
+            {"playerName", player.name},
+            {"level", Extention::ToFixFarsi(player.levelNumber)},
+            {"role", ClanRules::IsOfficer(member.state) ? "مدیر" : ""},
+            {"isSelf", player.isSelf}};
+}
+
+UserProfile::UserProfile(ClanMember listed) : member(std::move(listed)) {
     Self<TapButton>().OnClick(*this, [this] { OpenOverlayOnTop<Panel_Profile>().Setup(member.player); });
 }
 

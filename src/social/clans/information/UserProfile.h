@@ -8,11 +8,13 @@ namespace nelka {
 /// One player in a clan's list, as an outsider sees them. A tap opens their profile.
 class UserProfile : public Behaviour {
 public:
-    UserProfile(ClanMember member, int rank);
+    /// What the row shows from the start: it is made in this state, so that a long list lays itself out once.
+    static QVariantMap Look(const ClanMember& member, int rank);
+
+    explicit UserProfile(ClanMember member);
 
 protected:
     const ClanMember member;
-    const Label memberState = Child<Label>("memberState");
 };
 
 }  // namespace nelka

@@ -7,9 +7,14 @@
 
 namespace nelka {
 
+QVariantMap ClanMessageHeartRequest::Look(const ClanMessageData& data) {
+    QVariantMap look = ClanMessage::Look(data);
+    look.insert("coins", ClanLives::coinsPerGift);
+    return look;
+}
+
 ClanMessageHeartRequest::ClanMessageHeartRequest(const ClanMessageData& data) : ClanMessage(data) {
     addHeart.OnClick(*this, &ClanMessageHeartRequest::AddHeart);
-    node.Set("coins", ClanLives::coinsPerGift);
 }
 
 void ClanMessageHeartRequest::Show(const HeartRequest& latest) {

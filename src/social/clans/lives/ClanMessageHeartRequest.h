@@ -9,6 +9,8 @@ namespace nelka {
 /// A member's request for lives in the chat, with how many have come and a button to give one.
 class ClanMessageHeartRequest : public ClanMessage {
 public:
+    static QVariantMap Look(const ClanMessageData& data);
+
     explicit ClanMessageHeartRequest(const ClanMessageData& data);
 
     void Show(const HeartRequest& request);

@@ -1,6 +1,7 @@
 import QtQuick
 import Kit
 
+/// Its name comes shaped.
 Pressable {
     property alias text: name.text
 
@@ -8,5 +9,5 @@ Pressable {
     width: 240
 
     Card { anchors.fill: parent }
-    RtlLabel { id: name; anchors { centerIn: parent; verticalCenterOffset: -4 } width: 210 }
+    Label { id: name; anchors { centerIn: parent; verticalCenterOffset: -4 } width: 210 }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/EventBroker.h"
+#include "engine/Persian.h"
 #include "social/clans/ChoicePopup.h"
 #include "social/clans/ClanContent.h"
 
@@ -9,9 +10,12 @@ namespace nelka {
 /// Picks the city of a new clan.
 class Popup_LocationTag : public ChoicePopup {
 public:
-    Popup_LocationTag() {
-        for (const QString& city : ClanContent::Get().Cities)
-            AddChoice("CityButton", {{"text", city}}, [city] { EventBroker::CallOnSetLocationText(city); });
+    /// Seven rows of three fill the list.
+    Popup_LocationTag() : ChoicePopup(21) {
+        for (const QString& city : ClanContent::Get().Cities) {
+            AddChoice("CityButton", {{"text", Extention::ToFixFarsi(city)}},
+                      [city] { EventBroker::CallOnSetLocationText(city); });
+        }
     }
 };
 
