@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <QPointer>
+
 #include "engine/Camera.h"
 #include "engine/Failure.h"
 #include "engine/Input.h"
@@ -28,6 +30,15 @@ constexpr auto probeTemplate = R"(
             Track { target: root; property: "opacity"; keys: [0, 0, 2, 1]; ease: "Linear" }
             Cue { at: 1; name: "half" }
         }
+    })";
+
+constexpr auto facesTemplate = R"(
+    import QtQuick
+    Item {
+        property bool won: false
+        Loader { objectName: "face"; sourceComponent: won ? wonFace : openFace }
+        Component { id: openFace; Item { objectName: "openFace" } }
+        Component { id: wonFace; Item { objectName: "wonFace" } }
     })";
 
 struct Probe : Behaviour {
@@ -74,6 +85,20 @@ TEST_F(Nodes, AMissingNodeIsNamedWithItsScreen) {
     Display::DefineTemplate("Probe", "import QtQuick; Item {}");
     EXPECT_THAT([&] { MakeProbe(); }, testing::ThrowsMessage<Failure>("Probe has no node 'button'"));
     EXPECT_TRUE(Display::LayerNode(Layer::Scene).ChildNodes().empty());
+}
+
+// Qt leaves what a Loader drops to an event loop, which a stepped game may never run before it ends.
+TEST_F(Nodes, WhatALoaderDropsIsGoneAfterTheFrame) {
+    Display::DefineTemplate("Faces", facesTemplate);
+    const Node faces = Node::Instantiate("Faces", Display::LayerNode(Layer::Scene));
+    const Node face = faces.Find("face");
+    // A handle lets go of an item as it leaves the window; its memory is what the frame must free.
+    const QPointer<QObject> open = face.Get("item").value<QObject*>();
+    ASSERT_TRUE(open);
+    faces.Set("won", true);
+    loop.Step();
+    EXPECT_FALSE(open);
+    EXPECT_EQ(face.Get("item").value<QObject*>()->objectName(), "wonFace");
 }
 
 TEST_F(Nodes, ATapWithinOneFrameIsSeenAsPressThenReleaseAndTypingReachesTheField) {

@@ -135,19 +135,20 @@ void World::LateUpdate() {
     }
 }
 
+/// Each frame, and not only when a node was destroyed: Qt leaves what a Repeater or a Loader drops to an event loop,
+/// which a stepped game may never run before it ends, and those items would outlive the theme that they read.
 void World::DeleteDestroyed() {
-    if (destroyed.empty()) return;
-    while (!destroyed.empty()) {
+    const bool anyDestroyed = !destroyed.empty();
+    do {
         const std::vector<QPointer<QQuickItem>> items = std::exchange(destroyed, {});
         for (const QPointer<QQuickItem>& item : items) {
             if (item) DeleteBehavioursIn(*item);
         }
         const QScopedValueRollback quiet(takingApart, true);
         for (const QPointer<QQuickItem>& item : items) delete item.data();
-        // A Repeater only schedules the deletion of its items, which would then outlive the theme that they read.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    std::erase_if(behaviours, [](const Weak<Behaviour>& behaviour) { return !behaviour; });
+    } while (!destroyed.empty());
+    if (anyDestroyed) std::erase_if(behaviours, [](const Weak<Behaviour>& behaviour) { return !behaviour; });
 }
 
 }  // namespace nelka
