@@ -4,18 +4,20 @@
 
 namespace nelka {
 
-CalendarDay::CalendarDay(std::function<void(int day)> dayPicker) {
-    Self<TapButton>().OnClick(*this, [this, dayPicker] { dayPicker(dayDate); });
+CalendarDay& CalendarDay::Make(const Node& row, MonthManager::Cell cell, std::function<void(int day)> dayPicker) {
+    using enum DayState;
+    // Made in its state, the cell makes the face of that state alone.
+    const QVariantMap state{
+        {"day", cell.day},
+        {"won", cell.state == WinThisDayGame},
+        {"interactable", cell.state != None && cell.state != WinThisDayGame && cell.state != AfterToday},
+    };
+    return InstantiateInState<CalendarDay>(state, row, cell.day, std::move(dayPicker));
 }
 
-void CalendarDay::Setup(MonthManager::Cell cell) {
-    using enum DayState;
-    dayDate = cell.day;
+CalendarDay::CalendarDay(int day, std::function<void(int day)> dayPicker) : dayDate(day) {
     node.SetName(QString("day%1").arg(dayDate));
-    node.Set("day", dayDate);
-    node.Set("won", cell.state == WinThisDayGame);
-    node.Set("chosen", false);
-    Self<Button>().SetInteractable(cell.state != None && cell.state != WinThisDayGame && cell.state != AfterToday);
+    Self<TapButton>().OnClick(*this, [this, dayPicker = std::move(dayPicker)] { dayPicker(dayDate); });
 }
 
 }  // namespace nelka

@@ -8,14 +8,16 @@ namespace nelka {
 /// One cell of the calendar. A won day blooms; a future one is grey.
 class CalendarDay : public Behaviour {
 public:
-    explicit CalendarDay(std::function<void(int day)> dayPicker);
+    /// Makes the cell of a day of the month under `row`.
+    static CalendarDay& Make(const Node& row, MonthManager::Cell cell, std::function<void(int day)> dayPicker);
 
-    void Setup(MonthManager::Cell cell);
+    CalendarDay(int day, std::function<void(int day)> dayPicker);
+
     /// Wears the selection mark if it is that day.
-    void ShowSelection(int selectedDay) { node.Set("chosen", dayDate != 0 && dayDate == selectedDay); }
+    void ShowSelection(int selectedDay) { node.Set("chosen", dayDate == selectedDay); }
 
 private:
-    int dayDate = 0;
+    const int dayDate;
 };
 
 }  // namespace nelka

@@ -2,6 +2,7 @@ import QtQuick
 import Engine
 import Kit
 
+/// A day of the month. It makes only the face of its state: a month is dozens of them, made at once.
 Pressable {
     id: root
 
@@ -10,47 +11,73 @@ Pressable {
     property bool chosen: false
 
     width: 138
-    height: parent ? parent.rowHeight : 0
+    height: parent ? parent.height : 0
 
-    Item {
-        id: face
+    // A number needs no right-to-left label around it.
+    component DayText: Label {
+        objectName: "dayDateText"
+        x: (parent.width - width) / 2
+        y: (parent.height - height) / 2 - 2
+        width: Math.ceil(implicitWidth)
+        text: Persian.fix(String(root.day))
+        size: Theme.large
+    }
+    component Hollow: Box { anchors.fill: parent; radius: 28; color: Theme.well; opacity: 0.45 }
 
-        visible: root.day > 0
+    Loader {
         anchors.centerIn: parent
         width: root.width - 10
         height: Math.min(root.height - 10, 156)
+        sourceComponent: root.won ? wonFace : !root.interactable ? closedFace : root.chosen ? chosenFace : openFace
+    }
+    Component {
+        id: closedFace
 
-        Box { visible: !root.interactable; anchors.fill: parent; radius: 28; color: Theme.well; opacity: 0.45 }
+        Item {
+            Hollow {}
+            DayText { color: Theme.grey.main }
+        }
+    }
+    Component {
+        id: openFace
+
         Card {
-            visible: root.interactable || root.won
-            anchors.fill: parent
             radius: 28
-            tone: root.won ? Theme.green : Theme.cream
+
+            DayText { color: Theme.bad }
         }
-        Slab { objectName: "chosenDay"; visible: root.chosen; anchors { fill: parent; margins: -4 } tone: Theme.orange }
-        RtlLabel {
-            objectName: "dayDateText"
-            visible: !root.chosen
-            x: root.won ? face.width - width - 16 : (face.width - width) / 2
-            y: root.won ? 2 : (face.height - height) / 2 - 2
-            text: root.day
-            size: root.won ? Theme.small : Theme.large
-            color: root.won ? Theme.good : root.interactable ? Theme.bad : Theme.grey.main
+    }
+    Component {
+        id: chosenFace
+
+        Card {
+            radius: 28
+
+            Slab { objectName: "chosenDay"; anchors { fill: parent; margins: -4 } tone: Theme.orange }
+            Title {
+                objectName: "activeDayDateText"
+                anchors { centerIn: parent; verticalCenterOffset: -4 }
+                text: root.day
+                size: Theme.heading
+                tone: Theme.orange
+            }
         }
-        Title {
-            objectName: "activeDayDateText"
-            visible: root.chosen
-            anchors { centerIn: parent; verticalCenterOffset: -4 }
-            text: root.day
-            size: Theme.heading
-            tone: Theme.orange
-        }
-        Icon {
-            objectName: "winDayImage"
-            visible: root.won
-            anchors { left: parent.left; bottom: parent.bottom; leftMargin: 4; bottomMargin: 8 }
-            name: visible ? "daily_puzzle/flower_" + root.day % 4 : ""
-            size: Math.min(96, face.height * 0.72)
+    }
+    Component {
+        id: wonFace
+
+        Item {
+            id: face
+
+            Hollow {}
+            Card { anchors.fill: parent; radius: 28; tone: Theme.green }
+            DayText { x: face.width - width - 16; y: 2; size: Theme.small; color: Theme.good }
+            Icon {
+                objectName: "winDayImage"
+                anchors { left: parent.left; bottom: parent.bottom; leftMargin: 4; bottomMargin: 8 }
+                name: "daily_puzzle/flower_" + root.day % 4
+                size: Math.min(96, face.height * 0.72)
+            }
         }
     }
 }

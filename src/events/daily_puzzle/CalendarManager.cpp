@@ -17,7 +17,6 @@ namespace nelka {
 using Extention::ToFixFarsi;
 
 CalendarManager::CalendarManager(PersianMonth month) {
-    MakeCells();
     ListenToTheAd();
     As<TapButton>(PlayButton).OnClick(*this, [this] { StartLevelOrWathchAd(); });
     Child<TapButton>("previousMonthButton").OnClick(*this, [this] { Refresh(shownMonth.Previous()); });
@@ -27,10 +26,16 @@ CalendarManager::CalendarManager(PersianMonth month) {
     Refresh(month);
 }
 
-void CalendarManager::MakeCells() {
-    for (const Node& row : weekRows) {
-        for (int i = 0; i < MonthManager::daysInWeek; ++i) {
-            daysManagerList.push_back(&Instantiate<CalendarDay>(row, [this](int day) { DayPicker(day); }));
+/// A month's cells are made anew for each month shown. A blank only keeps its place in the week.
+void CalendarManager::MakeCells(const std::vector<MonthManager::Cell>& cells) {
+    daysManagerList.clear();
+    for (const Node& row : weekRows) row.DestroyChildren();
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const Node& row = weekRows.at(i / MonthManager::daysInWeek);
+        if (cells[i].day == 0) {
+            Node::Instantiate("CalendarBlank", row);
+        } else {
+            daysManagerList.push_back(&CalendarDay::Make(row, cells[i], [this](int day) { DayPicker(day); }));
         }
     }
 }
@@ -49,10 +54,9 @@ void CalendarManager::Refresh(PersianMonth month) {
     monthText.SetText(ToFixFarsi(QString("%1 %2").arg(month.Name()).arg(month.year)));
 
     const MonthManager monthManager(month);
-    std::vector<MonthManager::Cell> cells = monthManager.Cells();
+    const std::vector<MonthManager::Cell> cells = monthManager.Cells();
     node.Set("weeks", int(cells.size()) / MonthManager::daysInWeek);
-    cells.resize(daysManagerList.size());
-    for (size_t i = 0; i < cells.size(); ++i) daysManagerList[i]->Setup(cells[i]);
+    MakeCells(cells);
 
     CompeletetText.SetText(ToFixFarsi("کامل شد") + ToFixFarsi(month.Name() + ' '));
     CompeletetText.SetActive(monthManager.IsThisMonthCompleted());

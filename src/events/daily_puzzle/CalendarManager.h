@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Behaviour.h"
+#include "events/daily_puzzle/MonthManager.h"
 #include "events/daily_puzzle/OpenedDays.h"
 #include "events/daily_puzzle/PersianMonth.h"
 
@@ -17,7 +18,7 @@ public:
 private:
     enum class PlayMark { None, Ad, Loading };
 
-    void MakeCells();
+    void MakeCells(const std::vector<MonthManager::Cell>& cells);
     void ListenToTheAd();
     void Refresh(PersianMonth month);
     void DayPicker(int day);

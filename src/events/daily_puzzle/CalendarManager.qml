@@ -51,12 +51,14 @@ Item {
             Repeater {
                 model: 6
 
-                HStack {
+                // Its days are as tall as the week: a plain row needs not centre each.
+                Row {
                     objectName: "weekRow"
                     visible: index < root.weeks
                     anchors.horizontalCenter: grid.horizontalCenter
                     y: index * rowHeight
-                    spacing: 0
+                    height: rowHeight
+                    layoutDirection: Qt.RightToLeft
 
                     readonly property real rowHeight: grid.height / Math.max(5, root.weeks)
                 }

@@ -35,16 +35,21 @@ Item {
 
         Tag { anchors.centerIn: parent; height: 84; text: "دریافت"; tone: Theme.green }
     }
-    Tooltip {
+    // The tip is made each time that it is shown.
+    Loader {
         id: tip
 
         objectName: "rewardTip"
         visible: false
+        active: visible
         x: Math.max(-root.x, (root.width - width) / 2)
-        y: 206; width: 520
-        pointsUp: true
-        pointerX: root.width / 2 - x
+        y: 206
+        sourceComponent: Tooltip {
+            width: 520
+            pointsUp: true
+            pointerX: root.width / 2 - tip.x
 
-        RewardRows { objectName: "rewardRows"; width: 460; cellSize: 136; perRow: 3 }
+            RewardRows { objectName: "rewardRows"; width: 460; cellSize: 136; perRow: 3 }
+        }
     }
 }

@@ -29,11 +29,19 @@ void MonthChestBar::SetUpChest(int chest) {
     const Node& place = chestTransforms[chest];
     const Node tip = place.Find("rewardTip");
     Attach<TipCloser>(tip);
-    Attach<RewardRows>(place.Find("rewardRows")).Show(RewardsOf(chest));
-    As<TapButton>(place.Find("chestButton")).OnClick(*this, [tip] { tip.SetActive(true); });
+    As<TapButton>(place.Find("chestButton")).OnClick(*this, [this, chest] { ShowTip(chest); });
     As<Button>(place.Find("chestClaimButton")).OnClick(*this, [this, chest] { OnClickClaim(chest); });
     As<Label>(place.Find("progressPoint")).SetText(QString("%1 برد").arg(chests.WinsNeeded(chest)));
     ShowChest(chest);
+}
+
+/// What a chest holds is laid out when the player asks: the panel opens without it.
+void MonthChestBar::ShowTip(int chest) {
+    const Node& place = chestTransforms[chest];
+    const Node tip = place.Find("rewardTip");
+    if (tip.IsActiveSelf()) return;
+    tip.SetActive(true);
+    Attach<RewardRows>(place.Find("rewardRows")).Show(RewardsOf(chest));
 }
 
 void MonthChestBar::ShowChest(int chest) const {

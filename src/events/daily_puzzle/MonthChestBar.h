@@ -12,6 +12,7 @@ public:
 
 private:
     void SetUpChest(int chest);
+    void ShowTip(int chest);
     void ShowChest(int chest) const;
     void OnClickClaim(int chest);
 
