@@ -27,7 +27,7 @@ CalendarManager::CalendarManager(PersianMonth month) {
 }
 
 /// A month's cells are made anew for each month shown. A blank only keeps its place in the week.
-void CalendarManager::MakeCells(const std::vector<MonthManager::Cell>& cells) {
+void CalendarManager::MakeCells(const std::vector<MonthManager::Cell>& cells, int selectedDay) {
     daysManagerList.clear();
     for (const Node& row : weekRows) row.DestroyChildren();
     for (size_t i = 0; i < cells.size(); ++i) {
@@ -35,7 +35,8 @@ void CalendarManager::MakeCells(const std::vector<MonthManager::Cell>& cells) {
         if (cells[i].day == 0) {
             Node::Instantiate("CalendarBlank", row);
         } else {
-            daysManagerList.push_back(&CalendarDay::Make(row, cells[i], [this](int day) { DayPicker(day); }));
+            daysManagerList.push_back(
+                &CalendarDay::Make(row, cells[i], selectedDay, [this](int day) { DayPicker(day); }));
         }
     }
 }
@@ -56,11 +57,11 @@ void CalendarManager::Refresh(PersianMonth month) {
     const MonthManager monthManager(month);
     const std::vector<MonthManager::Cell> cells = monthManager.Cells();
     node.Set("weeks", int(cells.size()) / MonthManager::daysInWeek);
-    MakeCells(cells);
+    const int lastPlayable = DailyPazzleManager::GetLastPlayableDay(month);
+    MakeCells(cells, lastPlayable);
 
     CompeletetText.SetText(ToFixFarsi("کامل شد") + ToFixFarsi(month.Name() + ' '));
     CompeletetText.SetActive(monthManager.IsThisMonthCompleted());
-    const int lastPlayable = DailyPazzleManager::GetLastPlayableDay(month);
     PlayButton.SetActive(lastPlayable > 0);
     if (lastPlayable > 0) DayPicker(lastPlayable);
 }

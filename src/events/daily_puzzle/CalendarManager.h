@@ -18,7 +18,7 @@ public:
 private:
     enum class PlayMark { None, Ad, Loading };
 
-    void MakeCells(const std::vector<MonthManager::Cell>& cells);
+    void MakeCells(const std::vector<MonthManager::Cell>& cells, int selectedDay);
     void ListenToTheAd();
     void Refresh(PersianMonth month);
     void DayPicker(int day);
