@@ -1,16 +1,16 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/Behaviour.h"
-#include "events/daily_puzzle/MonthManager.h"
 
 namespace nelka {
 
-/// One cell of the calendar. A won day blooms; a future one is grey.
+/// A cell of the calendar for a day that can be played: a button that picks the day. The others are only faces.
 class CalendarDay : public Behaviour {
 public:
-    /// Makes the cell of a day of the month under `row`, wearing the selection mark if it is the selected day.
-    static CalendarDay& Make(const Node& row, MonthManager::Cell cell, int selectedDay,
-                             std::function<void(int day)> dayPicker);
+    /// Makes it under `row`, wearing the selection mark if it is the selected day.
+    static CalendarDay& Make(const Node& row, int day, int selectedDay, std::function<void(int day)> dayPicker);
 
     CalendarDay(int day, bool chosen, std::function<void(int day)> dayPicker);
 

@@ -16,6 +16,17 @@ namespace nelka {
 
 using Extention::ToFixFarsi;
 
+namespace {
+
+/// The template of a day that cannot be played, which is only a face, or none.
+QString ShutDayTemplate(DayState state) {
+    if (state == DayState::WinThisDayGame) return "CalendarWonDay";
+    if (state == DayState::AfterToday) return "CalendarFutureDay";
+    return {};
+}
+
+}  // namespace
+
 CalendarManager::CalendarManager(PersianMonth month) {
     ListenToTheAd();
     As<TapButton>(PlayButton).OnClick(*this, [this] { StartLevelOrWathchAd(); });
@@ -26,17 +37,20 @@ CalendarManager::CalendarManager(PersianMonth month) {
     Refresh(month);
 }
 
-/// A month's cells are made anew for each month shown. A blank only keeps its place in the week.
+/// A month's cells are made anew for each month shown, each as it stays but for the days that can be played.
 void CalendarManager::MakeCells(const std::vector<MonthManager::Cell>& cells, int selectedDay) {
     daysManagerList.clear();
     for (const Node& row : weekRows) row.DestroyChildren();
     for (size_t i = 0; i < cells.size(); ++i) {
         const Node& row = weekRows.at(i / MonthManager::daysInWeek);
-        if (cells[i].day == 0) {
+        const MonthManager::Cell cell = cells[i];
+        if (cell.day == 0) {
             Node::Instantiate("CalendarBlank", row);
+        } else if (const QString face = ShutDayTemplate(cell.state); !face.isEmpty()) {
+            Node::Instantiate(face, row, {{"day", cell.day}});
         } else {
             daysManagerList.push_back(
-                &CalendarDay::Make(row, cells[i], selectedDay, [this](int day) { DayPicker(day); }));
+                &CalendarDay::Make(row, cell.day, selectedDay, [this](int day) { DayPicker(day); }));
         }
     }
 }
