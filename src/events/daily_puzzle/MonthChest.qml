@@ -8,6 +8,7 @@ Item {
     property string picture
     property bool claimable: false
     property bool claimed: false
+    property string progress
 
     width: 200
     height: 270
@@ -20,20 +21,23 @@ Item {
         Icon { size: 170; name: root.picture + (root.claimed ? "_open" : "") }
         Icon { visible: root.claimed; x: 116; y: 108; size: 64; name: "ui/done" }
     }
-    Tag {
-        objectName: "progressPoint"
-        visible: !root.claimable
+    // Either the wins that it needs or, once they are won, the button that claims it.
+    Loader {
+        active: !root.claimable
         anchors.horizontalCenter: parent.horizontalCenter
         y: 184
-        tone: root.claimed ? Theme.green : Theme.turquoise
+        sourceComponent: Tag { objectName: "progressPoint"; text: root.progress; tone: root.claimed ? Theme.green : Theme.turquoise }
     }
-    Pressable {
-        objectName: "chestClaimButton"
-        visible: root.claimable
-        y: 156; width: root.width; height: Theme.touch
-        pulse: true
+    Loader {
+        active: root.claimable
+        y: 156
+        sourceComponent: Pressable {
+            objectName: "chestClaimButton"
+            width: root.width; height: Theme.touch
+            pulse: true
 
-        Tag { anchors.centerIn: parent; height: 84; text: "دریافت"; tone: Theme.green }
+            Tag { anchors.centerIn: parent; height: 84; text: "دریافت"; tone: Theme.green }
+        }
     }
     // The tip is made each time that it is shown.
     Loader {

@@ -22,7 +22,22 @@ MonthChestBar::MonthChestBar(Behaviour& panel, PersianMonth month) : panel(panel
     Child<Slider>("ChestSlider").SetValue(chests.BarValue());
     Child<Label>("winCountText").SetNumber(chests.wins);
     Child<Label>("chestMonthText").SetText(month.Name());
+    MakeChests();
     for (int chest = 0; chest < MonthChests::chestCount; ++chest) SetUpChest(chest);
+}
+
+/// The chests are made in their state, each with only the parts of that state.
+void MonthChestBar::MakeChests() {
+    QVariantList states;
+    for (int chest = 0; chest < MonthChests::chestCount; ++chest) {
+        states.push_back(QVariantMap{
+            {"claimable", chests.CanClaim(chest)},
+            {"claimed", chests.IsClaimed(chest)},
+            {"progress", QString("%1 برد").arg(chests.WinsNeeded(chest))},
+        });
+    }
+    node.Set("chests", states);
+    chestTransforms = Children<Node>("chest");
 }
 
 void MonthChestBar::SetUpChest(int chest) {
@@ -30,9 +45,10 @@ void MonthChestBar::SetUpChest(int chest) {
     const Node tip = place.Find("rewardTip");
     Attach<TipCloser>(tip);
     As<TapButton>(place.Find("chestButton")).OnClick(*this, [this, chest] { ShowTip(chest); });
-    As<Button>(place.Find("chestClaimButton")).OnClick(*this, [this, chest] { OnClickClaim(chest); });
-    As<Label>(place.Find("progressPoint")).SetText(QString("%1 برد").arg(chests.WinsNeeded(chest)));
-    ShowChest(chest);
+    // A chest only ever stops being claimable, so its button is there now or never.
+    if (const Node claim = place.Find("chestClaimButton")) {
+        As<Button>(claim).OnClick(*this, [this, chest] { OnClickClaim(chest); });
+    }
 }
 
 /// What a chest holds is laid out when the player asks: the panel opens without it.

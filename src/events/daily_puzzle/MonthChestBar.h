@@ -11,6 +11,7 @@ public:
     MonthChestBar(Behaviour& panel, PersianMonth month);
 
 private:
+    void MakeChests();
     void SetUpChest(int chest);
     void ShowTip(int chest);
     void ShowChest(int chest) const;
@@ -18,7 +19,7 @@ private:
 
     Behaviour& panel;
     const MonthChests chests;
-    const std::vector<Node> chestTransforms = Children<Node>("chest");
+    std::vector<Node> chestTransforms;
 };
 
 }  // namespace nelka

@@ -5,6 +5,9 @@ import Kit
 Well {
     id: root
 
+    /// What the chests need and whether they are claimable or claimed.
+    property var chests: []
+
     tone: Theme.dailyPuzzle
     implicitHeight: 270
 
@@ -17,8 +20,16 @@ Well {
     }
     Title { objectName: "chestMonthText"; x: bar.x + bar.width - 60; y: 184; width: 170; size: Theme.body }
     Repeater {
-        model: ["rewards/chest_wood", "rewards/chest_blue", "rewards/chest_purple"]
+        // Each chest's state, given once it is known, so that a chest makes only the parts of that state.
+        model: root.chests
 
-        MonthChest { objectName: "chest"; picture: modelData; x: bar.x + bar.width * (2 - index) / 3 - width / 2 }
+        MonthChest {
+            objectName: "chest"
+            x: bar.x + bar.width * (2 - index) / 3 - width / 2
+            picture: ["rewards/chest_wood", "rewards/chest_blue", "rewards/chest_purple"][index]
+            claimable: modelData.claimable
+            claimed: modelData.claimed
+            progress: modelData.progress
+        }
     }
 }
