@@ -78,6 +78,46 @@ TEST_F(KitTest, ATitleShapesRawTextButKeepsShapedPiecesInTheirOrder) {
     EXPECT_EQ(title.Get("shown").toString(), pieces);
 }
 
+TEST_F(KitTest, ASlabWorksOutItsShapeFromItsHeightUntilItIsGiven) {
+    struct Case {
+        const char* qml;
+        double radius, depth, border;
+    };
+    for (const auto& [qml, radius, depth, border] : {
+             Case{"Slab { height: 200 }", 60, 16, 4},
+             Case{"Slab { height: 50 }", 18, 5, 3},
+             Case{"Slab { height: 50; radius: 10; depth: 7; border.width: 0 }", 10, 7, 0},
+         }) {
+        SCOPED_TRACE(qml);
+        const Node slab = Show(qml);
+        EXPECT_EQ(slab.Get("radius").toDouble(), radius);
+        EXPECT_EQ(slab.Get("depth").toDouble(), depth);
+        EXPECT_EQ(slab.Get("lift").toDouble(), depth / 2);
+        EXPECT_EQ(slab.Get("border").value<QObject*>()->property("width").toDouble(), border);
+        slab.Destroy();
+    }
+
+    const Node given = Show("Slab { height: 50; radius: 10; color: \"red\" }");
+    given.SetSize({100, 200});
+    loop.Run(0.1);
+    EXPECT_EQ(given.Get("radius").toDouble(), 10);
+    EXPECT_EQ(given.Get("depth").toDouble(), 16);
+    EXPECT_EQ(given.Get("color").value<QColor>(), QColor("red"));
+}
+
+TEST_F(KitTest, AButtonSquashesUnderTheFingerAndComesBackWhenLetGo) {
+    const Node button = Show(R"(Button { x: 200; y: 600; text: "x"; textName: "caption" })");
+    const QRectF atRest = button.Find("caption").ScreenRect();
+    Display::Instance()->SendTouch(Display::Touch::Press, button.ScreenPosition());
+    loop.Run(0.3);
+    const QRectF pressed = button.Find("caption").ScreenRect();
+    EXPECT_LT(pressed.height(), atRest.height() * 0.95);
+    EXPECT_LT(pressed.width(), atRest.width());
+    Display::Instance()->SendTouch(Display::Touch::Release, button.ScreenPosition());
+    loop.Run(0.3);
+    EXPECT_EQ(button.Find("caption").ScreenRect(), atRest);
+}
+
 TEST_F(KitTest, AFieldTakesTypingUpToItsLimit) {
     const Node field = Show("TextField { maximumLength: 4 }");
     int accepted = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaProperty>
 #include <QQmlParserStatus>
 #include <QQuickItem>
 
@@ -21,9 +22,12 @@ protected:
     void componentComplete() override;
 
 private:
-    void Centre(QQuickItem* child) const;
+    void Centre(QQuickItem* child);
 
     QByteArray line = "verticalCenter";
+    /// The row's line, and the property of a child's anchors that takes it.
+    QVariant stackLine;
+    QMetaProperty childLine;
 };
 
 }  // namespace nelka

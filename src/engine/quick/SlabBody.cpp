@@ -9,8 +9,8 @@ constexpr double shadowDrop = 9;
 
 SlabBody::SlabBody(QQuickItem* parent) : Box(parent), face(new Box(this)), gloss(new Box(face)) {
     gloss->SetFill(QColor::fromRgba(0x80ffffff), QColor::fromRgba(0x0dffffff), 1);
-    connect(&border, &BoxBorder::changed, this, &SlabBody::LayOutFace);
-    connect(this, &Box::radiusChanged, this, &SlabBody::LayOutFace);
+    connect(&border, &BoxBorder::changed, this, &QQuickItem::polish);
+    connect(this, &Box::radiusChanged, this, &QQuickItem::polish);
     FollowHeight();
 }
 
@@ -23,7 +23,7 @@ void SlabBody::SetTone(QObject* newTone) {
 
 void SlabBody::SetDepth(double newDepth) {
     if (!depth.Set(newDepth, true)) return;
-    LayOutFace();
+    polish();
     Q_EMIT depthChanged();
 }
 
@@ -32,7 +32,7 @@ void SlabBody::SetShadow(const QColor& colour) {
         shadowBox = new Box(this);
         shadowBox->setZ(-1);
         shadowBox->setY(shadowDrop);
-        LayOutFace();
+        polish();
     }
     shadowBox->SetColor(colour);
     Q_EMIT shadowChanged();
@@ -41,7 +41,7 @@ void SlabBody::SetShadow(const QColor& colour) {
 void SlabBody::geometryChange(const QRectF& now, const QRectF& before) {
     Box::geometryChange(now, before);
     if (now.height() != before.height()) FollowHeight();
-    if (now.size() != before.size()) LayOutFace();
+    if (now.size() != before.size()) polish();
 }
 
 void SlabBody::Shade() {
@@ -56,13 +56,14 @@ void SlabBody::FollowHeight() {
     ChooseRadius(std::min(height() * 0.36, 60.0));
     border.ChooseWidth(height() < 90 ? 3 : 4);
     if (depth.Choose(std::min(16.0, std::round(height() * 0.09)))) {
-        LayOutFace();
+        polish();
         Q_EMIT depthChanged();
     }
 }
 
-/// As anchors would: the face fills the slab within its border and above its lower edge.
-void SlabBody::LayOutFace() {
+/// As anchors would, once before the frame however many changes led to it: the face fills the slab within its border
+/// and above its lower edge.
+void SlabBody::updatePolish() {
     if (shadowBox) {
         shadowBox->setSize(size());
         shadowBox->SetRadius(Radius());

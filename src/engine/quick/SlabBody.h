@@ -35,11 +35,11 @@ Q_SIGNALS:
 
 protected:
     void geometryChange(const QRectF& now, const QRectF& before) override;
+    void updatePolish() override;
 
 private:
     void Shade();
     void FollowHeight();
-    void LayOutFace();
 
     QPointer<QObject> tone;
     Chosen<double> depth{0};
