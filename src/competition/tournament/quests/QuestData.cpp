@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "economy/rewards/RewardData.h"
+#include "engine/Art.h"
 #include "engine/Assets.h"
 #include "engine/Persian.h"
 
@@ -87,8 +88,8 @@ const RewardSlots& TournamentQuest::Rewards(int stage) const {
 void TournamentQuest::Check(const QString& field) const {
     Require(questTarget.size() == tournamentStageCount && AllPositive(questTarget), field + ".questTarget",
             "must be one number above 0 for each stage");
-    Require(questType == TournamentQuestType::CollectXTile || (!description.isEmpty() && !questIcon.isEmpty()), field,
-            "needs a description and a questIcon");
+    Require(questType == TournamentQuestType::CollectXTile || (!description.isEmpty() && Art::Exists(questIcon)), field,
+            "needs a description and a questIcon that the pack has");
     Require(!rewardType.empty(), field + ".rewardType", "must not be empty");
     for (const RewardSlots& slots : rewardType) CheckSlots(slots, 2, 3, field + ".rewardType");
 }
