@@ -7,6 +7,7 @@
 #include "engine/quick/Collage.h"
 #include "engine/quick/Particles.h"
 #include "engine/quick/Picture.h"
+#include "engine/quick/Redraw.h"
 #include "engine/quick/StrokedText.h"
 #include "engine/quick/TouchArea.h"
 
@@ -30,6 +31,7 @@ void RegisterQmlTypes() {
     Register<Cue>("Cue");
     Register<Particles>("Particles");
     Register<Picture>("Picture");
+    Register<Redraw>("Redraw");
     Register<StrokedText>("StrokedText");
     Register<TouchArea>("TouchArea");
     Register<Track>("Track");
