@@ -4,6 +4,7 @@
 #include "engine/Persian.h"
 #include "engine/quick/Clip.h"
 #include "engine/quick/Particles.h"
+#include "engine/quick/Redraw.h"
 
 namespace nelka {
 namespace {
@@ -100,6 +101,10 @@ void ParticleSystem::Play() const {
 
 void ParticleSystem::PlayAt(QPointF screenPoint) const {
     if (auto* const particles = qobject_cast<Particles*>(Item())) particles->BurstAt(FromScreen(screenPoint));
+}
+
+void RedrawArea::Request() const {
+    if (auto* const redraw = qobject_cast<Redraw*>(Item())) redraw->Request();
 }
 
 }  // namespace nelka

@@ -113,6 +113,12 @@ public:
     void OnCue(const Owner& owner, std::function<void(const QString&)> listener) const;
 };
 
+/// An area that the renderer can be asked to draw whole in the next frame (Redraw).
+class RedrawArea : public Node {
+public:
+    void Request() const;
+};
+
 /// An emitter of pooled sprites (Particles).
 class ParticleSystem : public Node {
 public:

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/Behaviour.h"
 #include "engine/Display.h"
 #include "engine/Loop.h"
+#include "engine/Widgets.h"
 
 namespace nelka {
 namespace {
@@ -22,6 +24,31 @@ TEST(Drawing, WhatWasOutOfSightShowsInTheVeryFrameThatBringsItIn) {
         row.Set(property, inSight);
         EXPECT_EQ(display.Draw().pixelColor(50, 50), Qt::red);
     }
+}
+
+TEST(Drawing, ARedrawOfTheWholeAreaShowsWhatDrawingTheChangesShows) {
+    const auto frames = [](bool isRedrawn) {
+        Loop loop;
+        Display display;
+        Display::DefineTemplate("Crowd", R"(import QtQuick; import Engine
+            Item { width: 300; height: 300
+                property real shift: 0
+                property bool isRedrawn: false
+                Repeater { model: 40
+                    Box { x: (index * 37 + shift * (index % 5)) % 260; y: (index * 53) % 260; width: 40; height: 40
+                          color: Qt.rgba(index % 3 / 2, index % 5 / 4, 0.5, 0.6) } }
+                Redraw { objectName: "redraw"; visible: isRedrawn; anchors.fill: parent } })");
+        const Node crowd = Node::Instantiate("Crowd", Display::LayerNode(Layer::Scene));
+        crowd.Set("isRedrawn", isRedrawn);
+        std::vector<QImage> images;
+        for (int step = 0; step < 5; ++step) {
+            crowd.Set("shift", step * 7.5);
+            As<RedrawArea>(crowd.Find("redraw")).Request();
+            images.push_back(display.Draw().copy());
+        }
+        return images;
+    };
+    EXPECT_EQ(frames(true), frames(false));
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "core/content/MediaCache.h"
 
-#include <QBuffer>
-
 #include "core/MonoBehavourHelper.h"
 #include "core/content/AssetLoader.h"
 #include "engine/Art.h"
@@ -35,10 +33,11 @@ struct CachedFile {
     }
 };
 
+/// Empty when it cannot be encoded.
 QByteArray AsPng(const QImage& picture) {
-    QBuffer png;
-    picture.save(&png, "PNG");
-    return png.data();
+    PngWriter png(picture);
+    png.Encode(picture.height());
+    return png.IsDone() ? png.Bytes() : QByteArray();
 }
 
 /// Gives the name under which screens can show the picture. It is decoded only when they do, at their size.
@@ -100,7 +99,12 @@ void GetVideoFromData(const Owner& asker, const QString& keyName, const QString&
 }
 
 bool SaveImage(const QImage& picture, const QString& keyName) {
-    return DataFolder::Write(keyName, AsPng(picture));
+    const QByteArray png = AsPng(picture);
+    return !png.isEmpty() && DataFolder::Write(keyName, png);
+}
+
+bool SaveImage(const PngWriter& png, const QString& keyName) {
+    return png.IsDone() && DataFolder::Write(keyName, png.Bytes());
 }
 
 QImage LoadImage(const QString& keyName) {

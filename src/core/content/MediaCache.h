@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/Owner.h"
+#include "engine/PngWriter.h"
 
 /// Pictures, sounds and videos that the server names by address. Each is downloaded once, kept in the data folder
 /// under a key of the caller's choice, and served from there while its address stays the same. A download is stored
@@ -27,6 +28,8 @@ void GetVideoFromData(const Owner& asker, const QString& keyName, const QString&
 
 /// Stores a picture as PNG under that file name.
 bool SaveImage(const QImage& picture, const QString& keyName);
+/// The same for one that is encoded already.
+bool SaveImage(const PngWriter& png, const QString& keyName);
 /// A null image when the file is missing or is no picture.
 QImage LoadImage(const QString& keyName);
 

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <array>
+#include <charconv>
+#include <cmath>
 
 #include "engine/Art.h"
 
@@ -84,13 +86,49 @@ QImage Repeat(const QImage& tile, QSize pixels) {
     return image;
 }
 
+/// Writes numbers as Qt's formatting does, at a fraction of its cost: a key is made for every picture that changes in
+/// a frame, and a shuffle changes hundreds.
+class KeyText {
+public:
+    KeyText& Add(char character) {
+        if (end != last) *end++ = character;
+        return *this;
+    }
+    KeyText& Add(int number) { return Written(std::to_chars(end, last, number)); }
+    KeyText& AddHex(uint number) { return Written(std::to_chars(end, last, number, 16)); }
+    /// Up to three decimals.
+    KeyText& Add(double number, int decimals) {
+        // Qt rounds a number that lies exactly halfway away from zero, where to_chars keeps the even digit.
+        constexpr std::array scales{1.0, 10.0, 100.0, 1000.0};
+        const double scale = scales.at(size_t(decimals));
+        const double scaled = number * scale;
+        const bool isExact = std::fma(number, scale, -scaled) == 0;
+        if (isExact && std::abs(scaled - std::trunc(scaled)) == 0.5) number = std::nextafter(number, 2 * number);
+        return Written(std::to_chars(end, last, number, std::chars_format::fixed, decimals));
+    }
+    QLatin1StringView View() const { return {text.data(), end}; }
+
+private:
+    KeyText& Written(std::to_chars_result result) {
+        if (result.ec == std::errc()) end = result.ptr;
+        return *this;
+    }
+
+    std::array<char, 160> text;
+    char* end = text.data();
+    char* const last = text.data() + text.size();
+};
+
 }  // namespace
 
 QString PictureLook::Key() const {
-    const QString source = image.isNull() ? name : QString::number(image.cacheKey());
-    return source + QString::asprintf("|%d %d|%.1f %.1f %.1f %.1f|%d %d|%x %x %.2f %.2f %.3f %d", pixels.width(),
-                                      pixels.height(), part.x(), part.y(), part.width(), part.height(), borderPixels,
-                                      tilePixels.width(), tint.rgba(), glow.rgb(), grey, dissolve, sweep, mirror);
+    KeyText text;
+    text.Add('|').Add(pixels.width()).Add(' ').Add(pixels.height()).Add('|');
+    text.Add(part.x(), 1).Add(' ').Add(part.y(), 1).Add(' ').Add(part.width(), 1).Add(' ').Add(part.height(), 1);
+    text.Add('|').Add(borderPixels).Add(' ').Add(tilePixels.width()).Add('|');
+    text.AddHex(tint.rgba()).Add(' ').AddHex(glow.rgb()).Add(' ');
+    text.Add(grey, 2).Add(' ').Add(dissolve, 2).Add(' ').Add(sweep, 3).Add(' ').Add(int(mirror));
+    return (image.isNull() ? name : QString::number(image.cacheKey())) + text.View();
 }
 
 std::optional<QString> PictureLook::LastingKey() const {

@@ -9,6 +9,7 @@
 #include "engine/quick/Particles.h"
 #include "engine/quick/Picture.h"
 #include "engine/quick/PressArea.h"
+#include "engine/quick/Redraw.h"
 #include "engine/quick/SlabBody.h"
 #include "engine/quick/StrokedText.h"
 #include "engine/quick/TouchArea.h"
@@ -35,6 +36,7 @@ void RegisterQmlTypes() {
     Register<Particles>("Particles");
     Register<Picture>("Picture");
     Register<PressArea>("PressArea");
+    Register<Redraw>("Redraw");
     Register<SlabBody>("SlabBody");
     Register<StrokedText>("StrokedText");
     Register<TouchArea>("TouchArea");

@@ -2,6 +2,7 @@
 
 #include "core/ServiceLocator.h"
 #include "core/content/AssetLoader.h"
+#include "core/content/MediaCache.h"
 #include "core/overlay/ClientCoordinator.h"
 #include "core/startup/GameInitializer.h"
 #include "economy/wallet/CurrencyManager.h"
@@ -18,6 +19,9 @@ namespace {
 
 constexpr int triesPerRoom = 3;
 constexpr double secondsBetweenTries = 1;
+/// A room's picture takes several frames to encode; in one, the panel would stall. They are written while the next
+/// rooms download.
+constexpr int pictureRowsPerFrame = 64;
 
 void Report(const QString& step, const QString& first = {}, const QString& second = {}) {
     ServiceLocator::Find<BIManager>().GameAnalyticsDesign("RestoreAccount", step, first, second);
@@ -65,10 +69,11 @@ Task SaveSystemUI::RestoreRooms(int last) {
     for (int room = 0; room <= last; ++room) {
         co_await NextFrame();
         co_await Download(room);
-        ScreenShot::SaveFromStore(room);
+        QueuePicture(room);
         panel->SetRestorationLoadingProgress(QString("درحال بارگذاری اتاق %1").arg(room), room, last);
         Report("Step4-LoadingRooms", count, QString("RoomsRestored%1").arg(room + 1));
     }
+    if (savingPictures.IsRunning()) co_await Until([this] { return !savingPictures.IsRunning(); });
     Report("Step5-LoadingRoomsCompleted", count);
     panel->SetRestorationLoadingProgress("ذخیره اطلاعات", last, last);
 }
@@ -83,6 +88,26 @@ Task SaveSystemUI::Download(int room) {
     }
     if (loader.IsRoomAssetCached(room) && SaveAndLoadData::CachedRoomIndex() < room)
         SaveAndLoadData::SetCachedRoomIndex(room);
+}
+
+void SaveSystemUI::QueuePicture(int room) {
+    unsavedPictures.push_back(room);
+    if (!savingPictures.IsRunning()) savingPictures = SavePictures();
+}
+
+Task SaveSystemUI::SavePictures() {
+    while (!unsavedPictures.empty()) {
+        co_await SavePicture(unsavedPictures.front());
+        unsavedPictures.pop_front();
+    }
+}
+
+Task SaveSystemUI::SavePicture(int room) {
+    const QImage picture = ScreenShot::FromStore(room);
+    if (picture.isNull()) co_return;
+    PngWriter png(picture);
+    while (png.Encode(pictureRowsPerFrame) && !png.IsDone()) co_await NextFrame();
+    MediaCache::SaveImage(png, ScreenShot::FileName(room));
 }
 
 }  // namespace nelka

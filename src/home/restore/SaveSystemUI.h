@@ -18,8 +18,14 @@ private:
     Task RestorePlayerProgress();
     Task RestoreRooms(int last);
     Task Download(int room);
+    void QueuePicture(int room);
+    Task SavePictures();
+    Task SavePicture(int room);
 
     Weak<Panel_RestorationLoading> panel;
+    /// The rooms whose pictures for the album are still to be written, in order.
+    std::deque<int> unsavedPictures;
+    Task savingPictures;
 };
 
 }  // namespace nelka

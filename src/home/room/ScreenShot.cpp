@@ -11,10 +11,6 @@ namespace {
 
 constexpr QSize pixels{540, 672};
 
-QString FileName(int index) {
-    return QString("cameracapture%1.png").arg(index);
-}
-
 /// The pieces, in order, and their pictures' lasting ids say all of a snapshot's pixels, so that a later run reads
 /// the one that an earlier run drew. None when a picture cannot be told apart from another one under its name.
 std::optional<QString> KeyOf(const Art::Pieces& pieces) {
@@ -69,10 +65,18 @@ QImage ScreenShot::RoomImage(int index) {
     return cachedTex;
 }
 
-bool ScreenShot::SaveFromStore(int index) {
+QImage ScreenShot::FromStore(int index) {
     const std::optional<RoomContent> room = RoomContent::Load(index);
-    if (!room || room->isDefault) return false;
-    return MediaCache::SaveImage(Render(room->data.Pieces(RoomChoices(index))), FileName(index));
+    return room && !room->isDefault ? Render(room->data.Pieces(RoomChoices(index))) : QImage();
+}
+
+bool ScreenShot::SaveFromStore(int index) {
+    const QImage picture = FromStore(index);
+    return !picture.isNull() && MediaCache::SaveImage(picture, FileName(index));
+}
+
+QString ScreenShot::FileName(int index) {
+    return QString("cameracapture%1.png").arg(index);
 }
 
 }  // namespace nelka

@@ -14,8 +14,12 @@ public:
     /// Null for a room that has no picture.
     QImage RoomImage(int index);
 
+    /// The picture of a room that is not on screen, from the stored choices. Null when the room cannot be loaded.
+    static QImage FromStore(int index);
     /// Writes the file of a room that is not on screen, from the stored choices. False when the room cannot be loaded.
     static bool SaveFromStore(int index);
+    /// The name of a room's file in the data folder.
+    static QString FileName(int index);
 
 private:
     // Most snapshots are never looked at, so the current one is drawn only when the album asks for it.

@@ -5,9 +5,12 @@
 #include <QDateTime>
 #include <QRandomGenerator>
 #include <QUuid>
+#include <cstdio>
 
 namespace nelka::local {
 namespace {
+
+constexpr qint64 unixEpochJulianDay = 2440588;
 
 bool IsEmpty(const Json& value) {
     if (value.is_string()) {
@@ -34,8 +37,21 @@ QString RandomText(std::string_view alphabet, int length) {
     return text;
 }
 
+// Written by hand: a list of records has hundreds of times, and Qt's text of a date goes through its time zones.
 QString TimeText(Millis time) {
-    return QDateTime::fromMSecsSinceEpoch(time, Qt::UTC).toString(time % Second ? Qt::ISODateWithMs : Qt::ISODate);
+    const Millis days = time / Day - (time % Day < 0 ? 1 : 0);
+    const Millis inDay = time - days * Day;
+    const QDate date = QDate::fromJulianDay(unixEpochJulianDay + days);
+    if (date.year() < 1 || date.year() > 9999) {
+        return QDateTime::fromMSecsSinceEpoch(time, Qt::UTC).toString(time % Second ? Qt::ISODateWithMs : Qt::ISODate);
+    }
+    const Millis seconds = inDay / Second;
+    std::array<char, 32> text{};
+    int length = std::snprintf(text.data(), text.size(), "%04d-%02d-%02dT%02d:%02d:%02d", date.year(), date.month(),
+                               date.day(), int(seconds / 3600), int(seconds / 60 % 60), int(seconds % 60));
+    if (inDay % Second)
+        length += std::snprintf(text.data() + length, text.size() - length, ".%03d", int(inDay % Second));
+    return QString::fromLatin1(text.data(), length) + 'Z';
 }
 
 QByteArray ToBytes(const Json& value) {

@@ -12,6 +12,9 @@ constexpr double shadeSteps = 5;
 const QString plainBody = "board/tile";
 const QString goldenPicture = "tiles/golden";
 const QString covers[Tile::coverStrength] = {"board/cover_1", "board/cover_2", "board/cover_3", "board/cover_4"};
+/// When more tiles than this change in a frame, as in a shuffle or a move of the camera, the renderer spends less on
+/// drawing the board whole than on uniting their areas.
+constexpr int crowdOfChanges = 24;
 
 /// While a pack enters, the faces that follow its own in the catalogue roll by.
 QString FaceOf(const Tile& tile) {
@@ -19,6 +22,11 @@ QString FaceOf(const Tile& tile) {
     if (tile.type == goldenFace) return goldenPicture;
     const QStringList& faces = TileLibrary::Instance().TilesSprites();
     return faces[(tile.type + qRound(tile.reel)) % faces.size()];
+}
+
+bool IsSame(const Sprite::Pose& one, const Sprite::Pose& other) {
+    return one.position == other.position && one.scale == other.scale && one.rotation == other.rotation &&
+           one.Depth() == other.Depth();
 }
 
 }  // namespace
@@ -36,10 +44,14 @@ void BoardView::Clear() {
 
 void BoardView::LateUpdate() {
     const auto& created = board.tileManager.Created();
+    int changes = 0;
     for (size_t index = 0; index < created.size(); ++index) {
         if (index == tiles.size()) tiles.push_back({Node::Instantiate("TileView", camera.Content())});
-        Show(*created[index], tiles[index]);
+        changes += Show(*created[index], tiles[index]);
     }
+    const std::pair view{camera.Position(), camera.Zoom()};
+    const bool hasCameraMoved = std::exchange(cameraView, view) != view;
+    if (hasCameraMoved || changes > crowdOfChanges) redraw.Request();
     for (size_t index = 0; index < board.animations.props.size(); ++index) {
         const Prop& prop = *board.animations.props[index];
         if (index == props.size()) {
@@ -56,9 +68,10 @@ BoardView::Look BoardView::LookOf(Tile& tile) {
     return {plainBody, FaceOf(tile), shade, tile.reel - qRound(tile.reel)};
 }
 
-void BoardView::Show(Tile& tile, Shown& shown) const {
+bool BoardView::Show(Tile& tile, Shown& shown) const {
+    const bool moved = !IsSame(std::exchange(shown.pose, tile.pose), tile.pose);
     Place(tile, shown.node);
-    if (!tile.IsAlive()) return;
+    if (!tile.IsAlive()) return moved;
     if (tile.AsSpecial() && tile.isOn) shown.node.SetRotation(4 * std::sin(5 * Time::GameTime()));  // "tap me"
 
     const Look look = LookOf(tile);
@@ -67,6 +80,7 @@ void BoardView::Show(Tile& tile, Shown& shown) const {
     if (look.face != was.face) shown.node.Set("face", look.face);
     if (look.shade != was.shade) shown.node.Set("shade", look.shade);
     if (look.roll != was.roll) shown.node.Set("roll", look.roll);
+    return moved || look != was;
 }
 
 void BoardView::Place(const Sprite& sprite, const Node& spriteNode) const {

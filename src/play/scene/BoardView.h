@@ -26,10 +26,12 @@ private:
     struct Shown {
         Node node;
         Look look;
+        Sprite::Pose pose;
     };
 
     void LateUpdate() override;
-    void Show(Tile& tile, Shown& shown) const;
+    /// Whether the node changed.
+    bool Show(Tile& tile, Shown& shown) const;
     void Place(const Sprite& sprite, const Node& spriteNode) const;
     void PlayBurst(Burst burst, QPointF point) const;
     void Clear();
@@ -38,12 +40,14 @@ private:
     Board& board;
     std::vector<Shown> tiles;  ///< In the order of TileManager::Created.
     std::vector<Node> props;
+    std::pair<QPointF, double> cameraView;  ///< Its position and zoom when last drawn.
 
     ParticleSystem flare = Child<ParticleSystem>("flare");
     ParticleSystem sparks = Child<ParticleSystem>("sparks");
     ParticleSystem chips = Child<ParticleSystem>("chips");
     ParticleSystem shards = Child<ParticleSystem>("shards");
     ParticleSystem confetti = Child<ParticleSystem>("confetti");
+    RedrawArea redraw = Child<RedrawArea>("redraw");
 };
 
 }  // namespace nelka

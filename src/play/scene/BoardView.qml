@@ -33,4 +33,6 @@ Item {
         colors: ["#ec304d", "#ffaa17", "#14b5bf", "#9848ea", "#4fc222"]
         burst: 14; life: 0.8; size: 40; endScale: 0.7; speed: 800; gravity: 1400; spin: 700
     }
+
+    Redraw { objectName: "redraw"; anchors.fill: parent }
 }
