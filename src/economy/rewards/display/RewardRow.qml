@@ -1,5 +1,5 @@
 import QtQuick
 import Kit
 
-/// One row of RewardRows.
-HStack { spacing: parent ? parent.cellSpacing : 0 }
+/// One row of RewardRows, which sets its spacing: a row taken off for new rewards reads no parent.
+HStack {}

@@ -29,7 +29,8 @@ void RewardRows::Add(const BundleReward& reward) {
 }
 
 SingleRewardPack& RewardRows::AddCell() {
-    if (!row || std::ssize(row.ChildNodes()) >= node.Get("perRow").toInt()) row = Node::Instantiate("RewardRow", rows);
+    if (!row || std::ssize(row.ChildNodes()) >= node.Get("perRow").toInt())
+        row = Node::Instantiate("RewardRow", rows, {{"spacing", node.Get("spacing")}});
     const QVariantMap look{{"size", node.Get("cellSize")}, {"bare", node.Get("bare")}, {"tone", node.Get("tone")}};
     return *cells.emplace_back(&Attach<SingleRewardPack>(Node::Instantiate("SingleRewardPack", row, look)));
 }

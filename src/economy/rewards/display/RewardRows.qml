@@ -22,8 +22,6 @@ Item {
         id: rows
         objectName: "rows"
 
-        readonly property real cellSpacing: root.spacing
-
         anchors.centerIn: parent
         spacing: root.spacing
         scale: Math.min(root.widthFit, root.height / Math.max(1, height))
