@@ -3,6 +3,8 @@
 #include "local_server/api/Refusal.h"
 #include "local_server/api/Wire.h"
 
+#include <algorithm>
+
 namespace nelka::local {
 
 std::int64_t Account::Number(const std::string& key) const {
@@ -71,17 +73,40 @@ void Accounts::Remove(const QString& id) {
     context.db.Execute("DELETE FROM users WHERE id = ?", id);
 }
 
+namespace {
+
+constexpr const char* AccountColumns =
+    "SELECT id, coalesce(device, ''), username, display_name, avatar_url, lang_tag, location,"
+    " timezone, metadata, wallet, created, updated FROM users WHERE ";
+
+Account AccountOf(const SqliteStatement& row) {
+    return Account{row.Text(0), row.Text(1), row.Text(2),  row.Text(3),  row.Text(4),     row.Text(5),
+                   row.Text(6), row.Text(7), row.Bytes(8), row.Bytes(9), row.Integer(10), row.Integer(11)};
+}
+
+}  // namespace
+
+QHash<QString, Account> Accounts::GetAll(const QStringList& ids) {
+    Json idList = Json::array();
+    for (const QString& id : ids) idList.push_back(id.toStdString());
+    QHash<QString, Account> found;
+    const std::string sql = std::string(AccountColumns) + "id IN (SELECT value FROM json_each(?))";
+    for (auto row = context.db.Query(sql.c_str(), idList.dump()); row.Step();) {
+        Account account = AccountOf(row);
+        found.insert(account.id, std::move(account));
+    }
+    const bool allFound = std::ranges::all_of(ids, [&](const QString& id) { return found.contains(id); });
+    RefuseUnless(allFound, ErrorCode::NotFound, "User account not found.");
+    return found;
+}
+
 std::optional<Account> Accounts::FindWhere(const char* column, const QString& value) {
-    const std::string sql =
-        "SELECT id, coalesce(device, ''), username, display_name, avatar_url, lang_tag, location,"
-        " timezone, metadata, wallet, created, updated FROM users WHERE " +
-        std::string(column) + " = ?";
+    const std::string sql = AccountColumns + std::string(column) + " = ?";
     auto row = context.db.Query(sql.c_str(), value);
     if (!row.Step()) {
         return std::nullopt;
     }
-    return Account{row.Text(0), row.Text(1), row.Text(2),  row.Text(3),  row.Text(4),     row.Text(5),
-                   row.Text(6), row.Text(7), row.Bytes(8), row.Bytes(9), row.Integer(10), row.Integer(11)};
+    return AccountOf(row);
 }
 
 }  // namespace nelka::local

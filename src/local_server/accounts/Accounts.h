@@ -38,6 +38,8 @@ public:
     std::optional<Account> FindByDevice(const QString& device);
     /// Refuses the request when there is no such player.
     Account Get(const QString& id);
+    /// The accounts of all these players by id, read at once; refuses the request when one of them is missing.
+    QHash<QString, Account> GetAll(const QStringList& ids);
 
     Account Create(const QString& device);
     void CreateSample(const QString& id, const QString& name, const Json& metadata);

@@ -4,6 +4,8 @@
 #include "local_server/api/Refusal.h"
 #include "local_server/api/Wire.h"
 
+#include <unordered_map>
+
 namespace nelka::local {
 namespace {
 
@@ -20,8 +22,18 @@ std::string RowMetadata(const Account& account) {
         .dump();
 }
 
-Json Record(Backend& backend, Board board, Period period, const Standing& standing, std::int64_t rank) {
-    const Account account = backend.accounts.Get(standing.owner);
+/// A list shows the same players' rows again and again, and their metadata seldom changes: what was made of it is
+/// kept by the text that it was made from.
+const std::string& KeptRowMetadata(const Account& account) {
+    constexpr size_t MaxKept = 2000;
+    thread_local std::unordered_map<std::string, std::string> kept;
+    const std::string key = account.metadata + '\0' + account.displayName.toStdString();
+    if (const auto found = kept.find(key); found != kept.end()) return found->second;
+    if (kept.size() >= MaxKept) kept.clear();
+    return kept.emplace(key, RowMetadata(account)).first->second;
+}
+
+Json Record(const Account& account, Board board, Period period, const Standing& standing, std::int64_t rank) {
     Json record;
     record["leaderboard_id"] = IdOf(board);
     record["owner_id"] = account.id;
@@ -30,7 +42,7 @@ Json Record(Backend& backend, Board board, Period period, const Standing& standi
     record["rank"] = std::to_string(rank);
     record["num_score"] = standing.submissions;
     record["max_num_score"] = MaxSubmissions;
-    record["metadata"] = RowMetadata(account);
+    record["metadata"] = KeptRowMetadata(account);
     record["create_time"] = TimeText(standing.created);
     record["update_time"] = TimeText(standing.updated);
     record["expiry_time"] = period.end ? TimeText(period.end) : QString();
@@ -43,15 +55,22 @@ Json RecordList(Backend& backend, Board board, Period period, const ApiRequest& 
     const std::int64_t first = FromCursor(IdOf(board), request.Parameter("cursor")).value_or(0);
     const std::vector<Standing> standings = backend.rankings.Standings(board, period);
     const auto count = std::int64_t(standings.size());
+    const auto isOnPage = [&](std::int64_t i) { return first <= i && i < first + limit; };
+    const auto isAskedFor = [&](std::int64_t i) { return owners.contains(standings[i].owner); };
+
+    QStringList shown;
+    for (std::int64_t i = 0; i < count; ++i) {
+        if (isOnPage(i) || isAskedFor(i)) shown.append(standings[i].owner);
+    }
+    const QHash<QString, Account> accounts = backend.accounts.GetAll(shown);
+    const auto record = [&](std::int64_t i) {
+        return Record(*accounts.constFind(standings[i].owner), board, period, standings[i], i + 1);
+    };
 
     Json list;
     for (std::int64_t i = 0; i < count; ++i) {
-        if (first <= i && i < first + limit) {
-            list["records"].push_back(Record(backend, board, period, standings[i], i + 1));
-        }
-        if (owners.contains(standings[i].owner)) {
-            list["owner_records"].push_back(Record(backend, board, period, standings[i], i + 1));
-        }
+        if (isOnPage(i)) list["records"].push_back(record(i));
+        if (isAskedFor(i)) list["owner_records"].push_back(record(i));
     }
     list["next_cursor"] = first + limit < count ? ToCursor(IdOf(board), first + limit) : QString();
     list["prev_cursor"] = first > 0 ? ToCursor(IdOf(board), std::max<std::int64_t>(first - limit, 0)) : QString();
