@@ -84,27 +84,26 @@ TEST_P(ConformanceAccounts, ObjectsAreTheirOwnersAndRewardsAreOnlyEmptied) {
 }
 
 /// Every public object of the seed, and each picture that it names. A real server serves no files, so there they
-/// must be whole addresses, which the files host answers.
+/// are whole addresses on the files host, which tests/scripts/files_host.sh fetches.
 TEST_P(ConformanceAccounts, EverySeededObjectIsPublicAndItsPicturesAreServed) {
     Player& ann = NewPlayer("آنا");
     const QStringList files = Assets::List("content/server/storage");
     ASSERT_GE(files.size(), 10);
+    const QString filesUrl = server->FilesUrl();
+    if (!server->HasSamples()) ASSERT_FALSE(filesUrl.isEmpty()) << "NELKA_FILES_URL names the module's files host";
     int pictures = 0;
     for (const QString& file : files) {
         const Json value = ann.Read(file.section('/', -2, -2), file.section('/', -1).chopped(5), "");
         ASSERT_TRUE(value.is_object()) << qPrintable(file);
         static const QRegularExpression picture(R"re("((?:https?://[^/"]+)?/(?:art|media)/[^"]+)")re");
         for (const auto& match : picture.globalMatch(QString::fromStdString(value.dump()))) {
-            const QUrl address(match.captured(1));
-            const bool isWhole = address.isValid() && !address.scheme().isEmpty();
-            if (!server->HasSamples())
-                EXPECT_TRUE(isWhole) << qPrintable(file) << ": " << qPrintable(address.toString());
-            const Answer answer =
-                isWhole
-                    ? NetworkWire(address.adjusted(QUrl::RemovePath).toString())->Http("GET", address.path(), {}, {})
-                    : server->wire().Http("GET", address.path(), {}, {});
-            EXPECT_EQ(answer.status, 200) << qPrintable(address.toString());
+            const QString address = match.captured(1);
             ++pictures;
+            if (!filesUrl.isEmpty()) {
+                EXPECT_TRUE(address.startsWith(filesUrl + '/')) << qPrintable(file) << ": " << qPrintable(address);
+            } else {
+                EXPECT_EQ(server->wire().Http("GET", address, {}, {}).status, 200) << qPrintable(address);
+            }
         }
     }
     EXPECT_GE(pictures, 9);

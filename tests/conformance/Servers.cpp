@@ -107,6 +107,7 @@ public:
     }
 
     bool HasSamples() const override { return false; }
+    QString FilesUrl() const override { return filesUrl; }
     QString WhyTheClockStays() const override {
         return httpKey.isEmpty() ? "NELKA_NAKAMA_HTTP_KEY is needed to move Nakama's clock" : QString();
     }
@@ -121,6 +122,7 @@ private:
     static QByteArray ToBytes(const Json& value) { return QByteArray::fromStdString(value.dump()); }
 
     QString httpKey;
+    QString filesUrl;
 };
 
 }  // namespace

@@ -20,6 +20,8 @@ public:
     /// What a login presents: the server key.
     QByteArray LoginAuthorization() const { return "Basic " + (key + ':').toBase64(); }
 
+    /// Where the pictures that storage objects name are published; empty when the server serves them itself.
+    virtual QString FilesUrl() const { return {}; }
     /// The stand-in seeds sample players and clans into a new database; a real server has only who has played.
     virtual bool HasSamples() const { return true; }
     /// Empty when the clock can be moved; else why not.

@@ -1,17 +1,6 @@
-# For scripts in which several games share one server: starts them, and ends them with the script.
-set -euo pipefail
-build=$1
-folder=$(mktemp -d)
+# For scripts in which several games share one server (on_a_server.bash): starts them, and ends them with the script.
+source "$(dirname "${BASH_SOURCE[0]}")/on_a_server.bash"
 declare -A input output
-trap 'kill $(jobs -p) 2>/dev/null; wait; rm -rf "$folder"' EXIT
-
-start_server() {
-    rm -f "$folder/server.out" && mkfifo "$folder/server.out"
-    "$build/nelka-server" --port "$1" --data "$folder/data" >"$folder/server.out" &
-    server=$!
-    exec {announcement}<"$folder/server.out"
-    read -r _ _ url <&"$announcement"
-}
 
 # Plays the lines on standard input in one player's game, and returns when they have all run.
 play() {
@@ -21,7 +10,7 @@ play() {
 
 open_game() {
     mkfifo "$folder/$1.in" "$folder/$1.out"
-    "$build/drive" --server "$url" --profile "$folder/$1" <"$folder/$1.in" >"$folder/$1.out" &
+    drive_here --profile "$folder/$1" <"$folder/$1.in" >"$folder/$1.out" &
     exec {descriptor}>"$folder/$1.in" && input[$1]=$descriptor
     exec {descriptor}<"$folder/$1.out" && output[$1]=$descriptor
 }
