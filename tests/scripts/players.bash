@@ -5,12 +5,17 @@ declare -A input output
 # Plays the lines on standard input in one player's game, and returns when they have all run.
 play() {
     { cat; echo 'get "end of turn"'; } >&"${input[$1]}"
-    read -r _ <&"${output[$1]}" || { echo "$1's game stopped in the turn at line ${BASH_LINENO[0]}"; exit 1; }
+    read -r _ <&"${output[$1]}" || {
+        echo "$1's game stopped in the turn at line ${BASH_LINENO[0]}:"
+        cat "$folder/$1.log"
+        exit 1
+    }
 }
 
+# Opens a player's game; what it logs above information goes to $folder/NAME.log.
 open_game() {
     mkfifo "$folder/$1.in" "$folder/$1.out"
-    drive_here --profile "$folder/$1" <"$folder/$1.in" >"$folder/$1.out" &
+    drive_here --profile "$folder/$1" <"$folder/$1.in" >"$folder/$1.out" 2>"$folder/$1.log" &
     exec {descriptor}>"$folder/$1.in" && input[$1]=$descriptor
     exec {descriptor}<"$folder/$1.out" && output[$1]=$descriptor
 }
