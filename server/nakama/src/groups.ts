@@ -1,0 +1,118 @@
+// Reading clans, which the runtime calls groups, and their members. States: 0 leader, 1 co-leader, 2 member,
+// 3 applicant; leaders and co-leaders are the officers.
+
+const Leader = 0;
+const CoLeader = 1;
+const Member = 2;
+const Applicant = 3;
+const PageSize = 100;
+
+interface Membership {
+    group: RtGroup;
+    state: number;
+}
+
+function findGroup(nk: RtNakama, groupId: string): RtGroup | null {
+    if (!isUuid(groupId)) return null;
+    const found = nk.groupsGetId([groupId]);
+    return found.length > 0 ? found[0] : null;
+}
+
+function getGroup(nk: RtNakama, groupId: string): RtGroup {
+    const group = findGroup(nk, groupId);
+    return group ? group : refuse(Code.NotFound, "Group not found.");
+}
+
+function membershipsOf(nk: RtNakama, userId: string): Membership[] {
+    const memberships: Membership[] = [];
+    let cursor: string | undefined = undefined;
+    do {
+        const page: { userGroups?: RtUserGroup[]; cursor?: string } = nk.userGroupsList(userId, PageSize, null, cursor);
+        (page.userGroups || []).forEach(function (entry) {
+            memberships.push({ group: entry.group, state: entry.state });
+        });
+        cursor = page.cursor;
+    } while (cursor);
+    return memberships;
+}
+
+/** Applications included, by state and then by seniority. */
+function membersOf(nk: RtNakama, groupId: string): RtGroupUser[] {
+    const members: RtGroupUser[] = [];
+    let cursor: string | undefined = undefined;
+    do {
+        const page: { groupUsers?: RtGroupUser[]; cursor?: string } = nk.groupUsersList(groupId, PageSize, null, cursor);
+        (page.groupUsers || []).forEach(function (member) {
+            members.push(member);
+        });
+        cursor = page.cursor;
+    } while (cursor);
+    return members;
+}
+
+function roleOf(nk: RtNakama, groupId: string, userId: string): number | null {
+    const own = membershipsOf(nk, userId);
+    for (let i = 0; i < own.length; ++i) {
+        if (own[i].group.id === groupId) return own[i].state;
+    }
+    return null;
+}
+
+function isMember(nk: RtNakama, groupId: string, userId: string): boolean {
+    const role = roleOf(nk, groupId, userId);
+    return role !== null && role <= Member;
+}
+
+/** The caller's role; refuses anyone but a leader or co-leader. */
+function requireOfficer(nk: RtNakama, groupId: string, userId: string): number {
+    const role = roleOf(nk, groupId, userId);
+    refuseUnless(role !== null && role <= CoLeader, Code.NotFound, "Group not found or permission denied.");
+    return role as number;
+}
+
+/** A player is in one clan at most; applications do not count. */
+function requireNoClan(nk: RtNakama, userId: string): void {
+    const inClan = membershipsOf(nk, userId).some(function (own) {
+        return own.state <= Member;
+    });
+    refuseUnless(!inClan, Code.NotNow, "You are already in a group.");
+}
+
+function isOnlyLeader(members: RtGroupUser[], userId: string): boolean {
+    const leaders = members.filter(function (member) {
+        return member.state === Leader;
+    });
+    return leaders.length === 1 && leaders[0].user.userId === userId;
+}
+
+function memberCount(members: RtGroupUser[]): number {
+    return members.filter(function (member) {
+        return member.state <= Member;
+    }).length;
+}
+
+/** Names are unique whatever their case. The search takes "%" and "_" as wildcards, so it finds at least the name. */
+function isNameTaken(nk: RtNakama, name: string): boolean {
+    const pattern = name.replace(/[%_]/g, "_");
+    const folded = name.toLowerCase();
+    return (nk.groupsList(pattern, null, null, null, PageSize).groups || []).some(function (group) {
+        return group.name.toLowerCase() === folded;
+    });
+}
+
+/** A group as the protocol writes it. */
+function groupToWire(group: RtGroup): { [name: string]: any } {
+    return {
+        id: group.id,
+        creator_id: group.creatorId,
+        name: group.name,
+        description: group.description,
+        avatar_url: group.avatarUrl,
+        lang_tag: group.langTag,
+        metadata: JSON.stringify(group.metadata || {}),
+        edge_count: group.edgeCount,
+        max_count: group.maxCount,
+        create_time: timeText(group.createTime * Second),
+        update_time: timeText(group.updateTime * Second),
+    };
+}
