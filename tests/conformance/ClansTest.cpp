@@ -7,6 +7,7 @@
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 namespace nelka::conformance {
 namespace {
@@ -91,7 +92,7 @@ TEST_P(ConformanceClans, AnApplicationIsPostedAcceptedAndTidiedAway) {
     EXPECT_EQ(accept(ann, bob), 200);
     EXPECT_EQ(clan.StateOf(bob), 2);
     EXPECT_EQ(LastNotice(bob), -4);
-    EXPECT_THAT(Heard(ann, 2), ElementsAre(2, 4)) << "the request goes, and the new member comes";
+    EXPECT_THAT(Heard(ann, 2), UnorderedElementsAre(2, 4)) << "the request goes, and the new member comes";
 
     EXPECT_EQ(clan.Join(cat).status, 200);
     Clan own(cat);

@@ -127,6 +127,7 @@ TEST_P(ConformancePeriods, AWeekPaysItsTopThreeOnceAndStartsAfresh) {
     Player& ann = NewPlayer("آنا");
     Player& bob = NewPlayer("بابک");
     Player& cat = NewPlayer("کتی");
+    EXPECT_GE(ann.Call("test_clock", {{"offset_seconds", 0}}).status, 400) << "no player moves the clock";
     // A fresh week, in which these top scores beat the sample rivals and whatever else is played meanwhile.
     ann.Call("update_leaderboard_score", {{"score", 1}});
     PassTheEndOf(ann, "weekly_leaderboard");

@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <QTimeZone>
 
 #include "local_server/LocalServer.h"
 
@@ -101,7 +102,8 @@ private:
 /// only to the http key.
 class Nakama : public ServerUnderTest {
 public:
-    explicit Nakama(const QProcessEnvironment& environment) : httpKey(environment.value("NELKA_NAKAMA_HTTP_KEY")) {
+    explicit Nakama(const QProcessEnvironment& environment)
+        : httpKey(environment.value("NELKA_NAKAMA_HTTP_KEY")), filesUrl(environment.value("NELKA_FILES_URL")) {
         connection = NetworkWire(environment.value("NELKA_NAKAMA"));
         key = environment.value("NELKA_NAKAMA_KEY", "defaultkey").toUtf8();
     }
@@ -111,9 +113,16 @@ public:
     QString WhyTheClockStays() const override {
         return httpKey.isEmpty() ? "NELKA_NAKAMA_HTTP_KEY is needed to move Nakama's clock" : QString();
     }
+    /// The module's test clock is set to an offset from the real one, which is read off the time that it tells.
     void MoveClock(std::chrono::seconds span) override {
         ASSERT_FALSE(httpKey.isEmpty()) << qPrintable(WhyTheClockStays());
-        const QByteArray payload = ToBytes(Json{{"advance_seconds", span.count()}});
+        const Answer time = connection->Http("POST", "/v2/rpc/time?unwrap&http_key=" + httpKey, {}, {});
+        QDateTime told =
+            QDateTime::fromString(QString::fromStdString(time.body.value("time", "")), "yyyy-MM-dd HH:mm:ss");
+        told.setTimeZone(QTimeZone::utc());
+        ASSERT_TRUE(told.isValid()) << "the module's time: " << time.body.dump();
+        const qint64 offset = QDateTime::currentDateTimeUtc().secsTo(told) + span.count();
+        const QByteArray payload = ToBytes(Json{{"offset_seconds", std::max<qint64>(offset, 0)}});
         const Answer answer = connection->Http("POST", "/v2/rpc/test_clock?unwrap&http_key=" + httpKey, {}, payload);
         ASSERT_EQ(answer.status, 200) << "the module's test clock: " << answer.body.dump();
     }

@@ -125,7 +125,7 @@ DRIVE
 # Both win levels. A golden tile that is taken before it breaks is a point on the boards: within four wins the
 # weekly board moves for each. Then Sara founds a clan; Dara applies and is let in.
 for player in sara dara; do
-    play $player <<<$'tap leaderboardTab\nuntil prizeChest\nwait 1'
+    play $player <<<$'tap leaderboardTab\nuntil weeklyTabButton\nwait 1'
     before=$(ask $player 'text playerItselfSlot.cupCount')
     for win in 1 2 3 4; do
         play $player <<'DRIVE'
@@ -137,7 +137,7 @@ home
 dismiss
 wait 3
 tap leaderboardTab
-until prizeChest
+until weeklyTabButton
 wait 1
 DRIVE
         after=$(ask $player 'text playerItselfSlot.cupCount')
