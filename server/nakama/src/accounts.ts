@@ -80,11 +80,14 @@ function rpcUpdatePlayerAccount(ctx: RtContext, _logger: RtLogger, nk: RtNakama,
     const fields = Fields.parse(payload);
     const userId = ctx.userId as string;
     const changes = checkedMetadataChanges(accountOf(nk, userId).user.metadata || {}, fields.child("metadata"));
-    const given = function (name: string): string | null {
+    const names = ["displayName", "timezone", "location", "langTag", "avatarUrl"];
+    const given = names.map(function (name) {
         return fields.has(name) ? fields.text(name) : null;
-    };
-    nk.accountUpdateId(userId, null, given("displayName"), given("timezone"), given("location"), given("langTag"),
-                       given("avatarUrl"), null);
+    });
+    // The runtime refuses an update that changes nothing.
+    if (given.some(function (value) { return value !== null; })) {
+        nk.accountUpdateId(userId, null, given[0], given[1], given[2], given[3], given[4], null);
+    }
     mergeMetadata(nk, userId, changes);
     return "{}";
 }

@@ -114,10 +114,13 @@ function checkAccept(nk: RtNakama, groupId: string, userId: string): boolean {
     return true;
 }
 
-function finishAccept(nk: RtNakama, groupId: string, userId: string): void {
-    if (!isMember(nk, groupId, userId)) return;
+/** The application's request goes before the new member comes, as the chat then tells it. */
+function acceptApplication(nk: RtNakama, groupId: string, userId: string): void {
     removeJoinRequest(nk, groupId, userId);
-    withdrawApplications(nk, userId);
+}
+
+function finishAccept(nk: RtNakama, groupId: string, userId: string): void {
+    if (isMember(nk, groupId, userId)) withdrawApplications(nk, userId);
 }
 
 function rpcAcceptJoinRequest(ctx: RtContext, _logger: RtLogger, nk: RtNakama, payload: string): string {
@@ -126,6 +129,7 @@ function rpcAcceptJoinRequest(ctx: RtContext, _logger: RtLogger, nk: RtNakama, p
     const userId = fields.text("user_id");
     requireOfficer(nk, groupId, ctx.userId as string);
     if (checkAccept(nk, groupId, userId)) {
+        acceptApplication(nk, groupId, userId);
         nk.groupUsersAdd(groupId, [userId], ctx.userId);
         finishAccept(nk, groupId, userId);
     }
@@ -209,9 +213,17 @@ function forgetPlayer(nk: RtNakama, userId: string): void {
     });
 }
 
+/** Who wrote a message of the clan's chat; null when there is no such message, or none any more. */
+function senderOf(nk: RtNakama, groupId: string, messageId: string): string | null {
+    if (!isUuid(messageId)) return null;
+    const rows = nk.sqlQuery("SELECT sender_id::text AS sender FROM message WHERE id = $1 AND stream_subject = $2",
+                             [messageId, groupId]);
+    return rows.length > 0 ? rows[0]["sender"] : null;
+}
+
 /**
- * A chat message is deleted by its sender or an officer; one that is gone counts as deleted. The removal itself checks
- * that `sender_id` wrote it, so a false one deletes nothing.
+ * A chat message is deleted by its sender or an officer; one that is gone counts as deleted. `sender_id` is not
+ * trusted: the message's own sender decides.
  */
 function rpcDeleteClanMessage(ctx: RtContext, _logger: RtLogger, nk: RtNakama, payload: string): string {
     const fields = Fields.parse(payload);
@@ -219,7 +231,8 @@ function rpcDeleteClanMessage(ctx: RtContext, _logger: RtLogger, nk: RtNakama, p
     const messageId = fields.text("message_id");
     const userId = ctx.userId as string;
     refuseUnless(groupId !== "" && isMember(nk, groupId, userId), Code.NotFound, "Group not found.");
-    const senderId = isUuid(fields.text("sender_id")) ? fields.text("sender_id") : userId;
+    const senderId = senderOf(nk, groupId, messageId);
+    if (senderId === null) return "{}";
     if (senderId !== userId) requireOfficer(nk, groupId, userId);
     const open = openRequestsOf(nk, senderId);
     if (open.life && open.life.groupId === groupId && open.life.messageId === messageId) {

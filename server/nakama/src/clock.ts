@@ -4,6 +4,7 @@
 const Second = 1000;
 const Day = 24 * 3600 * Second;
 const ClockOffsetKey = "nelka:clock_offset";
+const MaxClockOffset = 20 * 365 * 24 * 3600;
 
 function nowMillis(nk: RtNakama): number {
     const offset = nk.localcacheGet(ClockOffsetKey);
@@ -14,12 +15,19 @@ function isTestClockOn(ctx: RtContext): boolean {
     return ctx.env["NELKA_TEST_CLOCK"] === "on";
 }
 
-/** `{"offset_seconds": N}` sets how far the clock runs ahead of the real one; the reply gives the time it then shows. */
+/**
+ * `{"advance_seconds": N}` moves the clock ahead by that much; `{"offset_seconds": N}` sets how far it runs ahead of
+ * the real one, and 0 brings it back. The reply gives the time that it then shows.
+ */
 function rpcTestClock(ctx: RtContext, _logger: RtLogger, nk: RtNakama, payload: string): string {
     refuseUnless(isTestClockOn(ctx), Code.NotFound, "RPC function not found");
     refuseUnless(!ctx.userId, Code.Denied, "Only the server may move its clock.");
-    const offset = Fields.parse(payload).integer("offset_seconds", 0, 10 * 365 * 24 * 3600);
-    nk.localcachePut(ClockOffsetKey, offset * Second);
+    const fields = Fields.parse(payload);
+    const offset = nowMillis(nk) - Date.now();
+    const wanted = fields.has("offset_seconds") ? fields.integer("offset_seconds", 0, MaxClockOffset) * Second
+                                                : offset + fields.integer("advance_seconds", 0, MaxClockOffset) * Second;
+    requireInput(wanted <= MaxClockOffset * Second, "The clock goes no further.");
+    nk.localcachePut(ClockOffsetKey, wanted);
     return JSON.stringify({ time: timeText(nowMillis(nk)) });
 }
 

@@ -30,7 +30,7 @@ function beforeDeleteGroup(ctx: RtContext, _logger: RtLogger, nk: RtNakama, requ
 function beforeAddGroupUsers(ctx: RtContext, _logger: RtLogger, nk: RtNakama, request: GroupUsersRequest) {
     requireOfficer(nk, request.groupId, ctx.userId as string);
     (request.userIds || []).forEach(function (userId) {
-        checkAccept(nk, request.groupId, userId);
+        if (checkAccept(nk, request.groupId, userId)) acceptApplication(nk, request.groupId, userId);
     });
     return request;
 }

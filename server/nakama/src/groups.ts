@@ -23,31 +23,33 @@ function getGroup(nk: RtNakama, groupId: string): RtGroup {
     return group ? group : refuse(Code.NotFound, "Group not found.");
 }
 
-function membershipsOf(nk: RtNakama, userId: string): Membership[] {
-    const memberships: Membership[] = [];
+/** Every entry of a listing that comes in pages. */
+function allPages<T>(page: (cursor: string | undefined) => { entries?: T[]; cursor?: string }): T[] {
+    let entries: T[] = [];
     let cursor: string | undefined = undefined;
     do {
-        const page: { userGroups?: RtUserGroup[]; cursor?: string } = nk.userGroupsList(userId, PageSize, null, cursor);
-        (page.userGroups || []).forEach(function (entry) {
-            memberships.push({ group: entry.group, state: entry.state });
-        });
-        cursor = page.cursor;
+        const next: { entries?: T[]; cursor?: string } = page(cursor);
+        entries = entries.concat(next.entries || []);
+        cursor = next.cursor;
     } while (cursor);
-    return memberships;
+    return entries;
+}
+
+function membershipsOf(nk: RtNakama, userId: string): Membership[] {
+    return allPages(function (cursor) {
+        const page = nk.userGroupsList(userId, PageSize, null, cursor);
+        return { entries: page.userGroups, cursor: page.cursor };
+    }).map(function (entry) {
+        return { group: entry.group, state: entry.state };
+    });
 }
 
 /** Applications included, by state and then by seniority. */
 function membersOf(nk: RtNakama, groupId: string): RtGroupUser[] {
-    const members: RtGroupUser[] = [];
-    let cursor: string | undefined = undefined;
-    do {
-        const page: { groupUsers?: RtGroupUser[]; cursor?: string } = nk.groupUsersList(groupId, PageSize, null, cursor);
-        (page.groupUsers || []).forEach(function (member) {
-            members.push(member);
-        });
-        cursor = page.cursor;
-    } while (cursor);
-    return members;
+    return allPages(function (cursor) {
+        const page = nk.groupUsersList(groupId, PageSize, null, cursor);
+        return { entries: page.groupUsers, cursor: page.cursor };
+    });
 }
 
 function roleOf(nk: RtNakama, groupId: string, userId: string): number | null {

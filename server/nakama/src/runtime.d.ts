@@ -160,6 +160,7 @@ interface RtNakama {
     notificationsSend(notifications: RtNotification[]): void;
 
     sqlExec(query: string, args: any[]): { rowsAffected: number };
+    sqlQuery(query: string, args: any[]): { [column: string]: any }[];
 
     localcacheGet(key: string): any;
     localcachePut(key: string, value: any, ttlSeconds?: number): void;
