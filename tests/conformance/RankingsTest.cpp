@@ -203,6 +203,10 @@ TEST_P(ConformancePeriods, ATournamentPaysItsTopTenAndAsksForANumberOnce) {
     const qint64 start = coming.value("TournamentStartDate", qint64(0));
     ASSERT_GT(start, now.value("TournamentStartDate", qint64(0)));
     server->MoveClock(std::chrono::seconds(std::max<qint64>(0, start - ServerTime(ann).toSecsSinceEpoch()) + 60));
+    Json stale = now;
+    stale["Stage"] = 3;
+    EXPECT_EQ(ann.Call("update_player_tournament_data", stale).body.value("TournamentStartDate", qint64(0)), start)
+        << "a record of an earlier tournament is not stored";
 
     const qint64 top = TopScore(ann, "cash_reward_tournament") + 20'000;
     Send(ann, "update_cash_reward_tournament_score", top);
