@@ -1,18 +1,24 @@
 #pragma once
 
+#include "local_server/front/HttpFraming.h"
+
 #include <QTcpSocket>
 #include <QTimer>
+
+#include <optional>
 
 namespace nelka::local {
 
 /// An HTTP connection that cannot hold the server up. Qt's server would buffer a request of any size and wait for it
-/// for ever; this hangs up on one that is far too large, or that does not arrive.
+/// for ever, and reads an ambiguous request in its own way; this hangs up on one that is far too large, or that does
+/// not arrive, and refuses one whose framing could be read two ways before Qt reads it.
 class GuardedConnection : public QTcpSocket {
 public:
     GuardedConnection(qintptr descriptor, QObject* parent);
 
-    /// A whole request has arrived: the limits start again.
-    void NoteRequest();
+    /// A whole request has arrived and is being answered: the limits start again. False when the connection is to
+    /// close after this answer.
+    bool EndRequest();
     /// The connection becomes a WebSocket, which has limits of its own.
     void StopGuarding();
 
@@ -20,11 +26,15 @@ public:
     void disconnectFromHost() override;
 
 private:
-    void CountBytes();
+    void Inspect();
+    void CheckHead();
+    void Refuse(int status, const QByteArray& reason);
 
     QTimer patience;
-    QMetaObject::Connection counting;
+    QMetaObject::Connection inspecting;
     qint64 requestBytes = 0;
+    QByteArray head;                     ///< the current request's header block as far as it has come
+    std::optional<RequestHead> current;  ///< once that block is whole
 };
 
 }  // namespace nelka::local

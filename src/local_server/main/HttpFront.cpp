@@ -54,9 +54,17 @@ bool HttpFront::handleRequest(const QHttpServerRequest& request, QTcpSocket* soc
         connection->StopGuarding();
         return true;
     }
-    connection->NoteRequest();
+    const bool keepsAlive = connection->EndRequest() && !isHandshake;
     const auto status = QHttpServerResponder::StatusCode(response.status == 101 ? 400 : response.status);
-    makeResponder(request, socket).write(response.body, response.contentType, status);
+    QHttpServerResponder responder = makeResponder(request, socket);
+    if (keepsAlive) {
+        responder.write(response.body, {{"Content-Type", response.contentType}}, status);
+    } else {
+        responder.write(response.body, {{"Content-Type", response.contentType}, {"Connection", "close"}}, status);
+    }
+    // Sent at once, because a client that half-closes after its request would make Qt drop a reply still waiting.
+    connection->flush();
+    if (!keepsAlive && !isHandshake) connection->disconnectFromHost();
     return !isHandshake;
 }
 
