@@ -9,6 +9,7 @@ namespace {
 constexpr std::chrono::seconds PingEvery{15};
 constexpr std::chrono::seconds PongWithin{25};
 constexpr std::chrono::seconds CloseWithin{2};
+const QString TooFast = QString("Too many messages: a socket may send %1 a second.").arg(MessageRate::PerSecond);
 
 }  // namespace
 
@@ -31,14 +32,23 @@ SocketLink::SocketLink(LocalServer& server, std::unique_ptr<QWebSocket> webSocke
         return;
     }
     connect(socket.get(), &QWebSocket::textMessageReceived, this,
-            [this](const QString& text) { this->server.Send(*id, text.toUtf8()); });
-    connect(socket.get(), &QWebSocket::binaryMessageReceived, this, [this] { this->server.Send(*id, {}); });
+            [this](const QString& text) { Receive(text.toUtf8()); });
+    connect(socket.get(), &QWebSocket::binaryMessageReceived, this, [this] { Receive({}); });
+    sinceOpened.start();
     KeepAlive();
 }
 
 SocketLink::~SocketLink() {
     socket->disconnect(this);
     if (id) server.CloseSocket(*id);
+}
+
+void SocketLink::Receive(const QByteArray& frame) {
+    switch (rate.Take(sinceOpened.elapsed())) {
+        case MessageRate::Verdict::Pass: server.Send(*id, frame); break;
+        case MessageRate::Verdict::Refuse: server.Refuse(*id, frame, TooFast); break;
+        case MessageRate::Verdict::Close: Close(QWebSocketProtocol::CloseCodePolicyViolated, TooFast); break;
+    }
 }
 
 void SocketLink::KeepAlive() {

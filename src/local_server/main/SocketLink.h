@@ -1,7 +1,9 @@
 #pragma once
 
 #include "local_server/LocalServer.h"
+#include "local_server/front/MessageRate.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 
@@ -16,6 +18,7 @@ public:
     ~SocketLink() override;
 
 private:
+    void Receive(const QByteArray& frame);
     void KeepAlive();
     void Close(int code, const QString& reason);
 
@@ -24,6 +27,8 @@ private:
     std::optional<SocketId> id;
     QTimer pings;
     QTimer silence;
+    MessageRate rate;
+    QElapsedTimer sinceOpened;
 };
 
 }  // namespace nelka::local
