@@ -28,8 +28,9 @@ class Server:
         self.process.wait()
         self.folder.cleanup()
 
-    def connect(self, timeout=10):
-        return socket.create_connection(("127.0.0.1", self.port), timeout=timeout)
+    def connect(self, timeout=10, source="127.0.0.1"):
+        """A connection from `source`, which may be any address of loopback: 127.0.0.2 is another peer."""
+        return socket.create_connection(("127.0.0.1", self.port), timeout=timeout, source_address=(source, 0))
 
     def cpu_seconds(self):
         """The processor time that the server has used so far, in user and system mode."""
@@ -47,10 +48,19 @@ class Server:
         headers = f"Authorization: {authorization}\r\n" if authorization else ""
         request = (f"{method} {path} HTTP/1.1\r\nHost: x\r\n{headers}Content-Length: {len(body)}\r\n"
                    "Connection: close\r\n\r\n").encode() + body
-        reply, _ = self.exchange(request, timeout)
-        head, _, content = reply.partition(b"\r\n\r\n")
-        status = int(head.split(b" ", 2)[1])
-        return status, json.loads(content) if content.strip() else None
+        with self.connect(timeout) as link:
+            link.sendall(request)
+            stream = link.makefile("rb")
+            status_line = stream.readline()
+            if not status_line:
+                raise ConnectionError(f"no answer to {method} {path}")
+            length = 0
+            while (line := stream.readline().strip()):
+                name, _, value = line.partition(b":")
+                if name.lower() == b"content-length":
+                    length = int(value)
+            content = stream.read(length)
+        return int(status_line.split(b" ", 2)[1]), json.loads(content) if content.strip() else None
 
     def log_in(self, device, timeout=10):
         basic = "Basic " + base64.b64encode(f"{KEY}:".encode()).decode()
@@ -63,8 +73,8 @@ class Server:
         body = json.dumps(json.dumps(payload)).encode() if payload is not None else b""
         return self.call("POST", f"/v2/rpc/{function}", body, f"Bearer {token}", timeout)
 
-    def open_socket(self, token):
-        link = self.connect()
+    def open_socket(self, token, source="127.0.0.1"):
+        link = self.connect(source=source)
         link.sendall(handshake(token))
         stream = link.makefile("rb")
         status = stream.readline()

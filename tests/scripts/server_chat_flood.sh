@@ -7,7 +7,7 @@ from raw_server import Checks, Server, timed
 FLOOD_SECONDS = 3
 FLOOD_RATE = 2800  # messages a second, sent in bursts every 10 ms
 # Unhindered, a login and a call take a few milliseconds here; a flood once made them take seconds.
-BOUND_SECONDS = 0.5
+BOUND_SECONDS = 0.3
 
 check = Checks()
 with Server(sys.argv[1]) as server:
@@ -34,11 +34,16 @@ with Server(sys.argv[1]) as server:
                 heard["errors"].append(envelope["error"])
 
     def send_flood():
-        """Floods at a steady rate, and comes back on a new socket whenever one is closed."""
+        """Floods at a steady rate from an address of its own, and comes back whenever its socket is closed."""
         start = time.monotonic()
         while time.monotonic() - start < FLOOD_SECONDS:
-            link = server.open_socket(token)
-            channel = join(link)
+            try:
+                link = server.open_socket(token, source="127.0.0.2")
+                channel = join(link)
+            except (OSError, AssertionError):
+                heard["refused_connections"] = heard.get("refused_connections", 0) + 1
+                time.sleep(0.01)
+                continue
             threading.Thread(target=listen, args=(link,), daemon=True).start()
             message = {"channel_message_send": {"channel_id": channel, "content": '{"type":2,"content":"spam"}'}}
             try:
@@ -53,15 +58,17 @@ with Server(sys.argv[1]) as server:
 
     flooding = threading.Thread(target=send_flood)
     flooding.start()
-    time.sleep(0.5)
+    # Late in the flood, when a server that answers every message has fallen furthest behind.
+    time.sleep(1.5)
     slowest = 0
     for player in range(3):
         _, seconds = timed(lambda: server.rpc(server.log_in(f"patient-player-{player}"), "time"))
         slowest = max(slowest, seconds)
-        time.sleep(0.3)
+        time.sleep(0.4)
     flooding.join()
     print(f"sent {heard['sent']} messages in {FLOOD_SECONDS} s; {heard['acks']} acknowledged, "
-          f"{len(heard['errors'])} refused, {len(heard['closes'])} sockets closed; "
+          f"{len(heard['errors'])} refused, {len(heard['closes'])} sockets closed, "
+          f"{heard.get('refused_connections', 0)} reconnections refused; "
           f"slowest login and call {slowest:.3f} s")
     check("the slowest login and call under the flood", slowest < BOUND_SECONDS, True)
     check("the flood is refused with a reason", "many" in str(heard["errors"][:1]), True)

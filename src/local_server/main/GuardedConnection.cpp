@@ -10,6 +10,8 @@ constexpr qint64 MaxRequestBytes = 8 * LocalServer::MaxBodyBytes;
 /// Replies pile up like this only when a client keeps asking and does not read.
 constexpr qint64 MaxUnreadBytes = 64 * 1024 * 1024;
 constexpr std::chrono::seconds IdleLimit{120};
+/// A connection that has not logged in is cut much sooner: silent ones are how a client takes descriptors from others.
+constexpr std::chrono::seconds LogInWithin{10};
 
 QByteArray StatusLine(int status) {
     return status == 501 ? "HTTP/1.1 501 Not Implemented" : "HTTP/1.1 400 Bad Request";
@@ -23,20 +25,21 @@ GuardedConnection::GuardedConnection(qintptr descriptor, QObject* parent) : QTcp
     // Connected before Qt's server connects its parser, so this sees each request's head before the parser does.
     inspecting = connect(this, &QIODevice::readyRead, this, &GuardedConnection::Inspect);
     connect(&patience, &QTimer::timeout, this, &QObject::deleteLater);
-    patience.start(IdleLimit);
+    patience.start(LogInWithin);
 }
 
-bool GuardedConnection::EndRequest() {
+bool GuardedConnection::EndRequest(bool hasLoggedIn) {
     const bool keepsAlive = current && current->keepsAlive;
     requestBytes = 0;
     head.clear();
     current.reset();
-    patience.start();
+    loggedIn |= hasLoggedIn;
+    patience.start(loggedIn ? IdleLimit : LogInWithin);
     return keepsAlive;
 }
 
 void GuardedConnection::StopGuarding() {
-    EndRequest();
+    EndRequest(true);
     disconnect(inspecting);
     patience.stop();
 }

@@ -16,9 +16,9 @@ class GuardedConnection : public QTcpSocket {
 public:
     GuardedConnection(qintptr descriptor, QObject* parent);
 
-    /// A whole request has arrived and is being answered: the limits start again. False when the connection is to
-    /// close after this answer.
-    bool EndRequest();
+    /// A whole request has arrived and is being answered: the limits start again. A connection whose requests have
+    /// not logged in yet has less patience. False when the connection is to close after this answer.
+    bool EndRequest(bool loggedIn);
     /// The connection becomes a WebSocket, which has limits of its own.
     void StopGuarding();
 
@@ -33,6 +33,7 @@ private:
     QTimer patience;
     QMetaObject::Connection inspecting;
     qint64 requestBytes = 0;
+    bool loggedIn = false;
     QByteArray head;                     ///< the current request's header block as far as it has come
     std::optional<RequestHead> current;  ///< once that block is whole
 };

@@ -10,13 +10,38 @@
 #include <QTcpServer>
 #include <QWebSocket>
 
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace nelka::local {
 namespace {
 
+QString PeerOf(qintptr descriptor) {
+    sockaddr_storage address{};
+    socklen_t size = sizeof address;
+    if (getpeername(int(descriptor), reinterpret_cast<sockaddr*>(&address), &size) != 0) return {};
+    return QHostAddress(reinterpret_cast<const sockaddr*>(&address)).toString();
+}
+
+/// Takes each connection, or hangs up on it at once when its address, or everyone, has too many open. A connection
+/// past a limit is still accepted, so that it never waits in the queue for a place that it would hold up for others.
 class GuardedListener : public QTcpServer {
+public:
+    explicit GuardedListener(ConnectionCount::Limits limits) : count(limits) {}
+
+private:
     void incomingConnection(qintptr descriptor) override {
-        addPendingConnection(new GuardedConnection(descriptor, this));
+        const QString peer = PeerOf(descriptor);
+        if (!count.Admit(peer)) {
+            ::close(int(descriptor));
+            return;
+        }
+        auto* connection = new GuardedConnection(descriptor, this);
+        connect(connection, &QObject::destroyed, this, [this, peer] { count.Release(peer); });
+        addPendingConnection(connection);
     }
+
+    ConnectionCount count;
 };
 
 Request ToRequest(const QHttpServerRequest& request) {
@@ -35,8 +60,8 @@ HttpFront::HttpFront(LocalServer& server) : server(server) {
     });
 }
 
-quint16 HttpFront::Listen(const QHostAddress& address, quint16 port) {
-    auto listener = std::make_unique<GuardedListener>();
+quint16 HttpFront::Listen(const QHostAddress& address, quint16 port, ConnectionCount::Limits limits) {
+    auto listener = std::make_unique<GuardedListener>(limits);
     if (!listener->listen(address, port)) {
         throw Failure(QString("cannot listen on port %1: %2").arg(port).arg(listener->errorString()));
     }
@@ -54,7 +79,8 @@ bool HttpFront::handleRequest(const QHttpServerRequest& request, QTcpSocket* soc
         connection->StopGuarding();
         return true;
     }
-    const bool keepsAlive = connection->EndRequest() && !isHandshake;
+    const bool loggedIn = !request.value("Authorization").isEmpty() && response.status != 401;
+    const bool keepsAlive = connection->EndRequest(loggedIn) && !isHandshake;
     const auto status = QHttpServerResponder::StatusCode(response.status == 101 ? 400 : response.status);
     QHttpServerResponder responder = makeResponder(request, socket);
     if (keepsAlive) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "local_server/LocalServer.h"
+#include "local_server/front/ConnectionCount.h"
 
 #include <QAbstractHttpServer>
 #include <QHostAddress>
@@ -13,7 +14,7 @@ public:
     explicit HttpFront(LocalServer& server);
 
     /// Returns the port, which the system picks when 0 is asked for. Throws a Failure when it cannot be had.
-    quint16 Listen(const QHostAddress& address, quint16 port);
+    quint16 Listen(const QHostAddress& address, quint16 port, ConnectionCount::Limits limits);
 
 private:
     bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;

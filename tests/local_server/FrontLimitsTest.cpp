@@ -1,5 +1,6 @@
 #include "local_server/ServerFixture.h"
 #include "local_server/api/Wire.h"
+#include "local_server/front/ConnectionCount.h"
 #include "local_server/front/MessageRate.h"
 
 namespace nelka::local {
@@ -33,6 +34,26 @@ TEST(MessageRateTest, APlayerWhoChatsAtAHumanPaceIsNeverRefused) {
     }
     // Quiet for a while, the bucket is full again, but no fuller.
     EXPECT_EQ(std::ranges::count(Send(rate, MessageRate::Burst + 1, 120'000), Verdict::Pass), MessageRate::Burst);
+}
+
+TEST(ConnectionCountTest, OneAddressCannotTakeEveryPlaceNorCanACrowd) {
+    ConnectionCount count({.inAll = 5, .perPeer = 3});
+    EXPECT_TRUE(count.Admit("10.0.0.1"));
+    EXPECT_TRUE(count.Admit("10.0.0.1"));
+    EXPECT_TRUE(count.Admit("10.0.0.1"));
+    EXPECT_FALSE(count.Admit("10.0.0.1"));
+    EXPECT_TRUE(count.Admit("10.0.0.2"));
+    EXPECT_TRUE(count.Admit("10.0.0.3"));
+    EXPECT_FALSE(count.Admit("10.0.0.4"));
+    count.Release("10.0.0.1");
+    EXPECT_TRUE(count.Admit("10.0.0.4"));
+    EXPECT_FALSE(count.Admit("10.0.0.1"));
+    // An address that was refused holds nothing, and one that is released twice frees one place only.
+    count.Release("10.0.0.9");
+    count.Release("10.0.0.4");
+    count.Release("10.0.0.4");
+    EXPECT_TRUE(count.Admit("10.0.0.5"));
+    EXPECT_FALSE(count.Admit("10.0.0.6"));
 }
 
 TEST_F(ServerFixture, ARefusedSocketMessageIsAnsweredWithItsReasonAndNotCarriedOut) {
