@@ -2,7 +2,7 @@
 # The listening server reads each request's framing one way only, and ends a connection when the client asks.
 cd "$(dirname "$0")" && exec python3 - "$1/nelka-server" <<'PYTHON'
 import socket, sys, time
-from raw_server import Checks, Server, read_until_closed
+from raw_server import Checks, Server, frame, read_until_closed
 
 # A request that a server which misreads the framing would take for a second one.
 SMUGGLED = b"GET /probe HTTP/1.1\r\nHost: x\r\n\r\n"
@@ -57,5 +57,12 @@ with Server(sys.argv[1]) as server:
         reply, closed = read_until_closed(link)
         check("a request, then a half-close", (reply[:12], closed), (b"HTTP/1.1 200", True))
 
+    token = server.log_in("framing-player-1")
+    socket_ = server.open_socket(token)
+    socket_.link.sendall(frame(1, b'{"cid":"1","ping":{}}', masked=False))
+    check("an unmasked frame", socket_.receive(), ("close", 1002))
+    socket_ = server.open_socket(token)
+    socket_.link.sendall(frame(1, b'{"cid":"2","ping":{}}'))
+    check("a masked frame", socket_.receive(), {"cid": "2", "pong": {}})
 check.done()
 PYTHON

@@ -55,6 +55,10 @@ public:
             wantsWebSocket |= Tokens(value).contains("websocket");
         } else if (key == "authorization") {
             head.authorization = value.toByteArray();
+        } else if (key == "sec-websocket-key") {
+            head.webSocketKey = value.toByteArray();
+        } else if (key == "sec-websocket-version") {
+            version = value.toByteArray();
         }
     }
 
@@ -68,6 +72,9 @@ public:
     RequestHead Finish(bool isGet) {
         if (hasCodings) Codings();
         head.isWebSocket = isGet && upgrades && wantsWebSocket;
+        if (head.isWebSocket && (head.webSocketKey.isEmpty() || version != "13")) {
+            Refuse(400, "A WebSocket handshake needs a key, and version 13.");
+        }
         return head;
     }
 
@@ -98,6 +105,7 @@ private:
     bool hasCodings = false;
     bool upgrades = false;
     bool wantsWebSocket = false;
+    QByteArray version;
 };
 
 }  // namespace

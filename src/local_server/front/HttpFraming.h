@@ -16,6 +16,7 @@ struct RequestHead {
     bool isWebSocket = false;  ///< a GET that asks to become a WebSocket
     QByteArray target;         ///< path and query, as sent
     QByteArray authorization;
+    QByteArray webSocketKey;
 };
 
 /// Where the header block that starts `bytes` ends, just past the empty line, as Qt's parser finds it: lines may end

@@ -2,6 +2,10 @@
 
 #include "local_server/LocalServer.h"
 
+#include <QMetaMethod>
+
+#include <map>
+
 namespace nelka::local {
 namespace {
 
@@ -14,16 +18,20 @@ constexpr std::chrono::seconds IdleLimit{120};
 constexpr std::chrono::seconds LogInWithin{10};
 
 QByteArray StatusLine(int status) {
-    return status == 501 ? "HTTP/1.1 501 Not Implemented" : "HTTP/1.1 400 Bad Request";
+    static const std::map<int, QByteArray> reasons = {
+        {400, "Bad Request"}, {401, "Unauthorized"}, {404, "Not Found"}, {501, "Not Implemented"}};
+    const auto found = reasons.find(status);
+    return "HTTP/1.1 " + QByteArray::number(status) + " " + (found == reasons.end() ? "Error" : found->second);
 }
 
 }  // namespace
 
-GuardedConnection::GuardedConnection(qintptr descriptor, QObject* parent) : QTcpSocket(parent) {
+GuardedConnection::GuardedConnection(qintptr descriptor, Upgrade upgrade, QObject* parent)
+    : QTcpSocket(parent), upgrade(std::move(upgrade)) {
     setSocketDescriptor(descriptor);
     setSocketOption(LowDelayOption, 1);
     // Connected before Qt's server connects its parser, so this sees each request's head before the parser does.
-    inspecting = connect(this, &QIODevice::readyRead, this, &GuardedConnection::Inspect);
+    connect(this, &QIODevice::readyRead, this, &GuardedConnection::Inspect);
     connect(&patience, &QTimer::timeout, this, &QObject::deleteLater);
     patience.start(LogInWithin);
 }
@@ -38,15 +46,9 @@ bool GuardedConnection::EndRequest(bool hasLoggedIn) {
     return keepsAlive;
 }
 
-void GuardedConnection::StopGuarding() {
-    EndRequest(true);
-    disconnect(inspecting);
-    patience.stop();
-}
-
 void GuardedConnection::disconnectFromHost() {
     if (requestBytes > 0 && state() == ConnectedState) {
-        Refuse(400, "Malformed request.");
+        Refuse(400, "Malformed request.\n");
     }
     QTcpSocket::disconnectFromHost();
 }
@@ -64,18 +66,34 @@ void GuardedConnection::Inspect() {
 }
 
 void GuardedConnection::CheckHead() {
-    if (const qsizetype length = HeadLength(head)) {
-        current = ReadHead(QByteArrayView(head).first(length));
-        if (current->refusal) Refuse(current->refusal, current->reason);
+    const qsizetype length = HeadLength(head);
+    if (!length) return;
+    current = ReadHead(QByteArrayView(head).first(length));
+    if (current->refusal) {
+        Refuse(current->refusal, current->reason + "\n");
+    } else if (current->isWebSocket) {
+        const RequestHead handshake = *current;
+        LeaveHttp(length);
+        upgrade(*this, handshake);
     }
 }
 
+/// Takes the connection from Qt's server, which reads WebSocket frames through Qt's own reader.
+void GuardedConnection::LeaveHttp(qsizetype handshakeBytes) {
+    // The parser may have read the first pieces of the handshake, which its transaction gives back.
+    if (isTransactionStarted()) rollbackTransaction();
+    skip(handshakeBytes);
+    QObject::disconnect(this, QMetaMethod::fromSignal(&QIODevice::readyRead), nullptr, QMetaMethod());
+    EndRequest(true);
+    patience.stop();
+}
+
 /// Answers and hangs up before Qt's parser sees the request.
-void GuardedConnection::Refuse(int status, const QByteArray& reason) {
+void GuardedConnection::Refuse(int status, const QByteArray& reason, const QByteArray& contentType) {
     requestBytes = 0;
     read(bytesAvailable());
-    write(StatusLine(status) + "\r\nConnection: close\r\nContent-Type: text/plain\r\nContent-Length: " +
-          QByteArray::number(reason.size() + 1) + "\r\n\r\n" + reason + "\n");
+    write(StatusLine(status) + "\r\nConnection: close\r\nContent-Type: " + contentType +
+          "\r\nContent-Length: " + QByteArray::number(reason.size()) + "\r\n\r\n" + reason);
     QTcpSocket::disconnectFromHost();
 }
 

@@ -1,14 +1,13 @@
 #include "local_server/main/HttpFront.h"
 
 #include "engine/Failure.h"
-#include "local_server/main/GuardedConnection.h"
 #include "local_server/main/SocketLink.h"
 
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
 #include <QMetaEnum>
 #include <QTcpServer>
-#include <QWebSocket>
+#include <QUrlQuery>
 
 #include <sys/socket.h>
 #include <unistd.h>
@@ -27,7 +26,8 @@ QString PeerOf(qintptr descriptor) {
 /// past a limit is still accepted, so that it never waits in the queue for a place that it would hold up for others.
 class GuardedListener : public QTcpServer {
 public:
-    explicit GuardedListener(ConnectionCount::Limits limits) : count(limits) {}
+    GuardedListener(ConnectionCount::Limits limits, GuardedConnection::Upgrade upgrade)
+        : count(limits), upgrade(std::move(upgrade)) {}
 
 private:
     void incomingConnection(qintptr descriptor) override {
@@ -36,12 +36,13 @@ private:
             ::close(int(descriptor));
             return;
         }
-        auto* connection = new GuardedConnection(descriptor, this);
+        auto* connection = new GuardedConnection(descriptor, upgrade, this);
         connect(connection, &QObject::destroyed, this, [this, peer] { count.Release(peer); });
         addPendingConnection(connection);
     }
 
     ConnectionCount count;
+    GuardedConnection::Upgrade upgrade;
 };
 
 Request ToRequest(const QHttpServerRequest& request) {
@@ -52,16 +53,12 @@ Request ToRequest(const QHttpServerRequest& request) {
 
 }  // namespace
 
-HttpFront::HttpFront(LocalServer& server) : server(server) {
-    connect(this, &QAbstractHttpServer::newWebSocketConnection, this, [this] {
-        while (std::unique_ptr<QWebSocket> socket = nextPendingWebSocketConnection()) {
-            new SocketLink(this->server, std::move(socket), this);
-        }
-    });
-}
+HttpFront::HttpFront(LocalServer& server) : server(server) {}
 
 quint16 HttpFront::Listen(const QHostAddress& address, quint16 port, ConnectionCount::Limits limits) {
-    auto listener = std::make_unique<GuardedListener>(limits);
+    auto listener = std::make_unique<GuardedListener>(
+        limits,
+        [this](GuardedConnection& connection, const RequestHead& handshake) { Upgrade(connection, handshake); });
     if (!listener->listen(address, port)) {
         throw Failure(QString("cannot listen on port %1: %2").arg(port).arg(listener->errorString()));
     }
@@ -70,17 +67,27 @@ quint16 HttpFront::Listen(const QHostAddress& address, quint16 port, ConnectionC
     return boundPort;
 }
 
-/// For a WebSocket handshake, true lets it go ahead.
+void HttpFront::Upgrade(GuardedConnection& connection, const RequestHead& handshake) {
+    const Response response = server.Handle({"GET", handshake.target, handshake.authorization, {}});
+    if (response.status == 0) {
+        connection.abort();
+    } else if (response.status != 101) {
+        connection.Refuse(response.status, response.body, response.contentType);
+    } else {
+        connection.write(
+            "HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+            "Sec-WebSocket-Accept: " +
+            AcceptKey(handshake.webSocketKey) + "\r\n\r\n");
+        const QUrlQuery query(QUrl::fromEncoded(handshake.target).query());
+        new SocketLink(server, connection, query.queryItemValue("token", QUrl::FullyDecoded).toUtf8());
+    }
+}
+
 bool HttpFront::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
     auto* connection = static_cast<GuardedConnection*>(socket);
-    const bool isHandshake = request.value("Upgrade").toLower() == "websocket";
     const Response response = server.Handle(ToRequest(request));
-    if (isHandshake && response.status == 101) {
-        connection->StopGuarding();
-        return true;
-    }
     const bool loggedIn = !request.value("Authorization").isEmpty() && response.status != 401;
-    const bool keepsAlive = connection->EndRequest(loggedIn) && !isHandshake;
+    const bool keepsAlive = connection->EndRequest(loggedIn);
     const auto status = QHttpServerResponder::StatusCode(response.status == 101 ? 400 : response.status);
     QHttpServerResponder responder = makeResponder(request, socket);
     if (keepsAlive) {
@@ -90,8 +97,8 @@ bool HttpFront::handleRequest(const QHttpServerRequest& request, QTcpSocket* soc
     }
     // Sent at once, because a client that half-closes after its request would make Qt drop a reply still waiting.
     connection->flush();
-    if (!keepsAlive && !isHandshake) connection->disconnectFromHost();
-    return !isHandshake;
+    if (!keepsAlive) connection->disconnectFromHost();
+    return true;
 }
 
 }  // namespace nelka::local

@@ -2,6 +2,7 @@
 
 #include "local_server/LocalServer.h"
 #include "local_server/front/ConnectionCount.h"
+#include "local_server/main/GuardedConnection.h"
 
 #include <QAbstractHttpServer>
 #include <QHostAddress>
@@ -17,6 +18,8 @@ public:
     quint16 Listen(const QHostAddress& address, quint16 port, ConnectionCount::Limits limits);
 
 private:
+    /// Answers a WebSocket handshake, which Qt's server never sees, and opens the socket when it is let in.
+    void Upgrade(GuardedConnection& connection, const RequestHead& handshake);
     bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;
     void missingHandler(const QHttpServerRequest&, QTcpSocket*) override {}
 
