@@ -78,7 +78,7 @@ void GuardedConnection::CheckHead() {
     }
 }
 
-/// Takes the connection from Qt's server, which reads WebSocket frames through Qt's own reader.
+/// Takes the connection from Qt's server, which would hand it to Qt's WebSocket reader.
 void GuardedConnection::LeaveHttp(qsizetype handshakeBytes) {
     // The parser may have read the first pieces of the handshake, which its transaction gives back.
     if (isTransactionStarted()) rollbackTransaction();
