@@ -64,11 +64,14 @@ with Server(sys.argv[1], descriptors=256) as server:
     player.settimeout(2)
     check("the player's connection after the cut", player.recv(65536)[:12], b"HTTP/1.1 200")
 
-# Asked for more connections than its descriptors allow, the server keeps to what it can hold.
+# Allowed more connections than it has descriptors, the server runs out, and then neither spins nor keeps a client
+# waiting: it hangs up on it at once, and takes connections again once descriptors are free.
 with Server(sys.argv[1], "--connections", "1000", "--peer-connections", "1000", descriptors=64) as server:
     idle = idle_connections(server, 100)
     time.sleep(0.5)
     check("calm with its descriptors used up", calm(server), True)
+    with server.connect(timeout=2, source="127.0.0.3") as latecomer:
+        check("a latecomer hung up on while descriptors are used up", read_until_closed(latecomer)[1], True)
     for link in idle[:50]:
         link.close()
     time.sleep(0.5)

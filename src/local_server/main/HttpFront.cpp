@@ -1,49 +1,16 @@
 #include "local_server/main/HttpFront.h"
 
 #include "engine/Failure.h"
+#include "local_server/main/GuardedListener.h"
 #include "local_server/main/SocketLink.h"
 
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
 #include <QMetaEnum>
-#include <QTcpServer>
 #include <QUrlQuery>
-
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace nelka::local {
 namespace {
-
-QString PeerOf(qintptr descriptor) {
-    sockaddr_storage address{};
-    socklen_t size = sizeof address;
-    if (getpeername(int(descriptor), reinterpret_cast<sockaddr*>(&address), &size) != 0) return {};
-    return QHostAddress(reinterpret_cast<const sockaddr*>(&address)).toString();
-}
-
-/// Takes each connection, or hangs up on it at once when its address, or everyone, has too many open. A connection
-/// past a limit is still accepted, so that it never waits in the queue for a place that it would hold up for others.
-class GuardedListener : public QTcpServer {
-public:
-    GuardedListener(ConnectionCount::Limits limits, GuardedConnection::Upgrade upgrade)
-        : count(limits), upgrade(std::move(upgrade)) {}
-
-private:
-    void incomingConnection(qintptr descriptor) override {
-        const QString peer = PeerOf(descriptor);
-        if (!count.Admit(peer)) {
-            ::close(int(descriptor));
-            return;
-        }
-        auto* connection = new GuardedConnection(descriptor, upgrade, this);
-        connect(connection, &QObject::destroyed, this, [this, peer] { count.Release(peer); });
-        addPendingConnection(connection);
-    }
-
-    ConnectionCount count;
-    GuardedConnection::Upgrade upgrade;
-};
 
 Request ToRequest(const QHttpServerRequest& request) {
     const QByteArray method = QMetaEnum::fromType<QHttpServerRequest::Method>().valueToKey(int(request.method()));

@@ -27,7 +27,7 @@ void ParseArguments(QCommandLineParser& arguments) {
         {"listen", "The address to listen on (default: loopback).", "ADDRESS", "127.0.0.1"},
         {"token-seconds", "How long a session token lasts.", "N", seconds(defaults.tokenLife)},
         {"refresh-seconds", "How long a refresh token lasts.", "N", seconds(defaults.refreshTokenLife)},
-        {"connections", "At most this many open connections in all (fewer when descriptors are short).", "N",
+        {"connections", "At most this many open connections in all; by default fewer when descriptors are short.", "N",
          QString::number(ConnectionCount::Limits().inAll)},
         {"peer-connections", "At most this many open connections from one address.", "N",
          QString::number(ConnectionCount::Limits().perPeer)},
@@ -70,12 +70,13 @@ int DescriptorsForConnections() {
 
 ConnectionCount::Limits ReadLimits(const QCommandLineParser& arguments) {
     const int descriptors = DescriptorsForConnections();
-    const int inAll = Number(arguments, "connections", 1, std::numeric_limits<int>::max());
-    if (arguments.isSet("connections") && inAll > descriptors) {
-        std::fprintf(stderr, "nelka-server: the descriptors allow %d connections in all\n", descriptors);
+    int inAll = Number(arguments, "connections", 1, std::numeric_limits<int>::max());
+    if (!arguments.isSet("connections")) {
+        inAll = std::min(inAll, descriptors);
+    } else if (inAll > descriptors) {
+        std::fprintf(stderr, "nelka-server: warning: the descriptors allow %d connections in all\n", descriptors);
     }
-    return {.inAll = std::min(inAll, descriptors),
-            .perPeer = Number(arguments, "peer-connections", 1, std::numeric_limits<int>::max())};
+    return {.inAll = inAll, .perPeer = Number(arguments, "peer-connections", 1, std::numeric_limits<int>::max())};
 }
 
 int Serve() {
