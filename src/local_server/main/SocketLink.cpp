@@ -59,11 +59,16 @@ void SocketLink::Take(const WebSocketMessage& message) {
 }
 
 void SocketLink::Receive(const QByteArray& frame) {
-    if (closing) return;
+    if (closing || closingSoon) return;
     switch (rate.Take(sinceOpened.elapsed())) {
         case MessageRate::Verdict::Pass: server.Send(*id, frame); break;
         case MessageRate::Verdict::Refuse: server.Refuse(*id, frame, TooFast); break;
-        case MessageRate::Verdict::Close: Close(PolicyViolation, TooFast); break;
+        case MessageRate::Verdict::Close:
+            // After the refusals, which wait in the queue.
+            closingSoon = true;
+            QMetaObject::invokeMethod(
+                this, [this] { Close(PolicyViolation, TooFast); }, Qt::QueuedConnection);
+            break;
     }
 }
 

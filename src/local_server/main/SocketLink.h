@@ -37,6 +37,7 @@ private:
     MessageRate rate;
     QElapsedTimer sinceOpened;
     bool closing = false;
+    bool closingSoon = false;  ///< a close is queued behind the replies already on their way
 };
 
 }  // namespace nelka::local
