@@ -33,6 +33,7 @@ void MonthChestBar::MakeChests() {
             {"claimable", chests.CanClaim(chest)},
             {"claimed", chests.IsClaimed(chest)},
             {"progress", QString("%1 برد").arg(chests.WinsNeeded(chest))},
+            {"containers", DailyPuzzleData::mostRewards.at(chest) / ChestRewardSections::perContainer},
         });
     }
     node.Set("chests", states);

@@ -27,8 +27,7 @@ Well {
         MonthChest {
             objectName: "chest"
             x: bar.x + bar.width * (2 - index) / 3 - width / 2
-            // The last chest has the most to show.
-            containers: index === 2 ? 2 : 1
+            containers: modelData.containers
             picture: ["rewards/chest_wood", "rewards/chest_blue", "rewards/chest_purple"][index]
             claimable: modelData.claimable
             claimed: modelData.claimed
