@@ -34,7 +34,7 @@ void AutoSaveSection::Refresh() {
     autoSaveNote.SetActive(!online || PimloSave::AutoSave());
     autoSaveIcon.SetPicture(online ? "ui/done" : "ui/offline");
     autoSaveText.SetText(Extention::ToFixFarsi(online ? "ذخیره خودکار حساب کاربری فعال است!"
-                                                      : "جهت ذخیره حساب کاربری \nباید به اینترنت دسترسی داشته باشی!"));
+                                                      : "جهت ذخیره حساب کاربری \r\n باید به اینترنت دسترسی داشته باشی!"));
 }
 
 void AutoSaveSection::AutoSaveButton() {
