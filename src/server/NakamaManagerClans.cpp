@@ -25,11 +25,11 @@ struct Membership {
 };
 NELKA_RECORD(Membership, group, state)
 
-/// The two requests that act on another player's behalf go into the log at a level that every build keeps, payload
-/// and all, so that a report of a lost life or message can be traced.
+/// The two requests that act on another player's behalf go into the log, payload and all, so that a report of a lost
+/// life or message can be traced. As info: a line above it would say that something went wrong.
 void Trace(const char* operation, const Json& payload) {
-    Log::Error(QString("----------%1------------").arg(operation));
-    Log::Error(ToJsonText(payload));
+    Log::Info(QString("----------%1------------").arg(operation));
+    Log::Info(ToJsonText(payload));
 }
 
 struct MembershipList {
