@@ -15,9 +15,10 @@ bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
-/// What Qt's parser skips before a request line.
-bool IsLeadingSpace(char c) {
-    return IsBlank(c) || c == '\r' || c == '\n' || c == '\v';
+/// Where the request line starts: Qt's parser skips blanks and empty lines before it.
+qsizetype RequestLineStart(QByteArrayView bytes) {
+    const auto isLeadingSpace = [](char c) { return IsBlank(c) || c == '\r' || c == '\n' || c == '\v'; };
+    return std::find_if_not(bytes.begin(), bytes.end(), isLeadingSpace) - bytes.begin();
 }
 
 QByteArrayView WithoutCarriageReturn(QByteArrayView line) {
@@ -41,24 +42,16 @@ bool IsDecimal(QByteArrayView text) {
 /// Collects what the header lines say about framing, and the first fault among them.
 class HeadReader {
 public:
-    void Field(QByteArrayView name, QByteArrayView value) {
-        const QByteArray key = name.toByteArray().toLower();
-        if (key == "content-length") {
-            Length(value);
-        } else if (key == "transfer-encoding") {
-            codings += Tokens(value);
-            hasCodings = true;
-        } else if (key == "connection") {
-            head.keepsAlive &= !Tokens(value).contains("close");
-            upgrades |= Tokens(value).contains("upgrade");
-        } else if (key == "upgrade") {
-            wantsWebSocket |= Tokens(value).contains("websocket");
-        } else if (key == "authorization") {
-            head.authorization = value.toByteArray();
-        } else if (key == "sec-websocket-key") {
-            head.webSocketKey = value.toByteArray();
-        } else if (key == "sec-websocket-version") {
-            version = value.toByteArray();
+    void Line(QByteArrayView line) {
+        const qsizetype colon = line.indexOf(':');
+        if (IsBlank(line.front())) {
+            Refuse(400, "A header line is folded.");
+        } else if (colon <= 0) {
+            Refuse(400, "A header line has no name.");
+        } else if (std::any_of(line.begin(), line.begin() + colon, IsBlank)) {
+            Refuse(400, "A header's name ends in a space.");
+        } else {
+            Field(line.first(colon), line.sliced(colon + 1).trimmed());
         }
     }
 
@@ -81,6 +74,27 @@ public:
     RequestHead head;
 
 private:
+    void Field(QByteArrayView name, QByteArrayView value) {
+        const QByteArray key = name.toByteArray().toLower();
+        if (key == "content-length") {
+            Length(value);
+        } else if (key == "transfer-encoding") {
+            codings += Tokens(value);
+            hasCodings = true;
+        } else if (key == "connection") {
+            head.keepsAlive &= !Tokens(value).contains("close");
+            upgrades |= Tokens(value).contains("upgrade");
+        } else if (key == "upgrade") {
+            wantsWebSocket |= Tokens(value).contains("websocket");
+        } else if (key == "authorization") {
+            head.authorization = value.toByteArray();
+        } else if (key == "sec-websocket-key") {
+            head.webSocketKey = value.toByteArray();
+        } else if (key == "sec-websocket-version") {
+            version = value.toByteArray();
+        }
+    }
+
     void Length(QByteArrayView value) {
         if (!IsDecimal(value)) {
             Refuse(400, "Content-Length is not a number of bytes.");
@@ -111,9 +125,7 @@ private:
 }  // namespace
 
 qsizetype HeadLength(QByteArrayView bytes) {
-    qsizetype start = 0;
-    while (start < bytes.size() && IsLeadingSpace(bytes[start])) ++start;
-    qsizetype lineStart = bytes.indexOf('\n', start);
+    qsizetype lineStart = bytes.indexOf('\n', RequestLineStart(bytes));
     if (lineStart < 0) return 0;
     for (++lineStart;;) {
         const qsizetype lineEnd = bytes.indexOf('\n', lineStart);
@@ -124,10 +136,8 @@ qsizetype HeadLength(QByteArrayView bytes) {
 }
 
 RequestHead ReadHead(QByteArrayView block) {
-    qsizetype start = 0;
-    while (start < block.size() && IsLeadingSpace(block[start])) ++start;
     QList<QByteArrayView> lines;
-    for (qsizetype end; (end = block.indexOf('\n', start)) >= 0; start = end + 1) {
+    for (qsizetype start = RequestLineStart(block), end; (end = block.indexOf('\n', start)) >= 0; start = end + 1) {
         lines.push_back(WithoutCarriageReturn(block.sliced(start, end - start)));
     }
     HeadReader reader;
@@ -137,16 +147,7 @@ RequestHead ReadHead(QByteArrayView block) {
     reader.head.keepsAlive = requestLine.value(2) != "HTTP/1.0";
     for (const QByteArrayView line : lines.mid(1)) {
         if (line.isEmpty()) break;
-        const qsizetype colon = line.indexOf(':');
-        if (IsBlank(line.front())) {
-            reader.Refuse(400, "A header line is folded.");
-        } else if (colon <= 0) {
-            reader.Refuse(400, "A header line has no name.");
-        } else if (std::any_of(line.begin(), line.begin() + colon, IsBlank)) {
-            reader.Refuse(400, "A header's name ends in a space.");
-        } else {
-            reader.Field(line.first(colon), line.sliced(colon + 1).trimmed());
-        }
+        reader.Line(line);
     }
     return reader.Finish(isGet);
 }
