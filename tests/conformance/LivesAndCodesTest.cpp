@@ -50,7 +50,7 @@ TEST_P(ConformanceLives, AMateGivesOnceAndTheLifeIsUsedOnce) {
     EXPECT_EQ(Hearts(ann)["free_lives"], Json::array());
 }
 
-TEST_P(ConformanceLives, FiveGiftsFillARequestAndLeavingClosesOne) {
+TEST_P(ConformanceLives, FiveGiftsFillARequestTenWaitingLivesAreTheMostAndLeavingClosesOne) {
     Player& ann = NewPlayer("آنا");
     Clan clan(ann);
     std::vector<Player*> mates;
@@ -58,12 +58,15 @@ TEST_P(ConformanceLives, FiveGiftsFillARequestAndLeavingClosesOne) {
         mates.push_back(&NewPlayer(name));
         clan.Join(*mates.back());
     }
-    ann.Call("send_heart_request", {{"group_id", clan.id}});
-    for (Player* mate : mates) {
-        EXPECT_EQ(mate->Call("donate_heart", {{"group_id", clan.id}, {"target_user_id", ann.id}}).status, 200);
+    for (const size_t waiting : {5u, 10u, 15u}) {
+        EXPECT_EQ(ann.Call("send_heart_request", {{"group_id", clan.id}}).status, 200) << waiting - 5 << " waiting";
+        for (Player* mate : mates) {
+            EXPECT_EQ(mate->Call("donate_heart", {{"group_id", clan.id}, {"target_user_id", ann.id}}).status, 200);
+        }
+        EXPECT_EQ(Hearts(ann)["free_lives"].size(), waiting);
+        EXPECT_EQ(Hearts(ann).value("active_request", true), false) << "after the fifth gift the request is gone";
     }
-    EXPECT_EQ(Hearts(ann)["free_lives"].size(), 5u);
-    EXPECT_EQ(Hearts(ann).value("active_request", true), false) << "after the fifth gift the request is gone";
+    EXPECT_GE(ann.Call("send_heart_request", {{"group_id", clan.id}}).status, 400) << "with more than 10 waiting";
 
     Player& bob = *mates[0];
     bob.Call("send_heart_request", {{"group_id", clan.id}});

@@ -119,7 +119,24 @@ protected:
         server->MoveClock(std::chrono::seconds(ServerTime(player).secsTo(end) + 60));
     }
 
-    static Json Unclaimed(Player& player, const char* key) { return player.Read("unclaimed_rewards", key); }
+    static Json Unclaimed(Player& player, const char* key) {
+        const Json rewards = player.Read("unclaimed_rewards", key);
+        return rewards.is_object() ? rewards : Json::object();
+    }
+
+    /// What now ranks first on the board, or on the tournament's; a long-lived server may hold a run's before. The
+    /// stand-in's sample rivals score on as the period goes, by a few thousand at most, hence the wide margins.
+    static qint64 TopScore(Player& player, const QString& board) {
+        const QString kind = board == "cash_reward_tournament" ? "tournament" : "leaderboard";
+        return ScoreOf(player.Http("GET", "/v2/" + kind + '/' + board + "?limit=1").body["records"][0]);
+    }
+
+    /// Sends that many points in sends of at most a million, the most that one may carry.
+    static void Send(Player& player, const char* function, qint64 points) {
+        for (; points > 0; points -= 1'000'000) {
+            EXPECT_EQ(player.Call(function, {{"score", std::min<qint64>(points, 1'000'000)}}).status, 200);
+        }
+    }
 };
 NELKA_ON_EVERY_SERVER(ConformancePeriods);
 
@@ -128,12 +145,13 @@ TEST_P(ConformancePeriods, AWeekPaysItsTopThreeOnceAndStartsAfresh) {
     Player& bob = NewPlayer("بابک");
     Player& cat = NewPlayer("کتی");
     EXPECT_GE(ann.Call("test_clock", {{"offset_seconds", 0}}).status, 400) << "no player moves the clock";
-    // A fresh week, in which these top scores beat the sample rivals and whatever else is played meanwhile.
+    // A new week, in which these three come first, ahead of the sample rivals and of whatever was played before.
     ann.Call("update_leaderboard_score", {{"score", 1}});
     PassTheEndOf(ann, "weekly_leaderboard");
-    ann.Call("update_leaderboard_score", {{"score", 900'000}});
-    bob.Call("update_leaderboard_score", {{"score", 800'000}});
-    cat.Call("update_leaderboard_score", {{"score", 700'000}});
+    const qint64 top = TopScore(ann, "weekly_leaderboard") + 30'000;
+    Send(ann, "update_leaderboard_score", top);
+    Send(bob, "update_leaderboard_score", top - 10'000);
+    Send(cat, "update_leaderboard_score", top - 20'000);
     const Json week = ann.RecordOn("weekly_leaderboard");
     ASSERT_EQ(week.value("rank", ""), "1") << week;
     const int annsWins = ann.Metadata().value("weekly_leaderboard_wins1", 0);
@@ -148,7 +166,7 @@ TEST_P(ConformancePeriods, AWeekPaysItsTopThreeOnceAndStartsAfresh) {
     EXPECT_EQ(ann.Metadata().value("weekly_leaderboard_wins1", 0), annsWins + 1);
     EXPECT_EQ(bob.Metadata().value("weekly_leaderboard_wins2", 0), bobsWins + 1);
     EXPECT_EQ(ScoreOf(ann.RecordOn("weekly_leaderboard")), 0) << "a new week";
-    EXPECT_EQ(ScoreOf(ann.RecordOn("global_leaderboard")), 900'001);
+    EXPECT_EQ(ScoreOf(ann.RecordOn("global_leaderboard")), top + 1);
 
     EXPECT_EQ(ann.Write("unclaimed_rewards", "leaderboard", Json::object()).status, 200);
     server->MoveClock(days(8));
@@ -160,7 +178,7 @@ TEST_P(ConformancePeriods, ASolarHijriMonthPaysItsTopThree) {
     Player& ann = NewPlayer("آنا");
     ann.Call("update_leaderboard_score", {{"score", 1}});
     PassTheEndOf(ann, "monthly_leaderboard");
-    ann.Call("update_leaderboard_score", {{"score", 950'000}});
+    Send(ann, "update_leaderboard_score", TopScore(ann, "monthly_leaderboard") + 10'000);
     ann.Write("unclaimed_rewards", "leaderboard", Json::object());
     const int wins = ann.Metadata().value("monthly_leaderboard_wins1", 0);
     const QDateTime end =
@@ -185,9 +203,14 @@ TEST_P(ConformancePeriods, ATournamentPaysItsTopTenAndAsksForANumberOnce) {
     const qint64 start = coming.value("TournamentStartDate", qint64(0));
     ASSERT_GT(start, now.value("TournamentStartDate", qint64(0)));
     server->MoveClock(std::chrono::seconds(std::max<qint64>(0, start - ServerTime(ann).toSecsSinceEpoch()) + 60));
+    Json stale = now;
+    stale["Stage"] = 3;
+    EXPECT_EQ(ann.Call("update_player_tournament_data", stale).body.value("TournamentStartDate", qint64(0)), start)
+        << "a record of an earlier tournament is not stored";
 
-    ann.Call("update_cash_reward_tournament_score", {{"score", 990'000}});
-    bob.Call("update_cash_reward_tournament_score", {{"score", 980'000}});
+    const qint64 top = TopScore(ann, "cash_reward_tournament") + 20'000;
+    Send(ann, "update_cash_reward_tournament_score", top);
+    Send(bob, "update_cash_reward_tournament_score", top - 10'000);
     server->MoveClock(days(15));
     EXPECT_EQ(cat.Call("update_cash_reward_tournament_score", {{"score", 999'000}}).status, 200)
         << "between two tournaments a score is taken and counts nowhere";
@@ -196,7 +219,7 @@ TEST_P(ConformancePeriods, ATournamentPaysItsTopTenAndAsksForANumberOnce) {
 
     EXPECT_EQ(Unclaimed(ann, "cash_reward_tournament").value("cash_reward_tournament_reward_rank1", 0), 1);
     EXPECT_EQ(Unclaimed(bob, "cash_reward_tournament").value("cash_reward_tournament_reward_rank2", 0), 1);
-    EXPECT_EQ(Unclaimed(cat, "cash_reward_tournament"), Json());
+    EXPECT_EQ(Unclaimed(cat, "cash_reward_tournament"), Json::object());
     EXPECT_EQ(ann.Read("cash_reward_tournament", "phone_number").value("askPhoneNumber", false), true);
     EXPECT_EQ(bob.Read("cash_reward_tournament", "phone_number"),
               Json({{"phoneNumber", "09120000000"}, {"askPhoneNumber", false}}));

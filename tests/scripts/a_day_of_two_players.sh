@@ -4,6 +4,7 @@
 # claim a tournament quest. Nothing in either game's log may be a warning.
 source "$(dirname "$0")/players.bash"
 start_server
+into_a_tournament
 
 # The day's tournament quest, unless the day falls between two tournaments.
 tournament_quest() {
@@ -199,19 +200,7 @@ until addHeart
 tap addHeart
 wait 1
 DRIVE
-play dara <<'DRIVE'
-wait 1
-tap homeTab
-until energyBar
-tap energyBar
-until freeLivesButton
-tap freeLivesButton
-until useButton
-tap useButton
-gone useButton
-expect ENERGY-COUNT-KEY 3
-dismiss
-DRIVE
+use_the_given_life dara
 
 # Evening: each claims a tournament quest, when a tournament runs.
 if [ "$(tournament_runs)" = yes ]; then

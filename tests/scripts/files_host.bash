@@ -4,6 +4,10 @@ start_files_host() {
     local build=$1 port=${2:-} place
     place=$(mktemp -d)
     [ -n "$port" ] || port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+    if ss -Hltn "sport = :$port" | grep -q .; then
+        echo "port $port is taken: no files host can start there"
+        return 1
+    fi
     mkdir "$place/temporary"
     cat >"$place/nginx.conf" <<CONFIG
 daemon off;

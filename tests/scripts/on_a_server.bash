@@ -77,5 +77,23 @@ print("yes" if record["TournamentStartDate"] <= now < record["TournamentEndDate"
         "$(server_call get_player_tournament_data)" "$(server_call time)"
 }
 
+# On a Nakama between two tournaments, moves its clock to a minute into the next, with the module's test clock:
+# past a day shown as ended, the record is the coming one. nelka-server keeps the system's clock.
+into_a_tournament() {
+    [ "$server_kind" = nakama ] && [ -n "${NELKA_NAKAMA_HTTP_KEY:-}" ] || return 0
+    local span
+    for _ in 1 2 3; do
+        [ "$(tournament_runs)" = no ] || return 0
+        span=$(python3 -c 'import json, sys, datetime
+record, time = json.loads(sys.argv[1]), json.loads(sys.argv[2])["time"]
+now = datetime.datetime.fromisoformat(time + "+00:00").timestamp()
+start, end = record["TournamentStartDate"], record["TournamentEndDate"]
+print(int((start if now < start else end + 24 * 3600) - now) + 60)' \
+            "$(server_call get_player_tournament_data)" "$(server_call time)")
+        curl -sf -o /dev/null -d "{\"advance_seconds\": $span}" \
+            "$NELKA_NAKAMA/v2/rpc/test_clock?unwrap&http_key=$NELKA_NAKAMA_HTTP_KEY"
+    done
+}
+
 # A name that no earlier run on a long-lived server has taken.
 unique_suffix=$(date +%N | cut -c1-6)

@@ -19,3 +19,20 @@ open_game() {
     exec {descriptor}>"$folder/$1.in" && input[$1]=$descriptor
     exec {descriptor}<"$folder/$1.out" && output[$1]=$descriptor
 }
+
+# From the clan's chat: the player takes the life that a mate gave, from the home screen's hearts, which were 2.
+use_the_given_life() {
+    play "$1" <<'DRIVE'
+wait 1
+tap homeTab
+until energyBar
+tap energyBar
+until freeLivesButton
+tap freeLivesButton
+until useButton
+tap useButton
+gone useButton
+expect ENERGY-COUNT-KEY 3
+dismiss
+DRIVE
+}

@@ -84,18 +84,8 @@ tap requestButton
 gone requestButton
 DRIVE
 play sara <<<$'until addHeart\ntap addHeart\nwait 1\nexpect COIN 2'
+use_the_given_life dara
 play dara <<'DRIVE'
-wait 1
-tap homeTab
-until energyBar
-tap energyBar
-until freeLivesButton
-tap freeLivesButton
-until useButton
-tap useButton
-gone useButton
-expect ENERGY-COUNT-KEY 3
-dismiss
 tap clanTab
 until clanBar
 DRIVE
