@@ -2,21 +2,24 @@
 // player logs in, reads its objects, keeps the clock, sends scores under claim tokens and chats in its clan; the
 // run grows the number of players step by step, on each server in turn, and says what fails first.
 //
-// usage: node load.js [--players 25,50,100,200] [--rounds 5] [--seconds 30] NAME=URL=KEY...
+// usage: node load.js [--players 25,50,100,200] [--rounds 5] [--seconds 30] [--workers 4] NAME=URL=KEY...
+// The players of a step are shared among worker processes, so that the client is not what runs out first.
 
 "use strict";
 globalThis.WebSocket = require("ws");
 const { Client } = require("@heroiclabs/nakama-js");
+const { fork } = require("child_process");
 const { randomUUID } = require("crypto");
 
 const clanSize = 10;
 
 function readArguments(argv) {
-    const options = { players: [25, 50, 100, 200], rounds: 5, seconds: 30, servers: [] };
+    const options = { players: [25, 50, 100, 200], rounds: 5, seconds: 30, workers: 4, servers: [] };
     for (let i = 0; i < argv.length; ++i) {
         if (argv[i] === "--players") options.players = argv[++i].split(",").map(Number);
         else if (argv[i] === "--rounds") options.rounds = Number(argv[++i]);
         else if (argv[i] === "--seconds") options.seconds = Number(argv[++i]);
+        else if (argv[i] === "--workers") options.workers = Number(argv[++i]);
         else {
             const [name, address, key] = argv[i].split("=");
             const url = new URL(address);
@@ -52,15 +55,22 @@ class Tally {
         }
     }
 
-    summary(players) {
-        const sorted = this.latencies.slice().sort((a, b) => a - b);
-        const at = (share) => (sorted.length ? sorted[Math.min(sorted.length - 1, Math.floor(share * sorted.length))] : NaN);
-        const seconds = (Date.now() - this.started) / 1000;
-        const failed = [...this.failures.values()].reduce((a, b) => a + b, 0);
-        const first = [...this.failures.entries()].sort((a, b) => b[1] - a[1])[0];
-        return { players, requests: sorted.length, perSecond: sorted.length / seconds, p50: at(0.5), p99: at(0.99),
-                 failed, mostly: first ? `${first[0]} (${first[1]})` : "" };
+    report() {
+        return { latencies: this.latencies, failures: [...this.failures], seconds: (Date.now() - this.started) / 1000 };
     }
+}
+
+/** The workers' reports of one step as one. */
+function summary(players, reports) {
+    const sorted = reports.flatMap((report) => report.latencies).sort((a, b) => a - b);
+    const at = (share) => (sorted.length ? sorted[Math.min(sorted.length - 1, Math.floor(share * sorted.length))] : NaN);
+    const seconds = Math.max(...reports.map((report) => report.seconds));
+    const failures = new Map();
+    for (const [why, count] of reports.flatMap((report) => report.failures)) failures.set(why, (failures.get(why) || 0) + count);
+    const failed = [...failures.values()].reduce((a, b) => a + b, 0);
+    const first = [...failures.entries()].sort((a, b) => b[1] - a[1])[0];
+    return { players, requests: sorted.length, perSecond: sorted.length / seconds, p50: at(0.5), p99: at(0.99), failed,
+             mostly: first ? `${first[0]} (${first[1]})` : "" };
 }
 
 function describe(error) {
@@ -110,7 +120,8 @@ async function play(server, tally, index, clans, options, deadline) {
     }
 }
 
-async function step(server, players, options) {
+/** One worker's share of a step: its players, to the end of their rounds or of the step's seconds. */
+async function work(server, players, options) {
     const tally = new Tally();
     const clans = [];
     const deadline = Date.now() + options.seconds * 1000;
@@ -119,7 +130,20 @@ async function step(server, players, options) {
         all.push(play(server, tally, index, clans, options, deadline).catch(() => {}));
     }
     await Promise.race([Promise.all(all), new Promise((resolve) => setTimeout(resolve, (options.seconds + 15) * 1000))]);
-    return tally.summary(players);
+    return tally.report();
+}
+
+/** A step on one server, shared among the workers. */
+async function step(server, players, options) {
+    const workers = Math.max(1, Math.min(options.workers, players));
+    const shares = Array.from({ length: workers }, (_, i) => Math.floor((players + i) / workers));
+    const reports = await Promise.all(shares.map((share) => new Promise((resolve, reject) => {
+        const worker = fork(__filename, ["--work", JSON.stringify({ server: { ...server, url: String(server.url) },
+                                                                      players: share, options })]);
+        worker.once("message", resolve);
+        worker.once("exit", (code) => (code ? reject(new Error(`a worker stopped with ${code}`)) : null));
+    })));
+    return summary(players, reports);
 }
 
 function row(cells, widths) {
@@ -127,6 +151,12 @@ function row(cells, widths) {
 }
 
 async function main() {
+    if (process.argv[2] === "--work") {
+        const { server, players, options } = JSON.parse(process.argv[3]);
+        const report = await work({ ...server, url: new URL(server.url) }, players, options);
+        process.send(report, () => process.exit(0));
+        return;
+    }
     const options = readArguments(process.argv.slice(2));
     const widths = [10, 7, 8, 8, 8, 8, 6];
     console.log(row(["server", "players", "requests", "req/s", "p50 ms", "p99 ms", "failed"], widths), " mostly");
