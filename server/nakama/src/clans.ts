@@ -25,14 +25,16 @@ function rpcCreateClan(ctx: RtContext, _logger: RtLogger, nk: RtNakama, payload:
     const open = fields.flag("is_public");
     requireInput(name !== "", "Group name must be set.");
     requireNoClan(nk, userId);
-    refuseUnless(!isNameTaken(nk, name), Code.Taken, "Group name is in use.");
+    refuseUnless(holdClanName(nk, name), Code.Taken, "Group name is in use.");
     withdrawApplications(nk, userId);
     let group: RtGroup;
     try {
         group = nk.groupCreate(userId, name, userId, city, description, icon, open, clanMetadata(requiredLevel, city),
                                capacity);
     } catch (e) {
-        return refuse(Code.Taken, "Group name is in use.");  // founded meanwhile under the same name
+        releaseClanName(nk, name);
+        if (isNameTaken(nk, name)) refuse(Code.Taken, "Group name is in use.");
+        throw e;
     }
     return JSON.stringify({ id: group.id, name: group.name });
 }
@@ -163,6 +165,7 @@ function deleteClan(nk: RtNakama, groupId: string, callerId: string): void {
         return member.user.userId === callerId;
     });
     requireInput(caller.length === 1 && caller[0].state === Leader, "Group not found or you're not allowed to delete.");
+    releaseClanName(nk, getGroup(nk, groupId).name);
     members.forEach(function (member) {
         if (member.state === Applicant) {
             removeJoinRequest(nk, groupId, member.user.userId);
@@ -186,9 +189,10 @@ function checkLeave(nk: RtNakama, groupId: string, userId: string): void {
         removeJoinRequest(nk, groupId, userId);
         return;
     }
-    requireInput(!isOnlyLeader(members, userId) || memberCount(members) === 1,
-                 "Cannot leave group when you are the last superadmin.");
+    const isLast = memberCount(members) === 1;
+    requireInput(!isOnlyLeader(members, userId) || isLast, "Cannot leave group when you are the last superadmin.");
     leaveClanLives(nk, userId);
+    if (isLast) releaseClanName(nk, getGroup(nk, groupId).name);  // the clan goes with its last member
 }
 
 /** Takes a player whose account is being deleted out of every clan; the next in rank inherits a leader's clan. */
@@ -208,6 +212,7 @@ function forgetPlayer(nk: RtNakama, userId: string): void {
             removeJoinRequest(nk, own.group.id, userId);
         } else {
             leaveClanLives(nk, userId);
+            if (memberCount(members) === 1) releaseClanName(nk, own.group.name);
         }
         nk.groupUserLeave(own.group.id, userId, user.username);
     });

@@ -1,14 +1,24 @@
-// The server's clock. Tests may move it forward with the function `test_clock`, which exists only where the runtime's
+// The server's clock. Tests may move it ahead with the function `test_clock`, which exists only where the runtime's
 // environment sets NELKA_TEST_CLOCK to "on", and which answers only the server itself (the http key), never a player.
+// It never moves back.
 
 const Second = 1000;
 const Day = 24 * 3600 * Second;
 const ClockOffsetKey = "nelka:clock_offset";
-const MaxClockOffset = 20 * 365 * 24 * 3600;
+const ClockCollection = "nelka_clock";
+const MaxClockLead = 20 * 365 * 24 * 3600;
 
+/**
+ * The clock's lead is kept in storage too, so that a restart does not move it back: periods that have been settled
+ * must not come round again.
+ */
 function nowMillis(nk: RtNakama): number {
-    const offset = nk.localcacheGet(ClockOffsetKey);
-    return Date.now() + (typeof offset === "number" ? offset : 0);
+    let offset = nk.localcacheGet(ClockOffsetKey);
+    if (typeof offset !== "number") {
+        offset = valueOf(nk, SystemUser, ClockCollection, "offset")["millis"] || 0;
+        nk.localcachePut(ClockOffsetKey, offset);
+    }
+    return Date.now() + offset;
 }
 
 function isTestClockOn(ctx: RtContext): boolean {
@@ -16,18 +26,21 @@ function isTestClockOn(ctx: RtContext): boolean {
 }
 
 /**
- * `{"advance_seconds": N}` moves the clock ahead by that much; `{"offset_seconds": N}` sets how far it runs ahead of
- * the real one, and 0 brings it back. The reply gives the time that it then shows.
+ * `{"advance_seconds": N}` moves the clock ahead by that much, and `{"offset_seconds": N}` to N seconds ahead of the
+ * real one, or leaves it where it is if it is further already. The reply gives the time that it then shows.
  */
 function rpcTestClock(ctx: RtContext, _logger: RtLogger, nk: RtNakama, payload: string): string {
     refuseUnless(isTestClockOn(ctx), Code.NotFound, "RPC function not found");
     refuseUnless(!ctx.userId, Code.Denied, "Only the server may move its clock.");
     const fields = Fields.parse(payload);
-    const offset = nowMillis(nk) - Date.now();
-    const wanted = fields.has("offset_seconds") ? fields.integer("offset_seconds", 0, MaxClockOffset) * Second
-                                                : offset + fields.integer("advance_seconds", 0, MaxClockOffset) * Second;
-    requireInput(wanted <= MaxClockOffset * Second, "The clock goes no further.");
-    nk.localcachePut(ClockOffsetKey, wanted);
+    const lead = nowMillis(nk) - Date.now();
+    const offset = fields.has("offset_seconds")
+        ? Math.max(lead, fields.integer("offset_seconds", 0, MaxClockLead) * Second)
+        : lead + fields.integer("advance_seconds", 0, MaxClockLead) * Second;
+    requireInput(offset <= MaxClockLead * Second, "The clock goes no further.");
+    nk.storageWrite([{ collection: ClockCollection, key: "offset", userId: SystemUser, value: { millis: offset },
+                       permissionRead: Hidden, permissionWrite: Hidden }]);
+    nk.localcachePut(ClockOffsetKey, offset);
     return JSON.stringify({ time: timeText(nowMillis(nk)) });
 }
 

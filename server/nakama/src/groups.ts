@@ -102,6 +102,35 @@ function isNameTaken(nk: RtNakama, name: string): boolean {
     });
 }
 
+const ClanNamesCollection = "nelka_clan_names";
+
+/** Long enough for a clan to be founded under a name that is held for it. */
+const NameHoldMillis = 60 * Second;
+
+/**
+ * Holds a name for a clan about to be founded, whatever its case: two players who found clans under one name at the
+ * same moment cannot both have it. A hold whose clan never came or is gone, as when an operator deleted it, is taken
+ * over once it is older than a founding takes.
+ */
+function holdClanName(nk: RtNakama, name: string): boolean {
+    const held = readObject(nk, SystemUser, ClanNamesCollection, name.toLowerCase());
+    if (held && Date.now() - (held.value["time"] || 0) < NameHoldMillis) return false;
+    if (isNameTaken(nk, name)) return false;
+    try {
+        nk.storageWrite([{ collection: ClanNamesCollection, key: name.toLowerCase(), userId: SystemUser,
+                           version: versionOf(held), value: { name: name, time: Date.now() },
+                           permissionRead: Hidden, permissionWrite: Hidden }]);
+        return true;
+    } catch (error) {
+        if (isVersionConflict(error)) return false;
+        throw error;
+    }
+}
+
+function releaseClanName(nk: RtNakama, name: string): void {
+    nk.storageDelete([{ collection: ClanNamesCollection, key: name.toLowerCase(), userId: SystemUser }]);
+}
+
 /** A group as the protocol writes it. */
 function groupToWire(group: RtGroup): { [name: string]: any } {
     return {

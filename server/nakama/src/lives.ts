@@ -1,5 +1,5 @@
-// The lives that clan mates ask of and give to one another. A request is a chat message that fills up to five. A
-// player's record of lives is the JSON text of HeartData in the account's metadata, which the game reads.
+// The lives that clan mates ask of and give to one another. A request is a chat message that fills up to five. The
+// game reads a player's record of lives as the JSON text of HeartData in the account's metadata.
 
 const LivesPerRequest = 5;
 const MaxWaitingLives = 10;
@@ -14,13 +14,7 @@ interface HeartData {
     group_helps_made: number;
 }
 
-function heartsOf(user: RtUser): HeartData {
-    let stored: any = {};
-    try {
-        stored = JSON.parse((user.metadata || {})[HeartDataKey] || "{}");
-    } catch (e) {
-        // a record that cannot be read starts again
-    }
+function heartsFrom(stored: any): HeartData {
     return {
         helps_made: stored.helps_made || 0,
         helps_received: stored.helps_received || 0,
@@ -32,22 +26,52 @@ function heartsOf(user: RtUser): HeartData {
     };
 }
 
-function saveHearts(nk: RtNakama, userId: string, hearts: HeartData): void {
-    const changes: { [key: string]: any } = {};
-    changes[HeartDataKey] = JSON.stringify(hearts);
-    mergeMetadata(nk, userId, changes);
+/** What the game last read, for a player whose record the server has not written yet. */
+function heartsInMetadata(nk: RtNakama, userId: string): HeartData {
+    try {
+        return heartsFrom(JSON.parse((accountOf(nk, userId).user.metadata || {})[HeartDataKey] || "{}"));
+    } catch (e) {
+        return heartsFrom({});  // a record that cannot be read starts again
+    }
+}
+
+function heartsOf(nk: RtNakama, userId: string): HeartData {
+    const object = readObject(nk, userId, ClanCollection, "hearts");
+    return object ? heartsFrom(object.value) : heartsInMetadata(nk, userId);
+}
+
+/**
+ * Changes a player's record of lives. Several mates may give at once: the record is kept in a hidden object, written
+ * only over the version that the change was made to, and then shown to the game in the account's metadata.
+ */
+function updateHearts(nk: RtNakama, userId: string, change: (hearts: HeartData) => void): HeartData {
+    let hearts = heartsFrom({});
+    writeChecked(nk, function () {
+        const object = readObject(nk, userId, ClanCollection, "hearts");
+        hearts = object ? heartsFrom(object.value) : heartsInMetadata(nk, userId);
+        change(hearts);
+        return [{ collection: ClanCollection, key: "hearts", userId: userId, version: versionOf(object), value: hearts,
+                  permissionRead: Hidden, permissionWrite: Hidden }];
+    });
+    const shown: { [key: string]: any } = {};
+    shown[HeartDataKey] = JSON.stringify(heartsOf(nk, userId));
+    mergeMetadata(nk, userId, shown);
+    return hearts;
 }
 
 /** Writes the request's message with the gifts so far, and keeps its id. */
-function showLifeRequest(nk: RtNakama, groupId: string, user: RtUser, hearts: HeartData): void {
+function showLifeRequest(nk: RtNakama, groupId: string, user: RtUser): HeartData {
+    const hearts = heartsOf(nk, user.userId);
     const details = { group_id: groupId, progress: hearts.current_helpers.length, user_id: user.userId,
                       current_helpers: hearts.current_helpers };
     const open = openRequestsOf(nk, user.userId).life;
-    hearts.message_id = putRequest(nk, groupId, LifeRequestType, user, details,
-                                   open && open.groupId === groupId ? open.messageId : "");
-    saveHearts(nk, user.userId, hearts);
+    const messageId = putRequest(nk, groupId, LifeRequestType, user, details,
+                                 open && open.groupId === groupId ? open.messageId : "");
     updateOpenRequests(nk, user.userId, function (requests) {
-        requests.life = { groupId: groupId, messageId: hearts.message_id };
+        requests.life = { groupId: groupId, messageId: messageId };
+    });
+    return updateHearts(nk, user.userId, function (latest) {
+        latest.message_id = messageId;
     });
 }
 
@@ -59,19 +83,19 @@ function closeLifeRequest(nk: RtNakama, userId: string): void {
             requests.life = null;
         });
     }
-    const hearts = heartsOf(accountOf(nk, userId).user);
-    hearts.active_request = false;
-    hearts.current_helpers = [];
-    hearts.message_id = "";
-    saveHearts(nk, userId, hearts);
+    updateHearts(nk, userId, function (hearts) {
+        hearts.active_request = false;
+        hearts.current_helpers = [];
+        hearts.message_id = "";
+    });
 }
 
 /** Ends what belongs to the clan; the lives already received stay. */
 function leaveClanLives(nk: RtNakama, userId: string): void {
     closeLifeRequest(nk, userId);
-    const hearts = heartsOf(accountOf(nk, userId).user);
-    hearts.group_helps_made = 0;
-    saveHearts(nk, userId, hearts);
+    updateHearts(nk, userId, function (hearts) {
+        hearts.group_helps_made = 0;
+    });
 }
 
 /** Opens a request in place of the player's earlier one. */
@@ -79,13 +103,12 @@ function rpcSendHeartRequest(ctx: RtContext, _logger: RtLogger, nk: RtNakama, pa
     const groupId = Fields.parse(payload).text("group_id");
     const userId = ctx.userId as string;
     refuseUnless(isMember(nk, groupId, userId), Code.NotFound, "Group not found.");
-    refuseUnless(heartsOf(accountOf(nk, userId).user).free_lives.length <= MaxWaitingLives, Code.NotNow,
-                 "Use your free lives first.");
+    refuseUnless(heartsOf(nk, userId).free_lives.length <= MaxWaitingLives, Code.NotNow, "Use your free lives first.");
     closeLifeRequest(nk, userId);
-    const user = accountOf(nk, userId).user;
-    const hearts = heartsOf(user);
-    hearts.active_request = true;
-    showLifeRequest(nk, groupId, user, hearts);
+    updateHearts(nk, userId, function (hearts) {
+        hearts.active_request = true;
+    });
+    showLifeRequest(nk, groupId, accountOf(nk, userId).user);
     return "{}";
 }
 
@@ -98,32 +121,31 @@ function rpcDonateHeart(ctx: RtContext, _logger: RtLogger, nk: RtNakama, payload
     requireInput(giverId !== receiverId, "You cannot give a life to yourself.");
     const open = isUuid(receiverId) ? openRequestsOf(nk, receiverId).life : null;
     refuseUnless(open !== null && open.groupId === groupId, Code.NotFound, "This player has no open request.");
-    const receiver = accountOf(nk, receiverId).user;
-    const received = heartsOf(receiver);
-    refuseUnless(received.current_helpers.indexOf(giverId) < 0, Code.NotNow, "You have already given a life.");
-
     const giver = accountOf(nk, giverId).user;
-    const given = heartsOf(giver);
-    ++given.helps_made;
-    ++given.group_helps_made;
-    saveHearts(nk, giverId, given);
-
-    ++received.helps_received;
-    received.current_helpers.push(giverId);
-    received.free_lives.push(shownName(giver));
+    updateHearts(nk, receiverId, function (received) {
+        refuseUnless(received.active_request && received.current_helpers.length < LivesPerRequest, Code.NotFound,
+                     "This player has no open request.");
+        refuseUnless(received.current_helpers.indexOf(giverId) < 0, Code.NotNow, "You have already given a life.");
+        ++received.helps_received;
+        received.current_helpers.push(giverId);
+        received.free_lives.push(shownName(giver));
+    });
+    updateHearts(nk, giverId, function (given) {
+        ++given.helps_made;
+        ++given.group_helps_made;
+    });
     // The last gift is shown before the request goes: that update is what makes the game read the new life.
-    showLifeRequest(nk, groupId, receiver, received);
+    const received = showLifeRequest(nk, groupId, accountOf(nk, receiverId).user);
     if (received.current_helpers.length >= LivesPerRequest) closeLifeRequest(nk, receiverId);
     return "{}";
 }
 
 function rpcUseFreeHeart(ctx: RtContext, _logger: RtLogger, nk: RtNakama, payload: string): string {
     const giverName = Fields.parse(payload).text("heart_user_display_name");
-    const userId = ctx.userId as string;
-    const hearts = heartsOf(accountOf(nk, userId).user);
-    const index = hearts.free_lives.indexOf(giverName);
-    refuseUnless(index >= 0, Code.NotFound, "No free life from this player.");
-    hearts.free_lives.splice(index, 1);
-    saveHearts(nk, userId, hearts);
+    updateHearts(nk, ctx.userId as string, function (hearts) {
+        const index = hearts.free_lives.indexOf(giverName);
+        refuseUnless(index >= 0, Code.NotFound, "No free life from this player.");
+        hearts.free_lives.splice(index, 1);
+    });
     return "{}";
 }

@@ -118,6 +118,7 @@ interface RtNakama {
 
     storageRead(ids: RtStorageId[]): RtStorageObject[];
     storageWrite(objects: RtStorageWrite[]): { version: string }[];
+    storageDelete(ids: RtStorageId[]): void;
 
     leaderboardCreate(id: string, authoritative: boolean, sortOrder: string, operator: string,
                       resetSchedule: string | null, metadata: { [key: string]: any } | null, enableRanks: boolean): void;

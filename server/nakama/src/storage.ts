@@ -75,16 +75,21 @@ function seedPublicObjects(ctx: RtContext, logger: RtLogger, nk: RtNakama): void
     }
 }
 
-function isEmptyObjectText(text: string | undefined): boolean {
+/** An emptied object of rewards, which may name the emptying by a token in "claim". */
+function isEmptiedText(text: string | undefined): boolean {
     try {
         const value = JSON.parse(text || "");
-        return isObject(value) && Object.keys(value).length === 0;
+        const members = isObject(value) ? Object.keys(value) : ["not an object"];
+        return members.length === 0 || (members.length === 1 && typeof value["claim"] === "string");
     } catch (e) {
         return false;
     }
 }
 
-/** Rank rewards are the server's to give: their owner takes them by emptying the object, and can add none. */
+/**
+ * Rank rewards are the server's to give: their owner takes them by emptying the object, and can add none. The token
+ * stays when rewards are added (rewards.ts), and tells the game that its emptying was done.
+ */
 function beforeWriteStorage(_ctx: RtContext, _logger: RtLogger, _nk: RtNakama,
                             request: { objects?: { collection?: string; key?: string; value?: string }[] }) {
     const objects = request.objects || [];
@@ -92,7 +97,7 @@ function beforeWriteStorage(_ctx: RtContext, _logger: RtLogger, _nk: RtNakama,
         const collection = objects[i].collection || "";
         refuseUnless(collection.indexOf(ModuleCollectionPrefix) !== 0, Code.BadInput,
                      "Storage write rejected - permission denied.");
-        refuseUnless(collection !== "unclaimed_rewards" || isEmptyObjectText(objects[i].value), Code.BadInput,
+        refuseUnless(collection !== "unclaimed_rewards" || isEmptiedText(objects[i].value), Code.BadInput,
                      "Storage write rejected - permission denied.");
     }
     return request;

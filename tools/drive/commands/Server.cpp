@@ -67,11 +67,25 @@ void PutObject(Driver& game, Words& words) {
     }
 }
 
+/// Until healed, the chat's messages and their updates stay on the server, as if still on their way.
+void MuteChat(local::LocalServer& server) {
+    server.Steer().Tamper([](const QString& id, QByteArray& reply) {
+        if (id == "frame" && reply.contains("\"channel_message\"")) reply = "{}";
+    });
+}
+
+/// As the end of a period does: `server reward weekly_leaderboard 1`.
+void GiveRankReward(Driver& game, Words& words) {
+    const QString board = words.Word();
+    const int rank = int(words.Number());
+    if (!game.Server().Reward(board, PlayerId(game), rank)) throw Failure("there is no board " + board);
+}
+
 }  // namespace
 
 DRIVE_COMMAND(server) {
-    enum { Up, Down, Fail, Delay, Heal, Put };
-    switch (words.OneOf({"up", "down", "fail", "delay", "heal", "put"})) {
+    enum { Up, Down, Fail, Delay, Heal, Put, Mute, Reward };
+    switch (words.OneOf({"up", "down", "fail", "delay", "heal", "put", "mute", "reward"})) {
         case Up: return game.SetServerDown(false);
         case Down: return game.SetServerDown(true);
         case Fail: return game.Steer().Fail(words.Word());
@@ -81,6 +95,8 @@ DRIVE_COMMAND(server) {
         }
         case Heal: return game.Steer().Heal();
         case Put: return PutObject(game, words);
+        case Mute: words.OneOf({"chat"}); return MuteChat(game.Server());
+        case Reward: return GiveRankReward(game, words);
     }
 }
 
