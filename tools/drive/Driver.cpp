@@ -4,6 +4,7 @@
 #include <QThread>
 
 #include "drive/Command.h"
+#include "drive/ServerProxy.h"
 #include "engine/Time.h"
 #include "local_server/LocalServer.h"
 #include "platform/net/NetworkTransport.h"
@@ -50,6 +51,9 @@ Driver::Driver(Options given) : loop(given.seed), options(std::move(given)) {
     if (options.server.isEmpty()) {
         server = std::make_unique<local::LocalServer>(
             local::Options{.dataFolder = settings.profile + "/server", .clock = [this] { return ServerTime(); }});
+    } else if (options.server.scheme() == "http") {
+        proxy = std::make_unique<ServerProxy>(options.server);
+        settings.server = proxy->Address();
     }
     for (const auto setUp : DriverSetups()) setUp(*this);
 }
@@ -155,8 +159,20 @@ void Driver::Shot(const QString& file) {
 }
 
 local::LocalServer& Driver::Server() {
-    if (!server) throw Failure("a server given with --server cannot be steered");
+    if (!server) throw Failure("a server given with --server takes no operator's writes and tells no scores");
     return *server;
+}
+
+local::Steering& Driver::Steer() {
+    if (server) return server->Steer();
+    if (!proxy) throw Failure("a server given with --server is steered only over http");
+    return proxy->Steer();
+}
+
+void Driver::SetServerDown(bool down) {
+    if (server) return server->SetDown(down);
+    if (!proxy) throw Failure("a server given with --server is steered only over http");
+    proxy->SetDown(down);
 }
 
 QDateTime Driver::ServerTime() const {

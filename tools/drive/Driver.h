@@ -7,6 +7,7 @@
 #include "engine/Display.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
+#include "local_server/Steering.h"
 
 namespace nelka::drive {
 
@@ -48,8 +49,11 @@ public:
     void Drag(QPointF from, QPointF to);
     void Shot(const QString& file);
 
-    /// Throws with --server, whose server cannot be steered.
+    /// Throws with --server, whose server cannot be written to as its operator or asked for a score.
     local::LocalServer& Server();
+    /// The local server's steering, or that of the proxy before the server given with --server.
+    local::Steering& Steer();
+    void SetServerDown(bool down);
     QDateTime ServerTime() const;
     void SetServerTime(const QDateTime& time);
 
@@ -81,6 +85,7 @@ private:
     Log::FaultHandler previousFaultHandler;
     qint64 serverEpochMs = 0;
     std::unique_ptr<local::LocalServer> server;
+    std::unique_ptr<class ServerProxy> proxy;
     std::map<std::type_index, std::shared_ptr<void>> states;
     std::unique_ptr<App> app;
 };

@@ -9,7 +9,8 @@ cmp -s package.json node_modules/.installed ||
     { npm install --no-package-lock --ignore-scripts --no-audit --no-fund >/dev/null && cp package.json node_modules/.installed; }
 ulimit -n 8192 2>/dev/null || true  # for both: the load, not the descriptors, is to find the limits
 data=$(mktemp -d)
-coproc "$build/nelka-server" --port 0 --data "$data" --key load
+# All the players come from one address, which the stand-in would otherwise take for one household.
+coproc "$build/nelka-server" --port 0 --data "$data" --key load --peer-connections 20000
 trap 'kill $COPROC_PID; wait; rm -rf "$data"' EXIT
 read -r _ _ url <&"${COPROC[0]}"
 servers=("standin=$url=load")

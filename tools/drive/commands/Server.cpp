@@ -1,4 +1,4 @@
-// Steering the local server, and reading what it was asked.
+// Steering the server, the local one or the proxy before one given with --server, and reading what it was asked.
 
 #include "core/ServiceLocator.h"
 #include "drive/Command.h"
@@ -17,7 +17,7 @@ struct CallLog {
 
 /// The server stamps requests with its own clock, which scripts move; taken after each frame, they get frame time.
 void CollectCalls(Driver& game) {
-    for (const local::Call& call : game.Server().Steer().TakeCalls()) {
+    for (const local::Call& call : game.Steer().TakeCalls()) {
         game.State<CallLog>().calls.push_back({{"t", qRound64(Time::RealTime() * 1000) / 1000.0},
                                                {"id", call.id},
                                                {"payload", ParseJson(call.payload).value_or(Json())}});
@@ -25,7 +25,7 @@ void CollectCalls(Driver& game) {
 }
 
 void StartCollectingCalls(Driver& game) {
-    if (game.settings.server.isEmpty()) game.stepped.Add(game, [&game] { CollectCalls(game); });
+    game.stepped.Add(game, [&game] { CollectCalls(game); });
 }
 const bool collectsCalls = (DriverSetups().push_back(StartCollectingCalls), true);
 
@@ -85,18 +85,17 @@ void GiveRankReward(Driver& game, Words& words) {
 
 DRIVE_COMMAND(server) {
     enum { Up, Down, Fail, Delay, Heal, Put, Mute, Reward };
-    local::LocalServer& server = game.Server();
     switch (words.OneOf({"up", "down", "fail", "delay", "heal", "put", "mute", "reward"})) {
-        case Up: return server.SetDown(false);
-        case Down: return server.SetDown(true);
-        case Fail: return server.Steer().Fail(words.Word());
+        case Up: return game.SetServerDown(false);
+        case Down: return game.SetServerDown(true);
+        case Fail: return game.Steer().Fail(words.Word());
         case Delay: {
             const QString id = words.Word();
-            return server.Steer().Delay(id, std::chrono::milliseconds(qRound64(words.Number() * 1000)));
+            return game.Steer().Delay(id, std::chrono::milliseconds(qRound64(words.Number() * 1000)));
         }
-        case Heal: return server.Steer().Heal();
+        case Heal: return game.Steer().Heal();
         case Put: return PutObject(game, words);
-        case Mute: words.OneOf({"chat"}); return MuteChat(server);
+        case Mute: words.OneOf({"chat"}); return MuteChat(game.Server());
         case Reward: return GiveRankReward(game, words);
     }
 }
