@@ -7,6 +7,7 @@
 #include "server/protocol/Path.h"
 #include "server/save/PlayerProgressData.h"
 #include "server/storage/ServerStorage.h"
+#include "engine/Time.h"
 
 namespace nelka {
 namespace {
@@ -118,7 +119,7 @@ Reply<Json> NakamaManager::Unread(const Reply<>& reply) const {
 
 void NakamaManager::GetTime(Reply<QDateTime> reply) {
     const auto read = [reply](const std::optional<TimeAnswer>& answer) {
-        const QDateTime time = answer ? ReadUtc(answer->time).toLocalTime() : QDateTime();
+        const QDateTime time = answer ? DeviceClock::InZone(ReadUtc(answer->time)) : QDateTime();
         if (!time.isValid()) {
             Log::Warning(answer ? "unreadable server time" : "empty payload for time request");
             return reply.Fail();

@@ -32,7 +32,7 @@ const QString isRewardedKey = "POPUP-CHALLENGE-REWARDED";
 const QString claimReminderKey = "CHALLENGE-CLAIM-NOTIFICATION";
 
 QDateTime StoredDate(const QString& key) {
-    return DeviceStore::Load(key, start.startOfDay());
+    return DeviceStore::Load(key, start.startOfDay(DeviceClock::Zone()));
 }
 
 bool IsDone() {
@@ -42,7 +42,7 @@ bool IsDone() {
 /// Cut towards zero, also for a clock that is set before the first cycle.
 qint64 WholeDaysSinceStart(const QDateTime& now) {
     const qint64 days = start.daysTo(now.date());
-    return days < 0 && now > now.date().startOfDay() ? days + 1 : days;
+    return days < 0 && now > now.date().startOfDay(DeviceClock::Zone()) ? days + 1 : days;
 }
 
 }  // namespace
@@ -78,15 +78,15 @@ void ChallengeManager::CheckState() {
 
 void ChallengeManager::SetupNewEvent(const QDateTime& now) {
     const QDate end = now.date().addDays(eventDuration - WholeDaysSinceStart(now) % eventDuration);
-    DeviceStore::Save(endDateKey, end.startOfDay());
-    DeviceStore::Save(activeEndDateKey, end.addDays(activeDuration - eventDuration).startOfDay());
-    DeviceStore::Save(claimEndDateKey, end.startOfDay());
+    DeviceStore::Save(endDateKey, end.startOfDay(DeviceClock::Zone()));
+    DeviceStore::Save(activeEndDateKey, end.addDays(activeDuration - eventDuration).startOfDay(DeviceClock::Zone()));
+    DeviceStore::Save(claimEndDateKey, end.startOfDay(DeviceClock::Zone()));
     DeviceStore::Save(isRewardedKey, false);
     DeviceStore::Save(isDoneKey, false);
     ServiceLocator::Find<StatManager>().StartStreak(winStat);
     ServiceLocator::Find<NotificationManager>().RegisterNotification(
         "نلکا یه چالش یه روزه گذاشته 🤓", "عههه رفیییییق، لو نده دیگه بزار سورپرایز شن 😒",
-        end.startOfDay(), "CHALLENGE-START");
+        end.startOfDay(DeviceClock::Zone()), "CHALLENGE-START");
 }
 
 void ChallengeManager::UpdateStreak() {
