@@ -5,6 +5,7 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
+#include "core/saving/UnsavedNotice.h"
 #include "platform/purchases/Billing.h"
 
 namespace nelka {
@@ -92,7 +93,7 @@ void ClientCoordinator::Clear() {
 void ClientCoordinator::Update() {
     // What had the focus may have died with its scene, leaving a survivor hidden at the front.
     if (closingCount == 0) BringFront();
-    if (!Input::BackPressed() || Billing::IsSheetUp()) return;
+    if (!Input::BackPressed() || Billing::IsSheetUp() || UnsavedNotice::Instance()) return;
     Overlay* const focused = GetFocusedOverlay();
     if (focused && focused->closeWithBackButton) focused->Close();
 }
