@@ -12,6 +12,7 @@
 #include "services/analytics/BIManager.h"
 #include "services/notifications/NotificationManager.h"
 #include "social/profile/ProfileManager.h"
+#include "core/time/SetAhead.h"
 
 namespace nelka {
 namespace {
@@ -65,7 +66,10 @@ QDateTime ChallengeManager::claimEndDate() const {
 
 void ChallengeManager::CheckState() {
     const QDateTime now = DeviceClock::Now();
-    if (StoredDate(endDateKey) <= now) SetupNewEvent(now);
+    const QDateTime end = StoredDate(endDateKey);
+    // A prize won under a clock that stood ahead can still be claimed.
+    const bool awaitsClaim = IsDone() && !DeviceStore::Load(isRewardedKey, false);
+    if (end <= now || (EndsTooFarAhead(end, eventDuration * 86400LL) && !awaitsClaim)) SetupNewEvent(now);
 
     if (DeviceStore::Load(isRewardedKey, false)) {
         state = Ended;

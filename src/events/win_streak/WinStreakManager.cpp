@@ -10,6 +10,7 @@
 #include "play/flow/LevelStats.h"
 #include "server/save/SaveAndLoadData.h"
 #include "services/notifications/NotificationManager.h"
+#include "core/time/SetAhead.h"
 
 namespace nelka {
 namespace {
@@ -70,7 +71,10 @@ void WinStreakManager::SetUpNewStreakEvent(const QDateTime& now) {
 }
 
 void WinStreakManager::RenewIfEnded() {
-    if (GetFinishDate() < DeviceClock::Now()) SetUpNewStreakEvent(DeviceClock::Now());
+    const QDateTime finish = GetFinishDate();
+    if (finish < DeviceClock::Now() || EndsTooFarAhead(finish, streakEventDays * 86400LL)) {
+        SetUpNewStreakEvent(DeviceClock::Now());
+    }
 }
 
 void WinStreakManager::SettleWin() {

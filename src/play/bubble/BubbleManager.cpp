@@ -8,6 +8,7 @@
 #include "play/segments/PlayerSegmentManager.h"
 #include "server/save/SaveAndLoadData.h"
 #include "services/analytics/BIManager.h"
+#include "core/time/SetAhead.h"
 
 namespace nelka {
 namespace {
@@ -48,7 +49,10 @@ void BubbleManager::ResetBubbleStreak() {
 
 QDateTime BubbleManager::endTime() {
     const QDateTime now = DeviceClock::Now();
-    if (DeviceStore::Load(endTimeKey, QDateTime()) < now) DeviceStore::Save(endTimeKey, now.addDays(countdownDays));
+    const QDateTime end = DeviceStore::Load(endTimeKey, QDateTime());
+    if (end < now || EndsTooFarAhead(end, countdownDays * 86400LL)) {
+        DeviceStore::Save(endTimeKey, now.addDays(countdownDays));
+    }
     return DeviceStore::Load(endTimeKey, now);
 }
 

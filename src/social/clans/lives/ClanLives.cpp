@@ -10,6 +10,7 @@
 #include "services/analytics/BIManager.h"
 #include "social/clans/chat/ChatRules.h"
 #include "social/profile/ProfileManager.h"
+#include "core/time/SetAhead.h"
 
 namespace nelka {
 namespace {
@@ -63,7 +64,8 @@ ClanLives::ClanLives(NakamaManager& nakamaManager)
 }
 
 QDateTime ClanLives::HeartRequestCooldown() const {
-    return DeviceStore::Load(cooldownKey, QDateTime());
+    const QDateTime end = DeviceStore::Load(cooldownKey, QDateTime());
+    return EndsTooFarAhead(end, cooldownSeconds) ? QDateTime() : end;
 }
 
 void ClanLives::ClearCooldown() {
