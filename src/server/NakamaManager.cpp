@@ -1,5 +1,6 @@
 #include "server/NakamaManager.h"
 
+#include "engine/Time.h"
 #include "platform/net/Transport.h"
 #include "platform/os/Os.h"
 #include "server/chat/ClanChat.h"
@@ -7,7 +8,6 @@
 #include "server/protocol/Path.h"
 #include "server/save/PlayerProgressData.h"
 #include "server/storage/ServerStorage.h"
-#include "engine/Time.h"
 
 namespace nelka {
 namespace {

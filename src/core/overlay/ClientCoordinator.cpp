@@ -1,11 +1,11 @@
 #include "core/overlay/ClientCoordinator.h"
 
 #include "core/EventBroker.h"
+#include "core/saving/UnsavedNotice.h"
 #include "engine/Assets.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
-#include "core/saving/UnsavedNotice.h"
 #include "platform/purchases/Billing.h"
 
 namespace nelka {

@@ -35,9 +35,11 @@ void UnsavedNotice::Update() {
 
 void UnsavedNotice::ShowReason() {
     const bool isFull = DeviceStore::Trouble() != Trouble::Refused;
-    messageText.SetText(isFull ? "حافظه‌ی دستگاه پر است و بازی نمی‌تواند آنچه به دست آورده‌اید را ذخیره کند. کمی جا "
+    messageText.SetText(isFull ? "حافظه‌ی دستگاه پر است و بازی نمی‌تواند آنچه به دست آورده‌اید را ذخیره کند. کمی "
+                                 "جا "
                                  "باز کنید؛ بازی همین که ذخیره شود ادامه می‌دهد."
-                               : "بازی نمی‌تواند آنچه به دست آورده‌اید را روی این دستگاه ذخیره کند. بازی همین که "
+                               : "بازی نمی‌تواند آنچه به دست آورده‌اید را روی این دستگاه ذخیره کند. بازی همین "
+                                 "که "
                                  "بتواند ذخیره کند ادامه می‌دهد.");
     purchaseText.SetActive(waitingPurchases > 0);
 }

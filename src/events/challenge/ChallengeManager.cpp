@@ -3,6 +3,7 @@
 #include "core/ServiceLocator.h"
 #include "core/StatManager.h"
 #include "core/startup/GameInitializer.h"
+#include "core/time/SetAhead.h"
 #include "engine/Time.h"
 #include "events/common/EventGate.h"
 #include "events/common/EventRewards.h"
@@ -12,7 +13,6 @@
 #include "services/analytics/BIManager.h"
 #include "services/notifications/NotificationManager.h"
 #include "social/profile/ProfileManager.h"
-#include "core/time/SetAhead.h"
 
 namespace nelka {
 namespace {

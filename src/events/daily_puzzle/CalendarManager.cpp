@@ -112,7 +112,8 @@ QDateTime CalendarManager::DailyPuzzleAdEnd() {
 
 void CalendarManager::OpenStartPopup() const {
     if (!ServiceLocator::Find<EnergyManager>().CanPlay()) return OpenOverlayOnTop<Popup_Energy>().Setup();
-    OpenOverlayOnTop<PopUp_BubbleStartDailypuzzle>().SetUp(PuzzleDateText(gorguanDayDate), gorguanDayDate.startOfDay(DeviceClock::Zone()));
+    OpenOverlayOnTop<PopUp_BubbleStartDailypuzzle>().SetUp(PuzzleDateText(gorguanDayDate),
+                                                           gorguanDayDate.startOfDay(DeviceClock::Zone()));
 }
 
 }  // namespace nelka

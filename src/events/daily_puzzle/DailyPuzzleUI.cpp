@@ -4,10 +4,10 @@
 #include "core/overlay/ClientCoordinator.h"
 #include "core/time/CountDown.h"
 #include "core/time/TrustedCountdown.h"
+#include "engine/Time.h"
 #include "events/common/EventGate.h"
 #include "events/daily_puzzle/DailyPazzleManager.h"
 #include "events/daily_puzzle/Panel_DailyPuzzle.h"
-#include "engine/Time.h"
 
 namespace nelka {
 

@@ -3,6 +3,7 @@
 #include "core/ServiceLocator.h"
 #include "core/StatManager.h"
 #include "core/startup/GameInitializer.h"
+#include "core/time/SetAhead.h"
 #include "engine/Assets.h"
 #include "engine/Time.h"
 #include "events/common/EventGate.h"
@@ -10,7 +11,6 @@
 #include "play/flow/LevelStats.h"
 #include "server/save/SaveAndLoadData.h"
 #include "services/notifications/NotificationManager.h"
-#include "core/time/SetAhead.h"
 
 namespace nelka {
 namespace {

@@ -41,8 +41,8 @@ bool Billing::IsSheetUp() {
 void TestBilling::Buy(const Product& product, Answer answer) {
     const auto reply = [this, answer, product](bool paid) {
         const QString token = paid ? TakePayment(product) : QString();
-        const PurchaseFailReason reason = token.isEmpty() ? PurchaseFailReason::PurchaseFailedHandler
-                                                          : PurchaseFailReason::None;
+        const PurchaseFailReason reason =
+            token.isEmpty() ? PurchaseFailReason::PurchaseFailedHandler : PurchaseFailReason::None;
         AfterReal(0, [=] { answer(reason, token); });
     };
     for (const Owed& owed : Unconsumed()) {

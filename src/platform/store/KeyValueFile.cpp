@@ -48,8 +48,8 @@ KeyValueFile::KeyValueFile(QString path) : path(std::move(path)) {
         Open();
     } catch (const SqliteError& error) {
         if (!error.IsDamage()) {
-            const auto cause = error.code == SQLITE_FULL ? UnusableProfile::Cause::DiskFull
-                                                         : UnusableProfile::Cause::ReadOnly;
+            const auto cause =
+                error.code == SQLITE_FULL ? UnusableProfile::Cause::DiskFull : UnusableProfile::Cause::ReadOnly;
             throw UnusableProfile(cause, "cannot open " + this->path + ": " + error.what());
         }
         Log::Error(QString("%1 is damaged (%2) and is set aside").arg(this->path, error.what()));

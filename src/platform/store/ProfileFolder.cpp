@@ -23,7 +23,8 @@ FolderLock::FolderLock(const QString& folder) {
     }
     if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
         close(descriptor);
-        throw UnusableProfile(UnusableProfile::Cause::InUse, "another game is already running on the profile " + folder);
+        throw UnusableProfile(UnusableProfile::Cause::InUse,
+                              "another game is already running on the profile " + folder);
     }
 }
 

@@ -3,12 +3,12 @@
 #include "core/ServiceLocator.h"
 #include "core/StatManager.h"
 #include "core/switches/ServiceManager.h"
+#include "core/time/SetAhead.h"
 #include "engine/Time.h"
 #include "platform/store/DeviceStore.h"
 #include "play/segments/PlayerSegmentManager.h"
 #include "server/save/SaveAndLoadData.h"
 #include "services/analytics/BIManager.h"
-#include "core/time/SetAhead.h"
 
 namespace nelka {
 namespace {

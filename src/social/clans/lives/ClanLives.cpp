@@ -2,6 +2,7 @@
 
 #include "core/EventBroker.h"
 #include "core/ServiceLocator.h"
+#include "core/time/SetAhead.h"
 #include "economy/energy/EnergyManager.h"
 #include "economy/wallet/CurrencyManager.h"
 #include "engine/Time.h"
@@ -10,7 +11,6 @@
 #include "services/analytics/BIManager.h"
 #include "social/clans/chat/ChatRules.h"
 #include "social/profile/ProfileManager.h"
-#include "core/time/SetAhead.h"
 
 namespace nelka {
 namespace {
