@@ -8,6 +8,17 @@ namespace {
 
 using Trouble = KeyValueFile::Trouble;
 
+// clang-format counts the bytes of Persian letters, not the letters.
+// clang-format off
+const QString fullText =
+    "حافظه‌ی دستگاه پر است و بازی نمی‌تواند آنچه به دست آورده‌اید را ذخیره کند. "
+    "کمی جا باز کنید؛ بازی همین که ذخیره شود ادامه می‌دهد.";
+/// The file takes no change, as one that a later build has altered may not.
+const QString refusedText =
+    "بازی نمی‌تواند آنچه به دست آورده‌اید را روی این دستگاه ذخیره کند. "
+    "بازی همین که بتواند ذخیره کند ادامه می‌دهد.";
+// clang-format on
+
 bool IsUnsaved() {
     return DeviceStore::Trouble() != Trouble::None;
 }
@@ -34,13 +45,7 @@ void UnsavedNotice::Update() {
 }
 
 void UnsavedNotice::ShowReason() {
-    const bool isFull = DeviceStore::Trouble() != Trouble::Refused;
-    messageText.SetText(isFull ? "حافظه‌ی دستگاه پر است و بازی نمی‌تواند آنچه به دست آورده‌اید را ذخیره کند. کمی "
-                                 "جا "
-                                 "باز کنید؛ بازی همین که ذخیره شود ادامه می‌دهد."
-                               : "بازی نمی‌تواند آنچه به دست آورده‌اید را روی این دستگاه ذخیره کند. بازی همین "
-                                 "که "
-                                 "بتواند ذخیره کند ادامه می‌دهد.");
+    messageText.SetText(DeviceStore::Trouble() == Trouble::Refused ? refusedText : fullText);
     purchaseText.SetActive(waitingPurchases > 0);
 }
 

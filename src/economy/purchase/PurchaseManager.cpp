@@ -120,8 +120,10 @@ Task PurchaseManager::FinishWhenSaved(QString token, Report report) {
 }
 
 void PurchaseManager::DeliverOwed() {
+    // What was granted before a kill that came before the market heard of it is only closed now. The list may also
+    // hold purchases that the market had closed before their removal from the list reached the disk.
     const std::vector<QString> delivered = Delivered();
-    std::vector<QString> stillOwed;
+    if (!delivered.empty()) DeviceStore::Save(deliveredKey, std::vector<QString>());
     for (const Billing::Owed& owed : billing->Unconsumed()) {
         if (std::ranges::find(delivered, owed.token) != delivered.end()) {
             billing->Consume(owed.token);
@@ -130,13 +132,10 @@ void PurchaseManager::DeliverOwed() {
             isPurchasing = true;
             Deliver({payload->bundle, payload->location, payload->bundleType}, owed.token);
             FinishWhenSaved(owed.token, {});
-            stillOwed.push_back(owed.token);
         } else {
             Log::Error("The market owes " + owed.productId + ", of which this game can read nothing");
         }
     }
-    // A token whose purchase the market closed before its own removal reached the disk.
-    if (delivered.size() > 0) DeviceStore::Save(deliveredKey, stillOwed);
 }
 
 }  // namespace nelka
