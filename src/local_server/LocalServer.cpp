@@ -202,4 +202,9 @@ std::int64_t LocalServer::ScoreOf(const QString& boardId, const QString& userId)
     return 0;
 }
 
+bool LocalServer::Reward(const QString& boardId, const QString& userId, int rank) {
+    const std::optional<Board> board = FindBoard(boardId);
+    return board && !parts->Transact([&](Backend& backend) { backend.rankings.Reward(*board, userId, rank); });
+}
+
 }  // namespace nelka::local

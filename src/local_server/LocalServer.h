@@ -53,6 +53,8 @@ public:
     /// A player's score in the current period of a board, such as "global_leaderboard", as an operator reads it: 0 for
     /// none or an unknown board.
     std::int64_t ScoreOf(const QString& boardId, const QString& userId);
+    /// Gives a player a rank's reward of a board, as the end of its period does. False for an unknown board.
+    bool Reward(const QString& boardId, const QString& userId, int rank);
 
 private:
     struct Parts;
