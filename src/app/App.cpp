@@ -5,6 +5,7 @@
 #include "app/Services.h"
 #include "core/ServiceLocator.h"
 #include "core/overlay/ClientCoordinator.h"
+#include "core/saving/UnsavedNotice.h"
 #include "core/startup/GameInitializer.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
@@ -75,6 +76,7 @@ App::App(const Settings& given, Host host)
     Connect(host.server);
     display = std::make_unique<Display>(host.headless ? Display::Headless : Display::Windowed, host.pixels);
     StartOver();
+    WatchSaving();
 }
 
 App::~App() = default;
@@ -102,6 +104,14 @@ void App::StartOver() {
     // Whoever asks is among what is about to be destroyed, so it happens between two frames.
     game->initializer.restartRequested.Add(*this,
                                            [this] { Loop::Post(game->initializer.Guard([this] { StartOver(); })); });
+}
+
+/// Each frame commits what it changed; one whose commit fails holds the game until a later one succeeds.
+Task App::WatchSaving() {
+    while (true) {
+        co_await NextFrame();
+        UnsavedNotice::ShowIfUnsaved(game && game->initializer.aciveScene() == Scenes::Game);
+    }
 }
 
 void App::Run() {

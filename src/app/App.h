@@ -5,6 +5,7 @@
 #include "app/Settings.h"
 #include "core/startup/GameData.h"
 #include "engine/Display.h"
+#include "engine/Task.h"
 #include "platform/store/ProfileFolder.h"
 
 namespace nelka {
@@ -43,6 +44,7 @@ private:
 
     void Connect(local::LocalServer* server);
     void StartOver();
+    Task WatchSaving();
 
     const GameData gameData;
     const Settings settings;

@@ -39,13 +39,30 @@ qint64 DeviceClock::UnixMilliseconds() {
 }
 
 QDateTime DeviceClock::Now() {
-    return QDateTime::fromMSecsSinceEpoch(UnixMilliseconds());
+    return QDateTime::fromMSecsSinceEpoch(UnixMilliseconds(), Zone());
 }
 QDateTime DeviceClock::UtcNow() {
     return QDateTime::fromMSecsSinceEpoch(UnixMilliseconds(), Qt::UTC);
 }
 QString DeviceClock::ZoneName() {
     return QString::fromUtf8(QTimeZone::systemTimeZoneId());
+}
+
+QTimeZone DeviceClock::Zone() {
+    // The system names its zone in TZ, or else in a file that the game reads once.
+    static QByteArray variable;
+    static QTimeZone zone;
+    if (const QByteArray now = qgetenv("TZ"); !zone.isValid() || now != variable) {
+        variable = now;
+        zone = QTimeZone::systemTimeZone();
+        // A TZ that names no zone of the database, as "UTC-3" does, keeps the offset that the system gives it.
+        if (!zone.isValid()) zone = QTimeZone(QDateTime::fromMSecsSinceEpoch(UnixMilliseconds()).offsetFromUtc());
+    }
+    return zone;
+}
+
+QDateTime DeviceClock::InZone(const QDateTime& time) {
+    return time.isValid() ? time.toTimeZone(Zone()) : time;
 }
 
 void DeviceClock::Simulate(const QDateTime& time) {

@@ -1,5 +1,6 @@
 #include "server/NakamaManager.h"
 
+#include "engine/Time.h"
 #include "platform/net/Transport.h"
 #include "platform/os/Os.h"
 #include "server/chat/ClanChat.h"
@@ -122,7 +123,7 @@ Reply<Json> NakamaManager::Unread(const Reply<>& reply) const {
 
 void NakamaManager::GetTime(Reply<QDateTime> reply) {
     const auto read = [reply](const std::optional<TimeAnswer>& answer) {
-        const QDateTime time = answer ? ReadUtc(answer->time).toLocalTime() : QDateTime();
+        const QDateTime time = answer ? DeviceClock::InZone(ReadUtc(answer->time)) : QDateTime();
         if (!time.isValid()) {
             Log::Warning(answer ? "unreadable server time" : "empty payload for time request");
             return reply.Fail();

@@ -37,8 +37,14 @@ protected:
 
 TEST_F(ChallengeTest, OnlyTheFirstOfEachThreeDaysIsActive) {
     const std::tuple<QDateTime, ChallengePopupState, int> cases[] = {
-        {October(4, 15), Active, 7},  {October(5), Ended, 7},       {October(7), Active, 10},
-        {October(11, 10), Ended, 13}, {October(15, 23), Ended, 16}, {October(4, 15), Active, 16},  // set back
+        {October(4, 15), Active, 7},
+        {October(5), Ended, 7},
+        {October(7), Active, 10},
+        {October(11, 10), Ended, 13},
+        {October(15, 23), Ended, 16},
+        // Set back: the cycle that ends on the 16th began while the clock stood ahead, and one begins from now.
+        {October(4, 15), Active, 7},
+        {October(5, 15), Ended, 7},
     };
     for (const auto& [now, state, end] : cases) {
         SCOPED_TRACE(now.toString().toStdString());

@@ -7,6 +7,7 @@
 
 #include "engine/Time.h"
 #include "platform/store/DataFolder.h"
+#include "platform/store/Sqlite.h"
 #include "support/ProfileTest.h"
 
 namespace nelka {
@@ -167,6 +168,59 @@ TEST_F(FrameWriting, AFullDiskStillOpensAndWhatItRefusedIsWrittenLater) {
     EXPECT_TRUE(file->Commit());
     file.reset();
     EXPECT_EQ(Reopen(), 2);
+}
+
+/// What a later build may leave in the file, written past this build's store.
+class LaterBuild : public FrameWriting {
+protected:
+    void Write(const char* sql) const {
+        Sqlite database(path);
+        database.Script(sql);
+    }
+};
+
+TEST_F(LaterBuild, AnUnreadableValueCostsOnlyItsOwnKey) {
+    {
+        KeyValueFile file(path);
+        WriteFrame(file, 3);
+        ASSERT_TRUE(file.Commit());
+    }
+    Write("INSERT INTO entries VALUES ('LATER-FEATURE', '{not json')");
+    KeyValueFile file(path);
+    EXPECT_EQ(file.Find("LATER-FEATURE"), nullptr);
+    EXPECT_EQ(file.Values().size(), keyCount) << "every other value is read";
+    EXPECT_FALSE(QFile::exists(asidePath));
+}
+
+TEST_F(LaterBuild, ATableWithAnotherColumnStillTakesEveryChange) {
+    Write("CREATE TABLE entries (key TEXT PRIMARY KEY, value TEXT NOT NULL, since INTEGER) WITHOUT ROWID");
+    {
+        KeyValueFile file(path);
+        WriteFrame(file, 4);
+        EXPECT_TRUE(file.Commit());
+        EXPECT_EQ(file.CurrentTrouble(), KeyValueFile::Trouble::None);
+    }
+    EXPECT_EQ(Reopen(), 4);
+}
+
+TEST_F(LaterBuild, AChangeTheFileRefusesIsKeptAndTold) {
+    Write("CREATE TABLE entries (key TEXT PRIMARY KEY, value TEXT NOT NULL, since INTEGER NOT NULL) WITHOUT ROWID");
+    KeyValueFile file(path);
+    WriteFrame(file, 5);
+    EXPECT_FALSE(file.Commit());
+    EXPECT_EQ(file.CurrentTrouble(), KeyValueFile::Trouble::Refused);
+    EXPECT_EQ(file.Find("0")->at(0), 5) << "the game still has it";
+}
+
+TEST_F(StoreTest, AWholeNumberBeyondItsKindIsTheNearestItCanBe) {
+    DeviceStore::Save("coins", 99'999'999'999);
+    DeviceStore::Save("debt", -99'999'999'999);
+    DeviceStore::Save("half", 2.5);
+    EXPECT_EQ(DeviceStore::Load("coins", 0), INT_MAX);
+    EXPECT_EQ(DeviceStore::Load("debt", 0), INT_MIN);
+    EXPECT_EQ(DeviceStore::Load<qint64>("coins"), 99'999'999'999) << "a wider reader gets it whole";
+    EXPECT_EQ(DeviceStore::Load("half", 7), 7) << "a fraction is of another kind";
+    EXPECT_EQ(DeviceStore::Load("coins", false), false);
 }
 
 TEST_F(FrameWriting, ADamagedFileIsSetAsideUntouched) {

@@ -8,6 +8,7 @@
 #include "drive/Belongings.h"
 #include "engine/Time.h"
 #include "home/cascade/PendingRewards.h"
+#include "platform/store/Files.h"
 
 namespace nelka::kills {
 namespace {
@@ -64,7 +65,9 @@ Recording::Recording(const Case& played, uint64_t seed) {
 }
 
 void Recording::NoteFrame(drive::Driver& game, const Case& played) {
-    if (std::exchange(copiedAtCommit, commitCount) != commitCount) {
+    std::optional<QByteArray> ledger = ReadFile(game.settings.profile + "/market.json");
+    const bool ledgerChanged = std::exchange(copiedLedger, std::move(ledger)) != copiedLedger;
+    if (std::exchange(copiedAtCommit, commitCount) != commitCount || ledgerChanged) {
         remains.push_back({folder.filePath(QString::number(frame)), {}});
         CopyProfile(game.settings.profile, remains.back().profile);
     }

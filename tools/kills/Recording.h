@@ -42,6 +42,8 @@ private:
 
     const QTemporaryDir folder;
     int copiedAtCommit = -1;
+    /// The market's ledger of owed purchases as copied last: it is no database, and changes without a commit.
+    std::optional<QByteArray> copiedLedger;
     int frame = 0;
 };
 

@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "app/App.h"
+#include "core/saving/StartFailure.h"
 #include "engine/Assets.h"
 #include "engine/Loop.h"
 #include "engine/Process.h"
@@ -10,11 +11,19 @@ using namespace nelka;
 
 namespace {
 
-void Play(int& argc, char** argv, const Settings& settings) {
+/// The exit status.
+int Play(int& argc, char** argv, const Settings& settings) {
     Assets::SetOverrideFolder(settings.overrides);
     const Process process(argc, argv, Process::Windowed);
     Loop loop(QRandomGenerator::system()->generate64());
-    App(settings, {}).Run();
+    try {
+        App(settings, {}).Run();
+        return 0;
+    } catch (const UnusableProfile& failure) {
+        std::fprintf(stderr, "nelka: %s\n", failure.what());
+        StartFailure::Show(failure.cause, settings.profile);
+        return 1;
+    }
 }
 
 }  // namespace
@@ -28,8 +37,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     try {
-        Play(argc, argv, Settings::Read(flags, QProcessEnvironment::systemEnvironment()));
-        return 0;
+        return Play(argc, argv, Settings::Read(flags, QProcessEnvironment::systemEnvironment()));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "nelka: %s\n", error.what());
         return 1;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Record.h"
+#include "engine/Time.h"
 
 namespace nelka {
 
@@ -24,8 +25,8 @@ struct PlayerTournamentData {
     std::vector<QuestProgressionData> ProgressionData;
     std::vector<bool> ClaimedChests;
 
-    QDateTime Start() const { return QDateTime::fromSecsSinceEpoch(TournamentStartDate); }
-    QDateTime End() const { return QDateTime::fromSecsSinceEpoch(TournamentEndDate); }
+    QDateTime Start() const { return QDateTime::fromSecsSinceEpoch(TournamentStartDate, DeviceClock::Zone()); }
+    QDateTime End() const { return QDateTime::fromSecsSinceEpoch(TournamentEndDate, DeviceClock::Zone()); }
     /// The stage that the calendar has reached, whatever `Stage` says.
     int StageAt(const QDateTime& now) const;
     /// A record from outside, made safe to use: a flag for each chest, and only quests that this version knows.

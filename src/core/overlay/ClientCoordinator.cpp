@@ -1,6 +1,7 @@
 #include "core/overlay/ClientCoordinator.h"
 
 #include "core/EventBroker.h"
+#include "core/saving/UnsavedNotice.h"
 #include "engine/Assets.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -92,7 +93,7 @@ void ClientCoordinator::Clear() {
 void ClientCoordinator::Update() {
     // What had the focus may have died with its scene, leaving a survivor hidden at the front.
     if (closingCount == 0) BringFront();
-    if (!Input::BackPressed() || Billing::IsSheetUp()) return;
+    if (!Input::BackPressed() || Billing::IsSheetUp() || UnsavedNotice::Instance()) return;
     Overlay* const focused = GetFocusedOverlay();
     if (focused && focused->closeWithBackButton) focused->Close();
 }

@@ -2,6 +2,9 @@
 
 #include "core/time/Timer.h"
 
+#include <algorithm>
+#include <climits>
+
 namespace nelka {
 
 /// A countdown that is started in minutes and read as minutes and seconds.
@@ -13,7 +16,8 @@ public:
 
     int GetMinutesValue() const { return RemainingSeconds() / 60; }
     int GetSecondsValue() const { return RemainingSeconds() % 60; }
-    int RemainingSeconds() const { return int(lengthSeconds - countedTime); }
+    /// At most the largest int, for a length that came from a date far ahead.
+    int RemainingSeconds() const { return int(std::min(lengthSeconds - countedTime, double(INT_MAX))); }
 
 private:
     void Finish();

@@ -1,4 +1,5 @@
 #include "core/time/SerializableTime.h"
+#include "engine/Time.h"
 
 namespace nelka {
 namespace {
@@ -18,7 +19,7 @@ bool IsValid(const WallClock& time) {
 
 QDateTime SerializableTime::GetDate() const {
     const WallClock time = WallClockOf(*this);
-    return IsValid(time) ? QDateTime(time.first, time.second) : QDateTime();
+    return IsValid(time) ? QDateTime(time.first, time.second, DeviceClock::Zone()) : QDateTime();
 }
 
 void SerializableTime::SetDate(const QDateTime& date) {

@@ -22,7 +22,7 @@ void Report(const QString& what, const QString& detail = {}) {
 }  // namespace
 
 std::optional<QDateTime> TimeManager::TryGetTime() const {
-    return now.isValid() ? std::optional(now.toLocalTime()) : std::nullopt;
+    return now.isValid() ? std::optional(DeviceClock::InZone(now)) : std::nullopt;
 }
 
 void TimeManager::GetServerTime() {

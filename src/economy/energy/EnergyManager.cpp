@@ -27,6 +27,12 @@ QDateTime RefillStart() {
     return DeviceStore::Load(refillStartKey, DeviceClock::Now());
 }
 
+/// A refill that began after now was begun while the device's clock stood ahead: it would end later than a whole
+/// refill takes, so it begins again now.
+void BringRefillBack(const QDateTime& now) {
+    if (RefillStart() > now) DeviceStore::Save(refillStartKey, now);
+}
+
 QDateTime AfterRefills(int hearts) {
     return RefillStart().addSecs(hearts * RefillSeconds());
 }
@@ -74,6 +80,7 @@ int EnergyManager::GetMaxEnergyAmount() const {
 
 void EnergyManager::Evaluate() {
     const QDateTime now = DeviceClock::Now();
+    BringRefillBack(now);
     if (const int refills = int(RefillStart().secsTo(now) / RefillSeconds()); refills >= 1) return AddEnergy(refills);
 
     if (infinitePeriod.End() >= now) {

@@ -3,6 +3,7 @@
 #include "core/EventBroker.h"
 #include "core/MonoBehavourHelper.h"
 #include "core/ServiceLocator.h"
+#include "core/saving/UnsavedNotice.h"
 #include "economy/rewards/RewardManager.h"
 #include "engine/Log.h"
 #include "server/save/PimloSave.h"
@@ -13,6 +14,22 @@ namespace nelka {
 namespace {
 
 const QString hasPurchasedKey = "HAS_PURCHASED";
+/// The market's names of the purchases that are granted here and may not yet be closed, so that none is granted twice.
+const QString deliveredKey = "PURCHASE-DELIVERED-TOKENS";
+constexpr double secondsBetweenSaveAttempts = 1;
+
+/// What the market keeps with a purchase, to grant it after a restart. What else a screen grants with it needs the
+/// screen, and is not kept.
+struct OrderPayload {
+    BundleData bundle;
+    QString location;
+    BundleType bundleType = BundleType::Offer;
+};
+NELKA_RECORD(OrderPayload, bundle, location, bundleType)
+
+std::vector<QString> Delivered() {
+    return DeviceStore::Load(deliveredKey, std::vector<QString>());
+}
 
 void MarkAsBought(const PurchaseOrder& order) {
     const BundleData& bundle = order.bundle;
@@ -40,6 +57,11 @@ void ReportRevenue(const PurchaseOrder& order, bool isFirst) {
 
 }  // namespace
 
+PurchaseManager::PurchaseManager() {
+    // Once every service is there, as the grant may need any of them.
+    AfterReal(0, [this] { DeliverOwed(); });
+}
+
 void PurchaseManager::Purchase(PurchaseOrder order, DonePurchase donePurchase) {
     const auto report = [bundle = order.bundle, donePurchase](PurchaseFailReason reason) {
         if (donePurchase) donePurchase(reason == PurchaseFailReason::None, reason, bundle);
@@ -48,15 +70,16 @@ void PurchaseManager::Purchase(PurchaseOrder order, DonePurchase donePurchase) {
 
     isPurchasing = true;
     const BundleData& bundle = order.bundle;
-    billing->Buy({bundle.productId, bundle.packageName, bundle.price},
-                 [this, order, report](PurchaseFailReason reason) {
-                     isPurchasing = false;
-                     if (reason == PurchaseFailReason::None) {
-                         Deliver(order);
-                     } else {
+    const QString payload = ToJsonText(OrderPayload{bundle, order.location, order.bundleType});
+    billing->Buy({bundle.productId, bundle.packageName, bundle.price, payload},
+                 [this, order, report](PurchaseFailReason reason, const QString& token) {
+                     if (reason != PurchaseFailReason::None) {
+                         isPurchasing = false;
                          ServiceLocator::Find<BIManager>().TrackFunnelStep("purchase_fail");
+                         return report(reason);
                      }
-                     report(reason);
+                     Deliver(order, token);
+                     FinishWhenSaved(token, report);
                  });
 }
 
@@ -64,20 +87,55 @@ bool PurchaseManager::HasPurchased() {
     return PimloSave::Load(hasPurchasedKey, false);
 }
 
-void PurchaseManager::Deliver(const PurchaseOrder& order) {
+void PurchaseManager::Deliver(const PurchaseOrder& order, const QString& token) {
     const bool isFirst = !HasPurchased();
     ServiceLocator::Find<RewardManager>().AddRewards(order.bundle.rewards, "Purchase", false);
     MarkAsBought(order);
+    std::vector<QString> delivered = Delivered();
+    delivered.push_back(token);
+    DeviceStore::Save(deliveredKey, delivered);
     // The player has paid: a fault in someone else's step must not keep the rest from the disk.
     if (order.alsoGrant) Log::Shield(order.alsoGrant);
     Log::Shield([&] { purchased.Raise(order.bundle); });
     if (MonoBehavourHelper* host = MonoBehavourHelper::Instance()) host->AddPurchase = true;
-
-    if (!DeviceStore::SyncToDisk()) Log::Error("A purchase is not on disk yet; the store keeps trying.");
-    ServiceLocator::Find<PimloSave>().SyncImmidiately();
     ReportRevenue(order, isFirst);
     EventBroker::CallShowPowerupNumbers();
     EventBroker::CallOnMultipleRewardModifire();
+}
+
+Task PurchaseManager::FinishWhenSaved(QString token, Report report) {
+    if (!DeviceStore::SyncToDisk()) {
+        Log::Error("A purchase is not on disk yet; it is held until it is");
+        const UnsavedNotice::PurchaseWaiting waiting;
+        do co_await RealSeconds(secondsBetweenSaveAttempts);
+        while (!DeviceStore::SyncToDisk());
+    }
+    billing->Consume(token);
+    std::vector<QString> delivered = Delivered();
+    std::erase(delivered, token);
+    DeviceStore::Save(deliveredKey, delivered);
+    ServiceLocator::Find<PimloSave>().SyncImmidiately();
+    isPurchasing = false;
+    if (report) report(PurchaseFailReason::None);
+}
+
+void PurchaseManager::DeliverOwed() {
+    // What was granted before a kill that came before the market heard of it is only closed now. The list may also
+    // hold purchases that the market had closed before their removal from the list reached the disk.
+    const std::vector<QString> delivered = Delivered();
+    if (!delivered.empty()) DeviceStore::Save(deliveredKey, std::vector<QString>());
+    for (const Billing::Owed& owed : billing->Unconsumed()) {
+        if (std::ranges::find(delivered, owed.token) != delivered.end()) {
+            billing->Consume(owed.token);
+        } else if (const auto payload = FromJsonText<OrderPayload>(owed.payload)) {
+            Log::Info("The market owes " + owed.productId + " from an earlier run; it is granted now");
+            isPurchasing = true;
+            Deliver({payload->bundle, payload->location, payload->bundleType}, owed.token);
+            FinishWhenSaved(owed.token, {});
+        } else {
+            Log::Error("The market owes " + owed.productId + ", of which this game can read nothing");
+        }
+    }
 }
 
 }  // namespace nelka

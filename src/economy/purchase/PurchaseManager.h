@@ -3,6 +3,7 @@
 #include "core/IService.h"
 #include "economy/rewards/BundleData.h"
 #include "engine/Event.h"
+#include "engine/Task.h"
 #include "platform/purchases/Billing.h"
 
 namespace nelka {
@@ -18,12 +19,17 @@ struct PurchaseOrder {
     std::function<void()> alsoGrant;
 };
 
-/// Sells bundles for money, one at a time. What was paid for is granted and on disk before any screen hears of it.
+/// Sells bundles for money, one at a time. What was paid for is granted and on disk before any screen hears of it
+/// and before the market may close the purchase; one that the disk cannot take yet is held, and a purchase that a
+/// killed game never saved is granted at the next start.
 class PurchaseManager : public IService {
 public:
+    PurchaseManager();
+
     using DonePurchase = std::function<void(bool success, PurchaseFailReason reason, const BundleData& bundle)>;
 
-    /// Calls `donePurchase` exactly once, in a later frame; a screen wraps it in Guard. A failure changes nothing.
+    /// Calls `donePurchase` exactly once, in a later frame, when the grant is on disk; a screen wraps it in Guard.
+    /// A failure changes nothing.
     void Purchase(PurchaseOrder order, DonePurchase donePurchase);
     bool IsPurchasing() const { return isPurchasing; }
 
@@ -34,7 +40,12 @@ public:
     Event<const BundleData&> purchased;
 
 private:
-    void Deliver(const PurchaseOrder& order);
+    using Report = std::function<void(PurchaseFailReason)>;
+
+    void Deliver(const PurchaseOrder& order, const QString& token);
+    Task FinishWhenSaved(QString token, Report report);
+    /// What the market still owes from an earlier run.
+    void DeliverOwed();
 
     const std::unique_ptr<Billing> billing = Billing::OfThisDevice();
     bool isPurchasing = false;

@@ -3,6 +3,7 @@
 #include "core/ServiceLocator.h"
 #include "core/StatManager.h"
 #include "core/startup/GameInitializer.h"
+#include "core/time/SetAhead.h"
 #include "engine/Time.h"
 #include "events/common/EventGate.h"
 #include "events/common/EventRewards.h"
@@ -32,7 +33,7 @@ const QString isRewardedKey = "POPUP-CHALLENGE-REWARDED";
 const QString claimReminderKey = "CHALLENGE-CLAIM-NOTIFICATION";
 
 QDateTime StoredDate(const QString& key) {
-    return DeviceStore::Load(key, start.startOfDay());
+    return DeviceStore::Load(key, start.startOfDay(DeviceClock::Zone()));
 }
 
 bool IsDone() {
@@ -42,7 +43,7 @@ bool IsDone() {
 /// Cut towards zero, also for a clock that is set before the first cycle.
 qint64 WholeDaysSinceStart(const QDateTime& now) {
     const qint64 days = start.daysTo(now.date());
-    return days < 0 && now > now.date().startOfDay() ? days + 1 : days;
+    return days < 0 && now > now.date().startOfDay(DeviceClock::Zone()) ? days + 1 : days;
 }
 
 }  // namespace
@@ -65,7 +66,10 @@ QDateTime ChallengeManager::claimEndDate() const {
 
 void ChallengeManager::CheckState() {
     const QDateTime now = DeviceClock::Now();
-    if (StoredDate(endDateKey) <= now) SetupNewEvent(now);
+    const QDateTime end = StoredDate(endDateKey);
+    // A prize won under a clock that stood ahead can still be claimed.
+    const bool awaitsClaim = IsDone() && !DeviceStore::Load(isRewardedKey, false);
+    if (end <= now || (EndsTooFarAhead(end, eventDuration * 86400LL) && !awaitsClaim)) SetupNewEvent(now);
 
     if (DeviceStore::Load(isRewardedKey, false)) {
         state = Ended;
@@ -78,15 +82,15 @@ void ChallengeManager::CheckState() {
 
 void ChallengeManager::SetupNewEvent(const QDateTime& now) {
     const QDate end = now.date().addDays(eventDuration - WholeDaysSinceStart(now) % eventDuration);
-    DeviceStore::Save(endDateKey, end.startOfDay());
-    DeviceStore::Save(activeEndDateKey, end.addDays(activeDuration - eventDuration).startOfDay());
-    DeviceStore::Save(claimEndDateKey, end.startOfDay());
+    DeviceStore::Save(endDateKey, end.startOfDay(DeviceClock::Zone()));
+    DeviceStore::Save(activeEndDateKey, end.addDays(activeDuration - eventDuration).startOfDay(DeviceClock::Zone()));
+    DeviceStore::Save(claimEndDateKey, end.startOfDay(DeviceClock::Zone()));
     DeviceStore::Save(isRewardedKey, false);
     DeviceStore::Save(isDoneKey, false);
     ServiceLocator::Find<StatManager>().StartStreak(winStat);
     ServiceLocator::Find<NotificationManager>().RegisterNotification(
         "نلکا یه چالش یه روزه گذاشته 🤓", "عههه رفیییییق، لو نده دیگه بزار سورپرایز شن 😒",
-        end.startOfDay(), "CHALLENGE-START");
+        end.startOfDay(DeviceClock::Zone()), "CHALLENGE-START");
 }
 
 void ChallengeManager::UpdateStreak() {

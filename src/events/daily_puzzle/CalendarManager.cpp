@@ -8,6 +8,7 @@
 #include "economy/energy/EnergyManager.h"
 #include "economy/energy/Popup_Energy.h"
 #include "engine/Persian.h"
+#include "engine/Time.h"
 #include "events/daily_puzzle/CalendarDay.h"
 #include "play/start/PopUp_BubbleStartDailypuzzle.h"
 #include "services/ads/AdManager.h"
@@ -106,12 +107,13 @@ QDateTime CalendarManager::DailyPuzzleAdEnd() {
     openedDays.Open(gorguanDayDate);
     ShowMark(PlayMark::None);
     OpenStartPopup();
-    return gorguanDayDate.startOfDay();
+    return gorguanDayDate.startOfDay(DeviceClock::Zone());
 }
 
 void CalendarManager::OpenStartPopup() const {
     if (!ServiceLocator::Find<EnergyManager>().CanPlay()) return OpenOverlayOnTop<Popup_Energy>().Setup();
-    OpenOverlayOnTop<PopUp_BubbleStartDailypuzzle>().SetUp(PuzzleDateText(gorguanDayDate), gorguanDayDate.startOfDay());
+    OpenOverlayOnTop<PopUp_BubbleStartDailypuzzle>().SetUp(PuzzleDateText(gorguanDayDate),
+                                                           gorguanDayDate.startOfDay(DeviceClock::Zone()));
 }
 
 }  // namespace nelka

@@ -4,6 +4,7 @@
 #include "core/overlay/ClientCoordinator.h"
 #include "core/time/CountDown.h"
 #include "core/time/TrustedCountdown.h"
+#include "engine/Time.h"
 #include "events/common/EventGate.h"
 #include "events/daily_puzzle/DailyPazzleManager.h"
 #include "events/daily_puzzle/Panel_DailyPuzzle.h"
@@ -19,9 +20,9 @@ DailyPuzzleUI::DailyPuzzleUI() {
 
 Task DailyPuzzleUI::ShowUntilTheMonthEnds() {
     co_await WaitForTrustedTime(*this);
-    const QDate today = TrustedNow()->toLocalTime().date();
+    const QDate today = DeviceClock::InZone(*TrustedNow()).date();
     const TrustedCountdown countdown{
-        .end = [finish = PersianMonth::Of(today).Next().Day(1).startOfDay()] { return finish; },
+        .end = [finish = PersianMonth::Of(today).Next().Day(1).startOfDay(DeviceClock::Zone())] { return finish; },
         .onTick = ShowTimeLeft(timerText, ShortCountdownText),
     };
     SetActive(true);

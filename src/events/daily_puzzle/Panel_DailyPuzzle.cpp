@@ -15,7 +15,7 @@ namespace nelka {
 
 Panel_DailyPuzzle::Panel_DailyPuzzle() {
     const QDateTime now = TrustedNow().value_or(DeviceClock::Now());
-    const PersianMonth month = PersianMonth::Of(now.toLocalTime().date());
+    const PersianMonth month = PersianMonth::Of(DeviceClock::InZone(now).date());
     Child<CalendarManager>("calendar", month);
     Child<MonthChestBar>("chestBar", *this, month);
 

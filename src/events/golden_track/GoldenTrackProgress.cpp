@@ -1,6 +1,7 @@
 #include "events/golden_track/GoldenTrackProgress.h"
 
 #include "core/ServiceLocator.h"
+#include "core/time/SetAhead.h"
 #include "economy/rewards/RewardManager.h"
 #include "engine/Assets.h"
 #include "engine/Random.h"
@@ -52,6 +53,11 @@ int GoldenTrackProgress::ResumeCycle() {
     const QDateTime now = DeviceClock::UtcNow();
     if (!end.isValid() || end < now) {
         StartNewCycle();
+        return cycleMinutes;
+    }
+    // A cycle begun while the device's clock stood ahead goes on from now with what it has won.
+    if (EndsTooFarAhead(end, cycleMinutes * 60LL)) {
+        StoreCycleEnd(cycleMinutes);
         return cycleMinutes;
     }
     const int minutes = int(now.secsTo(end) / 60);

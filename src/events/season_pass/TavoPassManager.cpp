@@ -43,8 +43,8 @@ QStringList AllClaimKeys() {
 
 /// The start of the next Saturday, never that of the same day.
 QDateTime SeasonEndAfter(const QDateTime& time) {
-    const QDate day = time.toLocalTime().date();
-    return day.addDays(7 - (day.dayOfWeek() + 7 - Qt::Saturday) % 7).startOfDay();
+    const QDate day = DeviceClock::InZone(time).date();
+    return day.addDays(7 - (day.dayOfWeek() + 7 - Qt::Saturday) % 7).startOfDay(DeviceClock::Zone());
 }
 
 int Multiplier() {

@@ -3,6 +3,7 @@
 #include "core/ServiceLocator.h"
 #include "core/StatManager.h"
 #include "core/startup/GameInitializer.h"
+#include "core/time/SetAhead.h"
 #include "engine/Assets.h"
 #include "engine/Time.h"
 #include "events/common/EventGate.h"
@@ -70,7 +71,10 @@ void WinStreakManager::SetUpNewStreakEvent(const QDateTime& now) {
 }
 
 void WinStreakManager::RenewIfEnded() {
-    if (GetFinishDate() < DeviceClock::Now()) SetUpNewStreakEvent(DeviceClock::Now());
+    const QDateTime finish = GetFinishDate();
+    if (finish < DeviceClock::Now() || EndsTooFarAhead(finish, streakEventDays * 86400LL)) {
+        SetUpNewStreakEvent(DeviceClock::Now());
+    }
 }
 
 void WinStreakManager::SettleWin() {

@@ -9,6 +9,12 @@ void ReportWrongKind(const QString& key) {
     Log::Warning(QString("The value stored under '%1' is of another kind").arg(key));
 }
 
+void ReportClamped(const QString& key, const Json& value) {
+    Log::Warning(QString("The number stored under '%1' (%2) is beyond what this build can hold, and is read as the "
+                         "nearest it can")
+                     .arg(key, ToJsonText(value)));
+}
+
 void DeviceStore::Put(const QString& key, Json value) {
     ProfileFolder::Instance().device.Set(key, std::move(value));
 }
@@ -23,6 +29,10 @@ const Json* DeviceStore::Find(const QString& key) {
 
 bool DeviceStore::SyncToDisk() {
     return ProfileFolder::Instance().device.SyncToDisk();
+}
+
+KeyValueFile::Trouble DeviceStore::Trouble() {
+    return ProfileFolder::Instance().device.CurrentTrouble();
 }
 
 void Preferences::Put(const QString& key, Json value) {

@@ -1,18 +1,34 @@
 #pragma once
 
 #include "engine/Json.h"
+#include "engine/Time.h"
+#include "platform/store/KeyValueFile.h"
 
 #include <QString>
 
+#include <cmath>
+#include <limits>
 #include <optional>
 
 namespace nelka {
 
 /// Logs that the value under a key is not of the kind that its reader asked for.
 void ReportWrongKind(const QString& key);
+/// Logs that the whole number under a key lies beyond the reader's range, as a later build may have stored it.
+void ReportClamped(const QString& key, const Json& value);
+
+/// A whole number beyond the range of T, brought to the nearest end of that range; nothing for any other value.
+template <std::integral T>
+std::optional<T> ClampedInteger(const Json& value) {
+    if (!value.is_number()) return std::nullopt;
+    const double number = value.get<double>();
+    if (number != std::trunc(number)) return std::nullopt;
+    if (number < 0) return std::numeric_limits<T>::min();
+    return std::numeric_limits<T>::max();
+}
 
 /// The typed face of a store of JSON values that has a static `Put(key, value)` and `Find(key)`.
-/// A date comes back in the device's zone; an invalid one, which stands for "never", comes back invalid.
+/// A date comes back in the device's zone as it is now; an invalid one, which stands for "never", comes back invalid.
 template <class Store>
 class TypedAccess {
 public:
@@ -32,9 +48,12 @@ public:
             if (value->is_null()) return QDateTime();
         }
         std::optional<T> typed = FromJson<T>(*value);
+        if constexpr (std::integral<T> && !std::same_as<T, bool>) {
+            if (!typed && (typed = ClampedInteger<T>(*value))) ReportClamped(key, *value);
+        }
         if (!typed) ReportWrongKind(key);
         if constexpr (std::same_as<T, QDateTime>) {
-            if (typed) return typed->toLocalTime();
+            if (typed) return DeviceClock::InZone(*typed);
         }
         return typed;
     }
@@ -65,6 +84,8 @@ public:
 
     /// Commits now and waits for the disk, for what must survive a power cut before it is reported: a purchase.
     static bool SyncToDisk();
+    /// Why the disk lacks changes that the game has made; the store keeps trying each frame.
+    static KeyValueFile::Trouble Trouble();
 };
 
 /// The platform's small preference store: notes about files and the installation, never a player's progress.

@@ -17,12 +17,15 @@ void CheckIntegrity(Sqlite& database) {
     }
 }
 
-std::map<QString, Json> ReadEntries(Sqlite& database) {
+/// A value that is no JSON, as a later build might write under a key of its own, is left out of the map and left as
+/// it is in the file; every other value is still read.
+std::map<QString, Json> ReadEntries(Sqlite& database, const QString& path) {
     std::map<QString, Json> entries;
     for (SqliteStatement row = database.Query("SELECT key, value FROM entries"); row.Step();) {
         Json value = Json::parse(row.Bytes(1), nullptr, false);
         if (value.is_discarded()) {
-            throw SqliteError(SQLITE_CORRUPT, "unreadable value under " + row.Bytes(0));
+            Log::Error(QString("%1 holds an unreadable value under '%2', which is left out").arg(path, row.Text(0)));
+            continue;
         }
         entries.emplace(row.Text(0), std::move(value));
     }
@@ -45,7 +48,9 @@ KeyValueFile::KeyValueFile(QString path) : path(std::move(path)) {
         Open();
     } catch (const SqliteError& error) {
         if (!error.IsDamage()) {
-            throw Failure("cannot open " + this->path + ": " + error.what());
+            const auto cause =
+                error.code == SQLITE_FULL ? UnusableProfile::Cause::DiskFull : UnusableProfile::Cause::ReadOnly;
+            throw UnusableProfile(cause, "cannot open " + this->path + ": " + error.what());
         }
         Log::Error(QString("%1 is damaged (%2) and is set aside").arg(this->path, error.what()));
         SetAside();
@@ -59,7 +64,7 @@ void KeyValueFile::Open() {
     database = std::make_unique<Sqlite>(path, Sqlite::Access::Exclusive);
     CheckIntegrity(*database);
     database->Script("CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID");
-    values = ReadEntries(*database);
+    values = ReadEntries(*database, path);
 }
 
 void KeyValueFile::SetAside() {
@@ -104,13 +109,14 @@ bool KeyValueFile::Commit() {
     try {
         database->Transaction([this] { WriteChanges(); });
     } catch (const SqliteError& error) {
-        if (!std::exchange(failing, true)) {
+        const Trouble before = std::exchange(trouble, error.code == SQLITE_FULL ? Trouble::DiskFull : Trouble::Refused);
+        if (before == Trouble::None) {
             Log::Error(QString("cannot write %1 (%2); the changes are kept for another try").arg(path, error.what()));
         }
         return false;
     }
     changedKeys.clear();
-    failing = false;
+    trouble = Trouble::None;
     return true;
 }
 
@@ -118,7 +124,8 @@ void KeyValueFile::WriteChanges() {
     for (const QString& key : changedKeys) {
         if (const Json* value = Find(key)) {
             const std::string text = value->dump(-1, ' ', false, Json::error_handler_t::replace);
-            database->Execute("INSERT OR REPLACE INTO entries VALUES (?, ?)", key, text);
+            // The columns are named, for a later build may have added one of its own.
+            database->Execute("INSERT OR REPLACE INTO entries (key, value) VALUES (?, ?)", key, text);
         } else {
             database->Execute("DELETE FROM entries WHERE key = ?", key);
         }
@@ -131,9 +138,11 @@ bool KeyValueFile::SyncToDisk() {
     }
     try {
         database->Script("PRAGMA wal_checkpoint(FULL)");
+        trouble = Trouble::None;
         return true;
     } catch (const SqliteError& error) {
         Log::Error(QString("cannot sync %1: %2").arg(path, error.what()));
+        trouble = error.code == SQLITE_FULL ? Trouble::DiskFull : Trouble::Refused;
         return false;
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Failure.h"
 #include "engine/Json.h"
 
 #include <QString>
@@ -12,11 +13,19 @@ namespace nelka {
 
 class Sqlite;
 
+/// A profile that the game cannot use at all, and the reason that the player can do something about.
+class UnusableProfile : public Failure {
+public:
+    enum class Cause { DiskFull, ReadOnly, InUse };
+    UnusableProfile(Cause cause, const QString& reason) : Failure(reason), cause(cause) {}
+    const Cause cause;
+};
+
 /// A map of typed values, held in memory and mirrored to one SQLite file. Changes reach the file only through
 /// Commit(), all together or not at all, so the file always holds a state that the map really had.
 class KeyValueFile {
 public:
-    /// A damaged file is set aside and the map starts empty. Throws when the file cannot be opened at all.
+    /// A damaged file is set aside and the map starts empty. Throws an UnusableProfile when the file cannot be opened.
     explicit KeyValueFile(QString path);
     ~KeyValueFile();
 
@@ -33,6 +42,10 @@ public:
     /// Empties the map and the file, for a game that is about to quit: no later change reaches the file.
     void Wipe();
 
+    /// Why the file lacks changes that the map has: nothing while it holds them all.
+    enum class Trouble { None, DiskFull, Refused };
+    Trouble CurrentTrouble() const { return trouble; }
+
 private:
     void Open();
     void SetAside();
@@ -42,7 +55,7 @@ private:
     std::unique_ptr<Sqlite> database;
     std::map<QString, Json> values;
     std::set<QString> changedKeys;
-    bool failing = false;
+    Trouble trouble = Trouble::None;
     bool wiped = false;
 };
 

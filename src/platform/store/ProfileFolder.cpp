@@ -19,11 +19,12 @@ FolderLock::FolderLock(const QString& folder) {
     QDir().mkpath(folder);
     descriptor = open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0) {
-        throw Failure("cannot use " + folder + " as the profile folder");
+        throw UnusableProfile(UnusableProfile::Cause::ReadOnly, "cannot use " + folder + " as the profile folder");
     }
     if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
         close(descriptor);
-        throw Failure("another game is already running on the profile " + folder);
+        throw UnusableProfile(UnusableProfile::Cause::InUse,
+                              "another game is already running on the profile " + folder);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "core/ServiceLocator.h"
 #include "core/StatManager.h"
 #include "core/switches/ServiceManager.h"
+#include "core/time/SetAhead.h"
 #include "engine/Time.h"
 #include "platform/store/DeviceStore.h"
 #include "play/segments/PlayerSegmentManager.h"
@@ -48,7 +49,10 @@ void BubbleManager::ResetBubbleStreak() {
 
 QDateTime BubbleManager::endTime() {
     const QDateTime now = DeviceClock::Now();
-    if (DeviceStore::Load(endTimeKey, QDateTime()) < now) DeviceStore::Save(endTimeKey, now.addDays(countdownDays));
+    const QDateTime end = DeviceStore::Load(endTimeKey, QDateTime());
+    if (end < now || EndsTooFarAhead(end, countdownDays * 86400LL)) {
+        DeviceStore::Save(endTimeKey, now.addDays(countdownDays));
+    }
     return DeviceStore::Load(endTimeKey, now);
 }
 

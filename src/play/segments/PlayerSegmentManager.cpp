@@ -223,7 +223,7 @@ void PlayerSegmentManager::SetHellFireLevelCompletion() {
 
 void PlayerSegmentManager::AddHellfireStatV3() {
     if (LastPurchaseTime.Get() > DeviceClock::Now()) return;
-    const QDateTime today = DeviceClock::Now().date().startOfDay();
+    const QDateTime today = DeviceClock::Now().date().startOfDay(DeviceClock::Zone());
     if (today <= HellfireStartTime.Get()) return HellfireLevelCount.Set(HellfireLevelCount.Get() + 1);
     HellfireStartTime.Set(today);
     HellfireLevelCount.Set(0);

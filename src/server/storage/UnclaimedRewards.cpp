@@ -64,7 +64,8 @@ void UnclaimedRewards::Receive(const StoredValue& stored) {
     if (waiting.empty()) return;
     const Taking taking{ClaimToken::Fresh(), waiting};
     DeviceStore::Save(TransitKey(), ToJsonText(taking));
-    DeviceStore::SyncToDisk();
+    // What the disk does not hold, a kill would lose once the server is emptied: the next read tries again.
+    if (!DeviceStore::SyncToDisk()) return;
     // Named by its version, the object is emptied only if the server has added nothing since it was read.
     const QString emptied = ToJsonText(Json{{claimMember, taking.claim}});
     server.WritePrivateStorageObject(object, emptied, {*this, [this, taking] { Settle(taking, true); }}, 10,

@@ -108,7 +108,7 @@ Task LeaderBoardManager::GetLeaderboard(LeaderboardType type) {
 
 void LeaderBoardManager::RegisterNotifications(const LeaderboardRecordList& list, LeaderboardType type) {
     if (type == LeaderboardType::Global || list.records.empty()) return;
-    const QDateTime end = list.records.front().expiryTime.toLocalTime();
+    const QDateTime end = DeviceClock::InZone(list.records.front().expiryTime);
     if (!end.isValid() || DeviceClock::Now() >= end) return;
 
     NotificationManager& notifications = ServiceLocator::Find<NotificationManager>();

@@ -40,11 +40,12 @@ private:
 
     void Act() {
         static constexpr Habit habits[] = {
-            {545, &Monkey::TapAButton},  {170, &Monkey::TapATile},  {70, &Monkey::TapAnywhere},
+            {539, &Monkey::TapAButton},  {170, &Monkey::TapATile},  {70, &Monkey::TapAnywhere},
             {50, &Monkey::Drag},         {50, &Monkey::PressBack},  {30, &Monkey::Linger},
             {20, &Monkey::Type},         {12, &Monkey::LoseFocus},  {10, &Monkey::WinTheLevel},
             {10, &Monkey::SteerTheShop}, {8, &Monkey::BreakServer}, {6, &Monkey::JumpClock},
             {3, &Monkey::Restart},       {10, &Monkey::Look},       {6, &Monkey::LoseTheLevel},
+            {3, &Monkey::FillTheDisk},   {3, &Monkey::MoveTheZone},
         };
         int roll = dice.Range(0, 1000);
         const Habit* habit = habits;
@@ -138,6 +139,10 @@ private:
         DoOneOf({"purchase ok", "purchase fail", "purchase ask", "ad reward", "ad close", "ad none", "ad screen"});
     }
     void BreakServer() { DoOneOf({"server down", "server up", "server up"}); }
+    void FillTheDisk() { DoOneOf({"disk full", "disk room", "disk room"}); }
+    void MoveTheZone() {
+        DoOneOf({"zone America/Adak", "zone Pacific/Kiritimati", "zone Asia/Tehran", "zone Asia/Kabul", "zone UTC"});
+    }
 
     void LoseFocus() {
         Do("focus off");
@@ -146,6 +151,9 @@ private:
     }
 
     void JumpClock() {
+        // One in eight sets the device's clock to another century, or puts it right again.
+        if (dice.Chance(0.125))
+            return DoOneOf({"clock device 2100-06-01T12:00:00", "clock device 2026-01-12T12:00:00"});
         const QString jump = dice.Pick(QStringList{"90s", "31m", "9h", "1d", "3d", "16d"});
         DoOneOf({"clock both +" + jump, "clock both +" + jump, "clock device +" + jump, "clock device -" + jump,
                  "clock server -" + jump});
@@ -160,7 +168,8 @@ private:
     void ComeHome() {
         // The tutorial's level cannot be left, only won.
         if (!FindNode("quitButton")) WinTheLevel();
-        for (const char* line : {"server up", "server heal", "purchase ok", "ad close", "gohome"}) Do(line);
+        for (const char* line : {"disk room", "server up", "server heal", "purchase ok", "ad close", "gohome"})
+            Do(line);
     }
 
     Driver& game;

@@ -2,6 +2,7 @@
 
 #include "core/startup/FirstRun.h"
 #include "drive/Command.h"
+#include "drive/FullDisk.h"
 #include "server/save/PimloSave.h"
 #include "server/save/SaveAndLoadData.h"
 
@@ -45,6 +46,12 @@ DRIVE_COMMAND(set) {
         }
         save.saveCachedData();
     });
+}
+
+/// `disk full`: the profile's databases can be read but no longer written, as on a full disk; `disk room` ends that.
+DRIVE_COMMAND(disk) {
+    const bool full = words.OneOf({"room", "full"}) == 1;
+    FullDisk::Fill(full ? game.settings.profile : QString());
 }
 
 DRIVE_COMMAND(expect) {

@@ -8,6 +8,7 @@
 #include "core/StatManager.h"
 #include "economy/rewards/RewardManager.h"
 #include "engine/Random.h"
+#include "engine/Time.h"
 #include "platform/store/DeviceStore.h"
 #include "play/catalogue/TileLibrary.h"
 #include "server/save/SaveAndLoadData.h"
@@ -67,7 +68,7 @@ void ProgressionQuestManager::DropOutdatedQuests(PlayerTournamentData& data, int
     }
     if (const QDateTime resetTime = TournamentQuestResetTime(); !resetTime.isValid() || resetTime < now) {
         data.ProgressionData.clear();
-        DeviceStore::Save(resetTimeKey, now.date().addDays(1).startOfDay());
+        DeviceStore::Save(resetTimeKey, now.date().addDays(1).startOfDay(DeviceClock::Zone()));
         Report("QuestRefresh", "ByTime", stage);
     }
 }

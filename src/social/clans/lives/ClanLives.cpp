@@ -2,6 +2,7 @@
 
 #include "core/EventBroker.h"
 #include "core/ServiceLocator.h"
+#include "core/time/SetAhead.h"
 #include "economy/energy/EnergyManager.h"
 #include "economy/wallet/CurrencyManager.h"
 #include "engine/Time.h"
@@ -63,7 +64,8 @@ ClanLives::ClanLives(NakamaManager& nakamaManager)
 }
 
 QDateTime ClanLives::HeartRequestCooldown() const {
-    return DeviceStore::Load(cooldownKey, QDateTime());
+    const QDateTime end = DeviceStore::Load(cooldownKey, QDateTime());
+    return EndsTooFarAhead(end, cooldownSeconds) ? QDateTime() : end;
 }
 
 void ClanLives::ClearCooldown() {
