@@ -27,7 +27,7 @@ constexpr RewardKind rows[] = {
 
 constexpr bool HasOneRowForEachTypeInOrder() {
     const auto types = EnumValues<BundleRewardType>();
-    if (std::size(rows) != types.size()) return false;
+    if (std::size(rows) != types.size() || std::size(rows) != size_t(EndOfTypes)) return false;
     for (size_t index = 0; index < types.size(); ++index) {
         if (rows[index].type != types[index] || int(types[index]) != int(index)) return false;
     }
