@@ -35,12 +35,14 @@ constexpr bool HasOneRowForEachTypeInOrder() {
 }
 static_assert(HasOneRowForEachTypeInOrder(), "each BundleRewardType needs one row here, in the order of the enum");
 
-/// What a row grants must be stated in the columns that it needs.
+/// What a row grants must be stated in the columns that it needs, and each type that grants anything has a picture
+/// and an analytics name.
 constexpr bool NamesWhatItGrants(const RewardKind& row) {
     const bool isPowerup = row.grant == Powerup || row.grant == LimitedPowerup;
+    const bool grants = row.grant != Nothing;
     return isPowerup == (row.powerup != Powerups::None) &&
-           (row.grant == Booster) == (row.booster != PreBoosterType::None) &&
-           (row.grant == Nothing) == (row.picture[0] == '\0' && !row.resource);
+           (row.grant == Booster) == (row.booster != PreBoosterType::None) && grants == (row.picture[0] != '\0') &&
+           grants == row.resource.has_value();
 }
 static_assert(std::ranges::all_of(rows, NamesWhatItGrants), "a row lacks its power-up, booster, picture or resource");
 
