@@ -4,23 +4,20 @@
 #include <map>
 
 namespace nelka::BarRules {
-namespace {
-
-int LandedOfFace(const PlainBar& bar, int face) {
-    return int(std::ranges::count(bar, BarSlot{face, true}));
-}
-
-}  // namespace
 
 int FilingSlot(const PlainBar& bar, int face) {
     const auto lastOfFace = std::ranges::find(bar.rbegin(), bar.rend(), face, &BarSlot::face);
     return int(lastOfFace == bar.rend() ? bar.size() : bar.rend() - lastOfFace);
 }
 
+bool CheckMatch(const PlainBar& bar, int face) {
+    return std::ranges::count(bar, BarSlot{face, true}) >= 3;
+}
+
 Landing Land(PlainBar& bar, int slot, int size) {
     BarSlot& landing = bar.at(slot);
     landing.landed = true;
-    if (LandedOfFace(bar, landing.face) >= 3) return Landing::Triple;
+    if (CheckMatch(bar, landing.face)) return Landing::Triple;
     return IsLost(bar, size) ? Landing::Lost : Landing::Stays;
 }
 

@@ -25,6 +25,8 @@ namespace BarRules {
 
 /// The slot that a tapped tile of this face flies to: behind the last of its kind, or else at the end.
 int FilingSlot(const PlainBar& bar, int face);
+/// Whether three tiles of that face have landed.
+bool CheckMatch(const PlainBar& bar, int face);
 /// Lands the tile in `slot`. Three landed tiles of its face vanish; otherwise a bar of `size` slots may be full.
 Landing Land(PlainBar& bar, int slot, int size);
 /// The tiles that will be left when every pending triple has vanished, flying tiles counted.
