@@ -114,19 +114,20 @@ void NakamaManager::Rpc(const char* id, const Json& payload, Limit limit, Reply<
         const QString text = FromJson<QString>(Member(answer, "payload")).value_or(QString());
         reply.Succeed(ParseJson(text).value_or(Json()));
     };
-    connection->Call(request, {*this, unwrap, [reply] { reply.Fail(); }});
+    connection->Call(request, {*this, unwrap, reply.PassOn()});
 }
 
 Reply<Json> NakamaManager::Unread(const Reply<>& reply) const {
-    return {*this, [reply](const Json&) { reply.Succeed(); }, [reply] { reply.Fail(); }};
+    return {*this, [reply](const Json&) { reply.Succeed(); }, reply.PassOn()};
 }
 
 void NakamaManager::GetTime(Reply<QDateTime> reply) {
     const auto read = [reply](const std::optional<TimeAnswer>& answer) {
         const QDateTime time = answer ? DeviceClock::InZone(ReadUtc(answer->time)) : QDateTime();
         if (!time.isValid()) {
-            Log::Warning(answer ? "unreadable server time" : "empty payload for time request");
-            return reply.Fail();
+            const QString problem = answer ? "unreadable server time" : "empty payload for time request";
+            Log::Warning(problem);
+            return reply.Fail(RequestFailure::Unread(problem));
         }
         Log::Info("got nakama time" + time.toString(Qt::ISODate));
         reply.Succeed(time);
@@ -153,7 +154,8 @@ void NakamaManager::GetPlayerProfile(Reply<ServerAccountData> reply) {
 
 void NakamaManager::GetPlayerProfile(const QString& playerId, Reply<PlayerProfileData> reply) {
     const auto read = [reply](const UserList& list) {
-        list.users.empty() ? reply.Fail() : reply.Succeed({list.users.front().username});
+        list.users.empty() ? reply.Fail(RequestFailure::Unread("no such player"))
+                           : reply.Succeed({list.users.front().username});
     };
     connection->Call({Path("/v2/user?ids=%1", playerId)}, ReadingAs<UserList>(reply, read));
 }
@@ -199,7 +201,7 @@ void NakamaManager::ListRecords(const QString& path, Reply<LeaderboardRecordList
         const QString query = Path("?owner_ids=%1&limit=100", GetSession()->userId);
         connection->Call({.url = path + query, .timeoutSeconds = defaultTimeout}, Reading(reply));
     };
-    CheckInitialization({*this, request, [reply] { reply.Fail(); }});
+    CheckInitialization({*this, request, reply.PassOn()});
 }
 
 }  // namespace nelka

@@ -158,9 +158,9 @@ private:
         const auto read = [reply, use](const Json& answer) {
             if (const std::optional<Wire> wire = FromJson<Wire>(answer)) return use(*wire);
             Log::Warning("The server's answer is not the expected record.");
-            reply.Fail();
+            reply.Fail(RequestFailure::Unread("the answer is not the expected record"));
         };
-        return {*this, read, [reply] { reply.Fail(); }};
+        return {*this, read, reply.PassOn()};
     }
     template <class T>
     Reply<Json> Reading(const Reply<T>& reply) const {

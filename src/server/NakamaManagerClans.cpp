@@ -49,7 +49,7 @@ void NakamaManager::CreateGroup(const GroupCreationData& data, Reply<GroupsData>
 
 void NakamaManager::GetGroup(const QString& groupId, Reply<Group> reply) {
     const auto first = [reply](const std::vector<Group>& groups) {
-        groups.empty() ? reply.Fail() : reply.Succeed(groups.front());
+        groups.empty() ? reply.Fail(RequestFailure::Unread("no such group")) : reply.Succeed(groups.front());
     };
     Rpc("get_group_with_id", {{"group_id", groupId}}, Limit::Long, ReadingAs<std::vector<Group>>(reply, first));
 }
@@ -115,7 +115,7 @@ void NakamaManager::GetUserGroups(Reply<std::vector<Group>> reply) {
     const auto request = [this, reply, read] {
         connection->Call(FirstMembershipOf(GetSession()->userId), ReadingAs<MembershipList>(reply, read));
     };
-    CheckInitialization({*this, request, [reply] { reply.Fail(); }});
+    CheckInitialization({*this, request, reply.PassOn()});
 }
 
 void NakamaManager::GetPlayerGroup(const QString& playerId, Reply<std::optional<GroupData>> reply) {
@@ -128,7 +128,7 @@ void NakamaManager::GetPlayerGroup(const QString& playerId, Reply<std::optional<
     const auto request = [=, this] {
         connection->Call(FirstMembershipOf(playerId), Reading<MembershipList>({*this, read, none}));
     };
-    CheckInitialization({*this, request, [reply] { reply.Fail(); }});
+    CheckInitialization({*this, request, reply.PassOn()});
 }
 
 void NakamaManager::KickMember(const QString& groupId, const QStringList& userIds, Reply<> reply) {

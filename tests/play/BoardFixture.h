@@ -28,7 +28,7 @@ public:
     /// The bar's faces as letters.
     std::string Bar() const {
         std::string letters;
-        for (const Tile* tile : tileManager.currentCollectedTiles) letters += char('A' + tile->type);
+        for (const Tile* tile : tileManager.Bar()) letters += char('A' + tile->type);
         return letters;
     }
 
@@ -44,7 +44,7 @@ protected:
     void Lay(const QString& layout, std::string_view faces) {
         board.Reset();
         BoardBuilder::GenerateTiles(board, LevelText::Parse("stage faces 1\n" + layout, "test").stageOne);
-        tiles = board.tileManager.tiles;
+        tiles = board.tileManager.InPlay();
         for (size_t index = 0; index < tiles.size(); ++index) tiles[index]->type = faces.at(index) - 'A';
     }
 

@@ -88,8 +88,7 @@ TEST_F(BoardTest, EachMatchInAFullWideBarUsesUpOneGrant) {
 TEST_F(BoardTest, OnlyFreeCoversCrackAndOnlyAWholeCoverCounts) {
     Lay("layer 0\n[]\nlayer 0\n[][][][][][][][]", "AAAABBBCA");
     for (int index : {1, 2, 8}) {
-        tiles[index]->isGolden = true;
-        board.tileManager.goldenTiles.push_back(tiles[index]);
+        board.tileManager.AddGolden(*tiles[index]);
     }
     Tap({4, 5, 6, 1});
     EXPECT_EQ(board.golden, 1);
@@ -168,7 +167,7 @@ TEST_F(BoardTest, DealingUsesWholeTriplesOfAllButTheNewestFace) {
 TEST_F(BoardTest, AShuffleMovesCoversWhileTheyFindPartners) {
     LayRow("AAAAAAAAA");
     BoardBuilder::Deal(board, 15, 1, 2);
-    const Tiles before = board.tileManager.goldenTiles;
+    const Tiles before = board.tileManager.GoldenTiles();
     board.powerupSystems.ShuffleAnimation();
     loop.Run(1.9);
     EXPECT_EQ(std::ranges::count_if(before, &Tile::isGolden), 3);
@@ -183,7 +182,7 @@ TEST_F(BoardTest, AKiteCompletesItsFaceFromTheBarAndWins) {
     LayRow("AAA");
     Tap({0, 1});
     board.boosters.SetupKite(2);
-    ASSERT_EQ(board.tileManager.tiles.size(), 2) << "one host, so one kite";
+    ASSERT_EQ(board.tileManager.InPlay().size(), 2) << "one host, so one kite";
     EXPECT_FALSE(tiles[2]->isOn);
     board.Touch(*tiles[2]);
     loop.Run(2);
@@ -195,7 +194,7 @@ TEST_F(BoardTest, AKiteCompletesItsFaceFromTheBarAndWins) {
 TEST_F(BoardTest, ASpringThrowsThreeTilesIntoTheStash) {
     LayRow("ABCDEF");
     board.boosters.SetupSpring(1);
-    board.Touch(*board.tileManager.tiles.back());
+    board.Touch(*board.tileManager.InPlay().back());
     loop.Run(1);
     for (int slot = 0; slot < 3; ++slot) EXPECT_EQ(board.tileManager.StashSlot(slot).size(), 1);
     EXPECT_EQ(board.boosters.HostCandidates().size(), 3);

@@ -114,10 +114,10 @@ TEST_F(GameManagerTest, AFirstStageClearedInTheLastSecondLeadsToTheSecondWhichIs
 
 TEST_F(GameManagerTest, TheClockSurvivesTheFirstStageAndEndsWithTheWin) {
     GameManager& game = StartPuzzle("golden 1\n" + threeTiles + threeTiles, 8);
-    EXPECT_TRUE(game.board.tileManager.goldenTiles.empty());
+    EXPECT_TRUE(game.board.tileManager.GoldenTiles().empty());
     TakeAll(game.board);
     loop.Run(3.5);
-    EXPECT_EQ(game.board.tileManager.goldenTiles.size(), 3);
+    EXPECT_EQ(game.board.tileManager.GoldenTiles().size(), 3);
     const int remaining = game.clock.remainingSeconds;
     loop.Run(1);
     EXPECT_EQ(game.clock.remainingSeconds, remaining - 1);

@@ -14,7 +14,7 @@ public:
         const bool opening = level.HasSecondStage() && seed / LevelInfo::Count() % 2 == 1;
         BoardBuilder::GenerateTiles(board, opening ? level.stageOne : level.LastStage());
         BoardBuilder::Deal(board, 20, Dice().Range(2, 8), Dice().Range(0, 4));
-        tileCount = int(board.tileManager.tiles.size());
+        tileCount = int(board.tileManager.InPlay().size());
         board.animations.boardLanded.Add(board, [this] { BringBoosters(); });
         board.animations.FirstStageAnimation();
     }
@@ -65,10 +65,10 @@ private:
     }
 
     const Tile* ChooseTile() {
-        const Tiles& bar = board.tileManager.currentCollectedTiles;
+        const Tiles& bar = board.tileManager.Bar();
         Tiles free;
         Tiles wanted;
-        for (Tile* tile : board.tileManager.tiles) {
+        for (Tile* tile : board.tileManager.InPlay()) {
             if (!tile->isOn) continue;
             free.push_back(tile);
             if (std::ranges::count(bar, tile->type, &Tile::type) % 3 > 0) wanted.push_back(tile);
@@ -80,7 +80,7 @@ private:
     bool HoldsWholeTriples() const {
         std::map<int, int> counts;
         for (const Tile* tile : board.tileManager.OrdinaryTiles()) ++counts[tile->type];
-        for (const Tile* tile : board.tileManager.currentCollectedTiles) ++counts[tile->type];
+        for (const Tile* tile : board.tileManager.Bar()) ++counts[tile->type];
         return std::ranges::all_of(counts, [](const auto& count) { return count.second % 3 == 0; });
     }
 

@@ -125,6 +125,35 @@ TEST_F(NakamaManagerTest, EveryRequestEndsWithinItsLimit) {
     EXPECT_TRUE(gifts.Failed());
 }
 
+TEST_F(NakamaManagerTest, AFailureSaysWhetherTheServerRefusedTookTooLongOrCouldNotBeReached) {
+    Outcome<GroupsData> founded, taken;
+    Outcome<> notMember;
+    Nakama().CreateGroup({.GroupName = "قبیله", .GroupIcon = "1"}, founded);
+    NakamaManager& rival = AnotherDevice();
+    rival.StartInitialization();
+    Settle();
+    rival.CreateGroup({.GroupName = "قبیله", .GroupIcon = "1"}, taken);
+    rival.JoinChat(founded.Value().GroupID, notMember);
+    Settle();
+    EXPECT_EQ(taken.Why().kind, FailureKind::Refused);
+    EXPECT_EQ(taken.Why().code, 6);
+    EXPECT_EQ(taken.Why().message, "Group name is in use.");
+    EXPECT_TRUE(Log::RecentLines().join('\n').contains("create_clan failed: refused (HTTP 409, code 6)"));
+    EXPECT_EQ(notMember.Why().kind, FailureKind::Refused) << notMember.Why().Describe().toStdString();
+    EXPECT_EQ(notMember.Why().status, 0);
+    EXPECT_NE(notMember.Why().code, 0);
+
+    Outcome<QDateTime> late, away;
+    server.Steer().Delay("time", 60s);
+    Nakama().GetTime(late);
+    loop.Run(10.1);
+    EXPECT_EQ(late.Why().kind, FailureKind::TimedOut);
+    server.SetDown(true);
+    Nakama().GetTime(away);
+    Settle();
+    EXPECT_EQ(away.Why().kind, FailureKind::Offline) << away.Why().Describe().toStdString();
+}
+
 TEST_F(NakamaManagerTest, ACallbackEndsWithItsOwnerAndWithTheClient) {
     const auto unexpected = [](auto...) { ADD_FAILURE(); };
     NakamaManager& nakama = AnotherDevice();

@@ -14,13 +14,19 @@ template <class... Result>
 class Outcome : public Owner {
 public:
     operator Reply<Result...>() {
-        return {*this, [this](const Result&... values) { End(std::tuple(values...)); }, [this] { End(std::nullopt); }};
+        const auto failed = [this](const RequestFailure& failure) {
+            why = failure;
+            End(std::nullopt);
+        };
+        return {*this, [this](const Result&... values) { End(std::tuple(values...)); }, failed};
     }
 
     bool Ended() const { return ended; }
     bool Succeeded() const { return result.has_value(); }
     bool Failed() const { return ended && !result; }
     const auto& Value() const { return std::get<0>(result.value()); }
+    /// Why it failed.
+    const RequestFailure& Why() const { return why; }
 
 private:
     void End(std::optional<std::tuple<Result...>> values) {
@@ -30,6 +36,7 @@ private:
 
     bool ended = false;
     std::optional<std::tuple<Result...>> result;
+    RequestFailure why;
 };
 
 }  // namespace nelka

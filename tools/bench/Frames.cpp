@@ -36,7 +36,7 @@ Json MeasureBoard(const Request&) {
     game.Run(QString("player %1").arg(LargestLevel()));
     game.Run({"start", "dismiss", "enter_level"});
     const double buildMs = BuildLastStage(game);
-    const size_t tiles = drive::CurrentLevel().board.tileManager.tiles.size();
+    const size_t tiles = drive::CurrentLevel().board.tileManager.InPlay().size();
 
     const FrameMeter meter(game);
     drive::BoardPlayer player(game);

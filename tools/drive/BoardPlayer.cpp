@@ -36,7 +36,7 @@ bot::Puzzle PuzzleOf(const Tiles& tiles, const Board& board) {
                 puzzle.Cover(lower, upper);
         }
     }
-    for (const Tile* tile : board.tileManager.currentCollectedTiles) puzzle.bar.push_back(tile->type);
+    for (const Tile* tile : board.tileManager.Bar()) puzzle.bar.push_back(tile->type);
     // An extra slot goes once it is used, so it counts only when the bot has its back to the wall.
     puzzle.barSize = std::max(puzzle.barSize, int(puzzle.bar.size()) + 1);
     return puzzle;
@@ -71,7 +71,7 @@ void BoardPlayer::Tap(const Tile& tile) {
 }
 
 bool BoardPlayer::FireFreeBooster() {
-    const Tiles& tiles = CurrentLevel().board.tileManager.tiles;
+    const Tiles& tiles = CurrentLevel().board.tileManager.InPlay();
     const auto booster = std::ranges::find_if(tiles, [](Tile* tile) { return tile->AsSpecial() && tile->isOn; });
     if (booster == tiles.end()) return false;
     Tap(**booster);
@@ -147,9 +147,7 @@ bool BoardPlayer::TapBadly() {
     const TileManager& manager = CurrentLevel().board.tileManager;
     Tiles free = manager.OrdinaryTiles();
     std::erase_if(free, [](const Tile* tile) { return !tile->isOn || tile->hostToSpecialTile; });
-    const auto inBar = [&](const Tile* tile) {
-        return std::ranges::count(manager.currentCollectedTiles, tile->type, &Tile::type) % 3;
-    };
+    const auto inBar = [&](const Tile* tile) { return std::ranges::count(manager.Bar(), tile->type, &Tile::type) % 3; };
     if (!free.empty()) {
         Tap(*std::ranges::min(free, {}, inBar));
     } else if (!FireFreeBooster()) {

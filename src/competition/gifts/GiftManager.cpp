@@ -58,8 +58,7 @@ void GiftManager::VerifyGiftCode(const QString& code, Reply<Reward_Config> reply
         DeviceStore::Save(unclaimedKey, unclaimed);
         reply.Succeed(config);
     };
-    nakamaManager.VerifyGiftCode<Reward_Config>(code, ClaimToken::For(ClaimOf(code)),
-                                                {*this, keep, [reply] { reply.Fail(); }});
+    nakamaManager.VerifyGiftCode<Reward_Config>(code, ClaimToken::For(ClaimOf(code)), {*this, keep, reply.PassOn()});
 }
 
 std::map<QString, Reward_Config> GiftManager::UnclaimedGifts() {
@@ -81,7 +80,7 @@ void GiftManager::ClaimPublicGift(const Gift& gift, Reply<> reply) {
     };
     DeviceStore::Save(TransitKey(gift.Code), true);
     nakamaManager.VerifyGiftCode<Reward_Config>(gift.Code, ClaimToken::For(ClaimOf(gift.Code)),
-                                                {*this, pay, [reply] { reply.Fail(); }});
+                                                {*this, pay, reply.PassOn()});
 }
 
 std::vector<Gift> GiftManager::GiftsToShow() const {

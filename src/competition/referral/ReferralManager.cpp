@@ -60,7 +60,7 @@ void ReferralManager::Refresh(Reply<> reply) {
         DeviceStore::Save(codeKey, answer.referral_code);
         reply.Succeed();
     };
-    ServiceLocator::Find<ServerConnection>().GetReferralData({*this, store, [reply] { reply.Fail(); }});
+    ServiceLocator::Find<ServerConnection>().GetReferralData({*this, store, reply.PassOn()});
 }
 
 QString ReferralManager::playerReferralCode() {

@@ -25,6 +25,11 @@ void Settle(int amount) {
     DeviceStore::Save(settledScoreKey, DeviceStore::Load<qint64>(settledScoreKey, 0) + amount);
 }
 
+/// A failure handler for a caller who need not know why.
+std::function<void(const RequestFailure&)> IgnoringWhy(std::function<void()> onFailure) {
+    return [onFailure](const RequestFailure&) { Call(onFailure); };
+}
+
 }  // namespace
 
 TournamentScore::TournamentScore(NakamaManager& server, TournamentRecord& record)
@@ -41,15 +46,15 @@ void TournamentScore::SendBatch(int total, const QString& token, Reply<> reply) 
         Settle(total);
         reply.Succeed();
     };
-    const auto failed = [this, reply] {
+    const auto failed = [this, reply](const RequestFailure& why) {
         record.SetFresh(false);
-        reply.Fail();
+        reply.Fail(why);
     };
     Send(total, sent, failed, token);
 }
 
 void TournamentScore::AddScore(int scoreAmount, std::function<void()> onSuccess, std::function<void()> onFailure) {
-    if (scoreAmount == 0) return Send(0, onSuccess, onFailure);
+    if (scoreAmount == 0) return Send(0, onSuccess, IgnoringWhy(onFailure));
     if (!DeviceStore::KeyExists(settledScoreKey)) {
         if (leaderboardData) DeviceStore::Save(settledScoreKey, OwnScore(*leaderboardData));
         return SendClaim(scoreAmount, 0, onSuccess, onFailure);
@@ -71,11 +76,11 @@ void TournamentScore::SendClaim(int scoreAmount, qint64 arrived, std::function<v
         arrived > scoreAmount ? Settle(scoreAmount) : DeviceStore::DeleteKey(settledScoreKey);
         Call(onSuccess);
     };
-    Send(int(std::max<qint64>(scoreAmount - arrived, 0)), settle, onFailure);
+    Send(int(std::max<qint64>(scoreAmount - arrived, 0)), settle, IgnoringWhy(onFailure));
 }
 
-void TournamentScore::Send(int scoreAmount, std::function<void()> onSuccess, std::function<void()> onFailure,
-                           const QString& batchToken) {
+void TournamentScore::Send(int scoreAmount, std::function<void()> onSuccess,
+                           std::function<void(const RequestFailure&)> onFailure, const QString& batchToken) {
     if (scoreAmount == 0) {
         record.SetFresh(true);
         return Call(onSuccess);
@@ -86,9 +91,9 @@ void TournamentScore::Send(int scoreAmount, std::function<void()> onSuccess, std
         Call(onSuccess);
         RefreshLeaderboardData();
     };
-    const auto failed = [onFailure] {
-        Log::Info("-----------------score update failed");
-        Call(onFailure);
+    const auto failed = [onFailure](const RequestFailure& why) {
+        Log::Info("-----------------score update failed: " + why.Describe());
+        onFailure(why);
     };
     server.UpdateTournamentScore(scoreAmount, {*this, sent, failed}, batchToken);
 }

@@ -31,7 +31,7 @@ public:
 private:
     void SendBatch(int total, const QString& token, Reply<> reply);
     void SendClaim(int scoreAmount, qint64 arrived, std::function<void()> onSuccess, std::function<void()> onFailure);
-    void Send(int scoreAmount, std::function<void()> onSuccess, std::function<void()> onFailure,
+    void Send(int scoreAmount, std::function<void()> onSuccess, std::function<void(const RequestFailure&)> onFailure,
               const QString& batchToken = {});
     void GetLeaderboard();
 

@@ -2,36 +2,26 @@
 
 #include <algorithm>
 
+#include "economy/rewards/RewardTypes.h"
 #include "engine/Persian.h"
 
 namespace nelka {
 namespace {
 
-using enum BundleRewardType;
+const RewardKind* Find(std::function<bool(const RewardKind&)> matches) {
+    const auto kinds = RewardKinds();
+    const auto found = std::ranges::find_if(kinds, matches);
+    return found == kinds.end() ? nullptr : &*found;
+}
 
-struct PowerupRewards {
-    Powerups powerup;
-    BundleRewardType plain;
-    BundleRewardType limitedTime;
-};
-
-constexpr PowerupRewards powerupRewards[] = {
-    {Powerups::Stash, Stash, LTStash},
-    {Powerups::Undo, Undo, LTUndo},
-    {Powerups::Shuffle, Shuffle, LTShuffle},
-    {Powerups::Magnet, Magnet, LTMagnet},
-};
-
-constexpr std::pair<PreBoosterType, BundleRewardType> boosterRewards[] = {
-    {PreBoosterType::Kite, Kite},
-    {PreBoosterType::Spring, Spring},
-    {PreBoosterType::ExtraSlot, ExtraSlot},
-};
+BundleRewardType TypeOf(const RewardKind* kind) {
+    return kind ? kind->type : BundleRewardType::None;
+}
 
 }  // namespace
 
 bool IsKnownReward(BundleRewardType type) {
-    return type > None && type <= ExtraSlot;
+    return KindOf(type).grant != Grant::Nothing;
 }
 
 bool GrantsAnything(const RewardList& rewards) {
@@ -40,35 +30,26 @@ bool GrantsAnything(const RewardList& rewards) {
 }
 
 bool IsTimedReward(BundleRewardType type) {
-    return type == InfiniteEnergy || type == Multiple || (type >= LTShuffle && type <= LTMagnet);
+    const Grant grant = KindOf(type).grant;
+    return grant == Grant::InfiniteHearts || grant == Grant::DoubleRewards || grant == Grant::LimitedPowerup;
 }
 
 Powerups PowerupOf(BundleRewardType type) {
-    for (const PowerupRewards& row : powerupRewards) {
-        if (type == row.plain || type == row.limitedTime) return row.powerup;
-    }
-    return Powerups::None;
+    return KindOf(type).powerup;
 }
 
 PreBoosterType BoosterOf(BundleRewardType type) {
-    for (const auto& [booster, reward] : boosterRewards) {
-        if (type == reward) return booster;
-    }
-    return PreBoosterType::None;
+    return KindOf(type).booster;
 }
 
 BundleRewardType RewardTypeOf(Powerups powerup, bool isLimitedTime) {
-    for (const PowerupRewards& row : powerupRewards) {
-        if (powerup == row.powerup) return isLimitedTime ? row.limitedTime : row.plain;
-    }
-    return None;
+    const Grant grant = isLimitedTime ? Grant::LimitedPowerup : Grant::Powerup;
+    return TypeOf(Find([&](const RewardKind& kind) { return kind.grant == grant && kind.powerup == powerup; }));
 }
 
 BundleRewardType RewardTypeOf(PreBoosterType booster) {
-    for (const auto& [candidate, reward] : boosterRewards) {
-        if (booster == candidate) return reward;
-    }
-    return None;
+    return TypeOf(
+        Find([&](const RewardKind& kind) { return kind.grant == Grant::Booster && kind.booster == booster; }));
 }
 
 QString RewardAmountText(const BundleReward& reward) {

@@ -9,6 +9,7 @@
 namespace nelka {
 
 /// Everything that the game gives away or sells. The numbers are stored and sent; "LT" is limited-time.
+/// A new type goes before EndOfTypes, with its row in RewardTypes.cpp.
 enum class BundleRewardType {
     None,
     Shuffle,
@@ -24,7 +25,8 @@ enum class BundleRewardType {
     LTMagnet,
     Kite,
     Spring,
-    ExtraSlot
+    ExtraSlot,
+    EndOfTypes  ///< not a type: it lets the build count the rows of RewardTypes.cpp
 };
 NELKA_ENUM(BundleRewardType, None, Shuffle, Stash, Undo, InfiniteEnergy, Coin, Multiple, Magnet, LTShuffle, LTStash,
            LTUndo, LTMagnet, Kite, Spring, ExtraSlot)

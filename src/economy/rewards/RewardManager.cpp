@@ -4,13 +4,12 @@
 #include "economy/double_reward/MultiplyingRewardManager.h"
 #include "economy/energy/EnergyManager.h"
 #include "economy/rewards/RewardReport.h"
+#include "economy/rewards/RewardTypes.h"
 #include "economy/wallet/CurrencyManager.h"
 #include "play/powerups/PowerupManager.h"
 
 namespace nelka {
 namespace {
-
-using enum BundleRewardType;
 
 void GrantCoins(int amount, const QString& channel, bool isFreePack) {
     CurrencyManager& wallet = ServiceLocator::Find<CurrencyManager>();
@@ -18,24 +17,32 @@ void GrantCoins(int amount, const QString& channel, bool isFreePack) {
                : wallet.UpdateCurrency(CurrencyType::COIN, amount);
 }
 
-void GrantItem(const BundleReward& reward) {
-    const auto [type, amount] = reward;
-    if (type == InfiniteEnergy) return ServiceLocator::Find<EnergyManager>().SetInifinite(amount);
-    if (type == Multiple) return ServiceLocator::Find<MultiplyingRewardManager>().SetUpNewStreakEvent(amount);
+PowerupManager& Inventory() {
+    return ServiceLocator::Find<PowerupManager>();
+}
 
-    PowerupManager& inventory = ServiceLocator::Find<PowerupManager>();
-    if (BoosterOf(type) != PreBoosterType::None) return inventory.AddPreBooster(BoosterOf(type), amount);
-    if (IsTimedReward(type)) return inventory.SetLimitedPowerUp(PowerupOf(type), amount);
-    inventory.AddPowerup(PowerupOf(type), amount);
+void GrantItem(const BundleReward& reward) {
+    const RewardKind& kind = KindOf(reward.type);
+    switch (kind.grant) {
+        case Grant::Nothing:
+        case Grant::Coins: return;
+        case Grant::InfiniteHearts: return ServiceLocator::Find<EnergyManager>().SetInifinite(reward.amount);
+        case Grant::DoubleRewards:
+            return ServiceLocator::Find<MultiplyingRewardManager>().SetUpNewStreakEvent(reward.amount);
+        case Grant::Powerup: return Inventory().AddPowerup(kind.powerup, reward.amount);
+        case Grant::LimitedPowerup: return Inventory().SetLimitedPowerUp(kind.powerup, reward.amount);
+        case Grant::Booster: return Inventory().AddPreBooster(kind.booster, reward.amount);
+    }
 }
 
 }  // namespace
 
 void RewardManager::AddRewards(const RewardList& bundleReward, const QString& ResourceString, bool isFreePack) {
     for (const BundleReward& reward : bundleReward) {
-        if (reward.type == Coin) {
+        const Grant grant = KindOf(reward.type).grant;
+        if (grant == Grant::Coins) {
             GrantCoins(reward.amount, ResourceString, isFreePack);
-        } else if (IsKnownReward(reward.type)) {
+        } else if (grant != Grant::Nothing) {
             GrantItem(reward);
             if (isFreePack) ReportItem(true, reward, ResourceString);
         }

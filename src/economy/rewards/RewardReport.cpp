@@ -1,28 +1,13 @@
 #include "economy/rewards/RewardReport.h"
 
 #include "core/ServiceLocator.h"
+#include "economy/rewards/RewardTypes.h"
 #include "services/analytics/BIManager.h"
 
 namespace nelka {
 
 ResourceType ResourceTypeOf(BundleRewardType type) {
-    using enum BundleRewardType;
-    static const std::map<BundleRewardType, ResourceType> resources{
-        {Shuffle, ResourceType::Shuffle},
-        {Stash, ResourceType::Stash},
-        {Undo, ResourceType::Undo},
-        {Magnet, ResourceType::Magnet},
-        {LTShuffle, ResourceType::ShuffleLT},
-        {LTStash, ResourceType::StashLT},
-        {LTUndo, ResourceType::UndoLT},
-        {LTMagnet, ResourceType::MagnetLT},
-        {Kite, ResourceType::Kite},
-        {Spring, ResourceType::Spring},
-        {ExtraSlot, ResourceType::ExtraSlot},
-        {Multiple, ResourceType::Multiple},
-        {InfiniteEnergy, ResourceType::InfiniteEnergy},
-    };
-    return resources.at(type);
+    return KindOf(type).resource.value();
 }
 
 void ReportItem(bool source, const BundleReward& reward, const QString& channel, const QString& itemID) {

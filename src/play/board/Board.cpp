@@ -36,11 +36,11 @@ void Board::Park(Tile& tile, int slot) {
 }
 
 void Board::Seize(Tile& tile) {
-    if (std::erase(tileManager.currentCollectedTiles, &tile) == 0) {
+    if (!tileManager.TakeFromBar(tile)) {
         goldenTileSystem.Collect(tile);
         tileManager.UnregisterTile(tile);
     }
-    std::erase(tileManager.tiles, &tile);
+    tileManager.RemoveFromPlay(tile);
     tile.StopMoving();
     tile.SetColor(0);
     tile.pose.inFront = true;
@@ -53,7 +53,7 @@ void Board::Continue() {
 }
 
 bool Board::CheckWin() const {
-    return std::ranges::all_of(tileManager.tiles, &Tile::AsSpecial);
+    return std::ranges::all_of(tileManager.InPlay(), &Tile::AsSpecial);
 }
 
 void Board::TestForWin() {

@@ -24,13 +24,11 @@ void GenerateLayers(TileManager& manager, const LevelStage& stage) {
 void GenerateTilePacks(TileManager& manager, const LevelStage& stage) {
     // Half a tile of air under the lowest row of places, the first row where the layers hold no tile.
     const int packAreaTop = std::max(stage.Size().y - 2, 0) + 3;
-    manager.tilePacksNumber = int(stage.tilePacks.size());
-    manager.tilePacks.assign(manager.tilePacksNumber + TileManager::stashSlots, {});
-    for (int number = 0; number < manager.tilePacksNumber; ++number) {
+    manager.SetPackCount(int(stage.tilePacks.size()));
+    for (int number = 0; number < int(stage.tilePacks.size()); ++number) {
         const TilePack& pack = stage.tilePacks[number];
         const QPointF back = Tile::WorldPoint({pack.position.x, pack.position.y + packAreaTop});
         const QPointF step = TileManager::TilePackDirectionVector(pack.direction) * TileManager::tilePackDistance;
-        manager.tilePacks[number].tilePacDirection = pack.direction;
         for (int index = 0; index < pack.numbers; ++index) {
             Tile& tile = manager.Create();
             tile.isTilePack = true;
@@ -38,17 +36,17 @@ void GenerateTilePacks(TileManager& manager, const LevelStage& stage) {
             tile.position = back + step * index;
             tile.pose.order = index;
             tile.Switch(index == pack.numbers - 1);
-            manager.tilePacks[number].tiles.push_back(&tile);
+            manager.AddToPack(number, pack.direction, tile);
         }
     }
 }
 
 void SetGolden(TileManager& manager, int goldenNumber) {
-    manager.goldenTiles = manager.tiles;
-    Random::Shared().Shuffle(manager.goldenTiles);
-    manager.goldenTiles.resize(goldenNumber);
-    for (Tile* tile : manager.goldenTiles) {
-        tile->isGolden = true;
+    Tiles chosen = manager.InPlay();
+    Random::Shared().Shuffle(chosen);
+    chosen.resize(goldenNumber);
+    for (Tile* tile : chosen) {
+        manager.AddGolden(*tile);
         tile->type = goldenFace;
     }
 }
@@ -58,12 +56,12 @@ void SetGolden(TileManager& manager, int goldenNumber) {
 void GenerateTiles(Board& board, const LevelStage& stage) {
     GenerateLayers(board.tileManager, stage);
     GenerateTilePacks(board.tileManager, stage);
-    for (Tile* tile : board.tileManager.tiles) tile->pose.position = tile->position;
+    for (Tile* tile : board.tileManager.InPlay()) tile->pose.position = tile->position;
 }
 
 void SetFaces(Board& board, const std::vector<int>& faces) {
     auto face = faces.begin();
-    for (Tile* tile : board.tileManager.tiles) {
+    for (Tile* tile : board.tileManager.InPlay()) {
         if (!tile->isGolden && face != faces.end()) tile->type = *face++;
     }
 }
@@ -71,7 +69,8 @@ void SetFaces(Board& board, const std::vector<int>& faces) {
 void Deal(Board& board, int unlockedFaces, int faceCount, int goldenTriples) {
     const int goldenNumber = 3 * goldenTriples;
     SetGolden(board.tileManager, goldenNumber);
-    SetFaces(board, FindTypesWithCount(unlockedFaces, faceCount, int(board.tileManager.tiles.size()) - goldenNumber));
+    SetFaces(board,
+             FindTypesWithCount(unlockedFaces, faceCount, int(board.tileManager.InPlay().size()) - goldenNumber));
     board.powerupSystems.Shuffle();
 }
 

@@ -35,9 +35,7 @@ void CollectBar::UseBooster() {
 }
 
 void CollectBar::SetTileToCollectBar(Tile& tile) {
-    Tiles& bar = Bar();
-    const auto lastOfFace = std::ranges::find(bar.rbegin(), bar.rend(), tile.type, &Tile::type);
-    bar.insert(lastOfFace == bar.rend() ? bar.end() : lastOfFace.base(), &tile);
+    board.tileManager.InsertInBar(tile, BarRules::FilingSlot(Plain(), tile.type));
     if (CheckIfGoingToLose()) board.inputBlockers.Add(Blocker::lose);
     ReorderTheTiles();
 }
@@ -56,21 +54,20 @@ void CollectBar::ReorderTheTiles() {
 }
 
 void CollectBar::Arrive(Tile& tile) {
-    std::erase(board.tileManager.tiles, &tile);
+    board.tileManager.RemoveFromPlay(tile);
     tile.pose.inFront = false;
+    PlainBar bar = Plain();
+    const Landing landing = BarRules::Land(bar, SlotOf(tile), CurrentBarSize());
     tile.isCollected = true;
-    if (CheckMatch(tile.type)) {
-        MatchList(tile.type);
-    } else if (CheckLose()) {
-        board.barFilled.Raise();
-    }
+    if (landing == Landing::Triple) MatchList(tile.type);
+    if (landing == Landing::Lost) board.barFilled.Raise();
 }
 
 Task CollectBar::MatchList(int type) {
     const auto ofThisFace = std::ranges::count(Bar(), type, &Tile::type);
     if (Bar().size() == MaxbarSize) After(0.25, [this] { UseBooster(); });
     for (Tile* tile : LandedTiles(type)) {
-        std::erase(Bar(), tile);
+        board.tileManager.TakeFromBar(*tile);
         DestroyTilesWithAnimation(*tile, board);
     }
     board.tilesVanished.Raise(type, 3);
@@ -84,19 +81,29 @@ Task CollectBar::MatchList(int type) {
 }
 
 int CollectBar::StayingTiles() const {
-    std::map<int, int> counts;
-    int staying = 0;
-    for (const Tile* tile : Bar()) staying += ++counts[tile->type] % 3 == 0 ? -2 : 1;
-    return staying;
+    return BarRules::StayingTiles(Plain());
+}
+
+bool CollectBar::CheckIfGoingToLose() const {
+    return BarRules::IsGoingToLose(Plain(), CurrentBarSize());
 }
 
 bool CollectBar::CheckLose() const {
-    // A near tile can overtake the third of a triple, so a bar that looks full is not always lost.
-    return int(LandedTiles().size()) >= CurrentBarSize() && CheckIfGoingToLose();
+    return BarRules::IsLost(Plain(), CurrentBarSize());
 }
 
-Tiles& CollectBar::Bar() const {
-    return board.tileManager.currentCollectedTiles;
+const Tiles& CollectBar::Bar() const {
+    return board.tileManager.Bar();
+}
+
+PlainBar CollectBar::Plain() const {
+    PlainBar plain;
+    for (const Tile* tile : Bar()) plain.push_back({tile->type, tile->isCollected});
+    return plain;
+}
+
+int CollectBar::SlotOf(const Tile& tile) const {
+    return int(std::ranges::find(Bar(), &tile) - Bar().begin());
 }
 
 Tiles CollectBar::LandedTiles() const {

@@ -2,14 +2,15 @@
 
 #include "engine/Event.h"
 #include "engine/Task.h"
+#include "play/board/BarRules.h"
 #include "play/board/Tile.h"
 
 namespace nelka {
 
 class Board;
 
-/// The row of slots that tapped tiles fly into. It files each behind its own kind, lets three of a face vanish and
-/// tells the board when it is full.
+/// The row of slots that tapped tiles fly into. It moves the tiles as `BarRules` say: it files each behind its own
+/// kind, lets three of a face vanish when the third lands and tells the board when it is full.
 class CollectBar : public Owner {
 public:
     static constexpr int usualBarSize = 7;
@@ -30,17 +31,17 @@ public:
 
     Tiles LandedTiles() const;
     bool HasFlyingTile() const { return LandedTiles().size() < Bar().size(); }
-    /// Whether three tiles of that face have landed.
-    bool CheckMatch(int type) const { return LandedTiles(type).size() >= 3; }
     /// The tiles that will be left when every pending triple has vanished. Flying tiles count.
     int StayingTiles() const;
-    bool CheckIfGoingToLose() const { return StayingTiles() >= CurrentBarSize(); }
+    bool CheckIfGoingToLose() const;
     bool CheckLose() const;
 
     Event<> grantsChanged;
 
 private:
-    Tiles& Bar() const;
+    const Tiles& Bar() const;
+    PlainBar Plain() const;
+    int SlotOf(const Tile& tile) const;
     Tiles LandedTiles(int type) const;
     void Arrive(Tile& tile);
     Task MatchList(int type);

@@ -29,7 +29,7 @@ GamePlayAnimations::GamePlayAnimations(Board& board) : board(board) {
 }
 
 void GamePlayAnimations::FirstStageAnimation() {
-    for (Tile* tile : board.tileManager.tiles) FallIn(*tile);
+    for (Tile* tile : board.tileManager.InPlay()) FallIn(*tile);
 }
 
 Task GamePlayAnimations::FallIn(Tile& tile) {
@@ -51,7 +51,7 @@ Task GamePlayAnimations::FallIn(Tile& tile) {
 }
 
 void GamePlayAnimations::StartTilePackEnteranceAnimation() {
-    for (Tile* front : board.tileManager.tiles) {
+    for (Tile* front : board.tileManager.InPlay()) {
         if (front->faceHidden) TilePackEnterance(*front);
     }
 }

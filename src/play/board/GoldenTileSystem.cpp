@@ -5,7 +5,7 @@
 namespace nelka {
 
 void GoldenTileSystem::ManageGoldenTiles(const Tile& taken) {
-    for (Tile* golden : board.tileManager.goldenTiles) {
+    for (Tile* golden : board.tileManager.GoldenTiles()) {
         if (!golden->isOn || golden == &taken || !golden->HasCover()) continue;
         --golden->brokenTime;
         board.animations.Shake(*golden);
@@ -18,7 +18,7 @@ void GoldenTileSystem::Collect(Tile& tile) {
         board.animations.GoldenTileAnimation(tile.pose.position);
         tile.isGolden = false;
     }
-    std::erase(board.tileManager.goldenTiles, &tile);
+    board.tileManager.ForgetGolden(tile);
 }
 
 }  // namespace nelka

@@ -7,7 +7,7 @@ namespace nelka {
 
 Tile* InputManager::TileAt(QPointF point) const {
     Tile* top = nullptr;
-    for (Tile* tile : board.tileManager.tiles) {
+    for (Tile* tile : board.tileManager.InPlay()) {
         const QPointF offset = point - tile->pose.position;
         if (!tile->isOn || std::abs(offset.x()) > 0.5 || std::abs(offset.y()) > 0.5) continue;
         if (!top || tile->pose.order > top->pose.order) top = tile;
@@ -33,7 +33,7 @@ void InputManager::RayClick(QPointF point) {
     SpecialTile* special = tile.AsSpecial();
     if (!special) return Take(tile);
     board.tileManager.UnregisterTile(tile);
-    std::erase(board.tileManager.tiles, &tile);
+    board.tileManager.RemoveFromPlay(tile);
     special->SpecialAction();
 }
 

@@ -147,6 +147,25 @@ Tiles TileManager::OrdinaryTiles() const {
     return ordinary;
 }
 
+void TileManager::InsertInBar(Tile& tile, int slot) {
+    currentCollectedTiles.insert(currentCollectedTiles.begin() + slot, &tile);
+}
+
+void TileManager::AddGolden(Tile& tile) {
+    tile.isGolden = true;
+    goldenTiles.push_back(&tile);
+}
+
+void TileManager::SetPackCount(int packs) {
+    tilePacksNumber = packs;
+    tilePacks.assign(packs + stashSlots, {});
+}
+
+void TileManager::AddToPack(int pack, Direction direction, Tile& tile) {
+    tilePacks[pack].tilePacDirection = direction;
+    tilePacks[pack].tiles.push_back(&tile);
+}
+
 bool TileManager::IsInBar(const Tile& tile) const {
     return std::ranges::count(currentCollectedTiles, &tile) > 0;
 }

@@ -100,7 +100,7 @@ Tiles InGameBoosterManager::SelectKiteTargets() const {
     std::erase_if(candidates, std::not_fn(hasFace));
     Tiles targets = DrawUpToThree(candidates);
     if (targets.size() < 3) {
-        std::ranges::copy_if(board.tileManager.currentCollectedTiles, std::back_inserter(targets), hasFace);
+        std::ranges::copy_if(board.tileManager.Bar(), std::back_inserter(targets), hasFace);
     }
     return targets;
 }

@@ -58,7 +58,7 @@ bool PowerupSystems::CanUse(Powerups powerup) const {
     if (!board.inputBlockers.IsEmpty() || board.collectBar.HasFlyingTile() || board.CheckWin()) return false;
     if (std::ranges::any_of(collectedTilesToUndo, &Tile::IsMoving)) return false;
     if (powerup == Powerups::Shuffle) return true;
-    return powerup == Powerups::Undo ? CanUndo() : !board.tileManager.currentCollectedTiles.empty();
+    return powerup == Powerups::Undo ? CanUndo() : !board.tileManager.Bar().empty();
 }
 
 void PowerupSystems::Use(Powerups powerup) {
@@ -81,7 +81,7 @@ void PowerupSystems::Stash() {
     Random::Shared().Shuffle(candidates);
     for (int slot = 0; slot < std::min(int(candidates.size()), TileManager::stashSlots); ++slot) {
         Tile& tile = *candidates[slot];
-        std::erase(board.tileManager.currentCollectedTiles, &tile);
+        board.tileManager.TakeFromBar(tile);
         board.Park(tile, slot);
         tile.isGolden = false;
         tile.MoveTo(tile.position, 0.2);
@@ -97,7 +97,7 @@ void PowerupSystems::Undo() {
     Tile& tile = **newest;
     BlockFor("UndoAnimation", 0.5);
     std::erase(collectedTilesToUndo, &tile);
-    std::erase(board.tileManager.currentCollectedTiles, &tile);
+    board.tileManager.TakeFromBar(tile);
     board.tileManager.Return(tile);
     board.animations.UndoAnimation(tile);
     board.collectBar.ReorderTheTiles();
@@ -139,7 +139,7 @@ Task PowerupSystems::Magnet() {
 
 void PowerupSystems::ShuffleAnimation() {
     board.sound.Raise("SHUFFLE");
-    const Tiles& tiles = board.tileManager.tiles;
+    const Tiles& tiles = board.tileManager.InPlay();
     for (size_t index = 0; index < tiles.size(); ++index) {
         if (!tiles[index]->IsMoving()) MoveAroundTheCircle(*tiles[index], 1.5 * double(index) / double(tiles.size()));
     }
@@ -172,14 +172,14 @@ void PowerupSystems::MoveGoldenCovers() {
     Tiles partners = board.tileManager.OrdinaryTiles();
     std::erase_if(partners, std::mem_fn(&Tile::isGolden));
     Random::Shared().Shuffle(partners);
-    for (Tile*& golden : board.tileManager.goldenTiles) {
+    for (Tile* golden : Tiles(board.tileManager.GoldenTiles())) {
         if (partners.empty()) return;  // the remaining covers stay where they are
         Tile* partner = partners.back();
         partners.pop_back();
         std::swap(golden->type, partner->type);
         std::swap(golden->isGolden, partner->isGolden);
         std::swap(golden->brokenTime, partner->brokenTime);
-        golden = partner;
+        board.tileManager.ReplaceGolden(*golden, *partner);
     }
 }
 

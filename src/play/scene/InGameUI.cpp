@@ -54,7 +54,7 @@ void InGameUI::ShowStage() {
 
 void InGameUI::ShowProgress() {
     const TileManager& tiles = game.board.tileManager;
-    const double left = double(tiles.OrdinaryTiles().size() + tiles.currentCollectedTiles.size());
+    const double left = double(tiles.OrdinaryTiles().size() + tiles.Bar().size());
     const double stageDone = 1 - left / game.levelGenerator.CurrentStage().TileCount();
     const double done =
         game.progressLevel.HasSecondStage() ? (game.levelGenerator.stage - 1 + stageDone) / 2 : stageDone;

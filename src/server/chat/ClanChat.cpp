@@ -28,7 +28,7 @@ ClanChat::ClanChat(NakamaConnection& connection) : connection(connection) {
 }
 
 void ClanChat::Join(const QString& groupId, Reply<> reply) {
-    const auto fail = [reply] { reply.Fail(); };
+    const auto fail = reply.PassOn();
     const auto keep = [this, reply](const Channel& channel) {
         chatChannel = channel;
         reply.Succeed();
@@ -40,10 +40,11 @@ void ClanChat::JoinChannel(const QString& groupId, Reply<Channel> reply) {
     const auto read = [groupId, reply](const Json& envelope) {
         const Json& channel = Member(envelope, "channel");
         const QString id = TextOf(channel, "id");
-        id.isEmpty() ? reply.Fail() : reply.Succeed({groupId, id, Member(channel, "presences")});
+        id.isEmpty() ? reply.Fail(RequestFailure::Unread("the join names no channel"))
+                     : reply.Succeed({groupId, id, Member(channel, "presences")});
     };
     const Json join{{"target", groupId}, {"type", groupChannel}, {"persistence", true}, {"hidden", false}};
-    connection.GetSocket().Request("channel_join", join, {*this, read, [reply] { reply.Fail(); }});
+    connection.GetSocket().Request("channel_join", join, {*this, read, reply.PassOn()});
 }
 
 // The server forgets a join together with its socket.
@@ -60,24 +61,23 @@ void ClanChat::Send(const Message& message) {
 }
 
 void ClanChat::ListMessages(bool showOnTop, Reply<> reply) {
-    connection.CheckInitialization({*this, [=, this] { RequestPage(showOnTop, reply); }, [reply] { reply.Fail(); }});
+    connection.CheckInitialization({*this, [=, this] { RequestPage(showOnTop, reply); }, reply.PassOn()});
 }
 
 void ClanChat::RequestPage(bool showOnTop, const Reply<>& reply) {
     if (!chatChannel) {
         Log::Warning("Failed to list messages: no channel has been joined");
-        return reply.Fail();
+        return reply.Fail({FailureKind::Refused, 0, 0, "no channel has been joined"});
     }
-    connection.Call(
-        {Path("/v2/channel/%1?limit=20&forward=false&cursor=%2", chatChannel->id, lastMessageCursor)},
-        {*paging, [=, this](const Json& answer) { ShowPage(answer, showOnTop, reply); }, [reply] { reply.Fail(); }});
+    connection.Call({Path("/v2/channel/%1?limit=20&forward=false&cursor=%2", chatChannel->id, lastMessageCursor)},
+                    {*paging, [=, this](const Json& answer) { ShowPage(answer, showOnTop, reply); }, reply.PassOn()});
 }
 
 void ClanChat::ShowPage(const Json& answer, bool showOnTop, const Reply<>& reply) {
     std::optional<HistoryPage> page = FromJson<HistoryPage>(answer);
     if (!page) {
         Log::Warning("Failed to list messages: the page is unreadable");
-        return reply.Fail();
+        return reply.Fail(RequestFailure::Unread("the page is unreadable"));
     }
     lastMessageCursor = page->next_cursor;
     hasMoreMessages = !lastMessageCursor.isEmpty();

@@ -59,6 +59,7 @@ void NakamaConnection::StartInitialization() {
 
 void NakamaConnection::LogIn() {
     api.LogIn([this](const HttpResponse& response) {
+        if (!response.Ok()) whyNoLogin = RequestFailure::Of(response);
         if (response.timedOut) return FailAttempt(ConnectCompleteStatus::Auth_TimedOut, "Request timed out.");
         if (!response.Ok()) {
             return FailAttempt(ConnectCompleteStatus::Auth_Error, "An error occurred: " + response.Problem());
@@ -108,7 +109,7 @@ void NakamaConnection::PassGate(const Reply<>& reply) {
         return reply.Succeed();
     }
     if (!std::exchange(warnedOfNoSession, true)) Log::Warning("Session is not created");
-    reply.Fail();
+    reply.Fail(whyNoLogin);
 }
 
 void NakamaConnection::Call(HttpRequest request, Reply<Json> reply) {
@@ -116,12 +117,14 @@ void NakamaConnection::Call(HttpRequest request, Reply<Json> reply) {
                          name = request.method + ' ' + request.url.section('?', 0, 0)](const HttpResponse& response) {
         const std::optional<Json> json = response.Ok() ? ParseJson(response.body) : std::nullopt;
         if (json && json->is_object()) return reply.Succeed(*json);
+        const RequestFailure why =
+            response.Ok() ? RequestFailure::Unread("the answer is no JSON object") : RequestFailure::Of(response);
         // "There is no such thing", as of a tournament between two rounds, is an answer and no trouble.
         const auto log = response.status == 404 ? Log::Info : Log::Warning;
-        log(name + " failed: " + (response.Ok() ? "the answer is no JSON object" : response.Problem()));
-        reply.Fail();
+        log(name + " failed: " + why.Describe());
+        reply.Fail(why);
     };
-    CheckInitialization({*this, [this, request, answer] { api.Call(request, answer); }, [reply] { reply.Fail(); }});
+    CheckInitialization({*this, [this, request, answer] { api.Call(request, answer); }, reply.PassOn()});
 }
 
 void NakamaConnection::SetConnected(bool connected) {

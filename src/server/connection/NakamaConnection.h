@@ -62,6 +62,8 @@ private:
     std::vector<Reply<>> waitingAtGate;
     bool isConnected = false;
     bool isNewAccount = false;
+    /// What requests fail with while there is no login: why the last login failed, if one has.
+    RequestFailure whyNoLogin{FailureKind::Offline, 0, 0, "there is no login"};
     // Services retry while the server is away; one warning tells as much as a hundred.
     bool warnedOfNoSession = false;
 };

@@ -22,8 +22,9 @@ Task RealtimeSocket::Run(Reply<> connected) {
     const double deadline = Time::RealTime() + defaultTimeout;
     co_await Until([&] { return socket->state != Socket::State::Connecting || Time::RealTime() >= deadline; });
     if (socket->state != Socket::State::Open) {
+        const bool inTime = Time::RealTime() < deadline;
         socket.reset();
-        connected.Fail();
+        connected.Fail({inTime ? FailureKind::Offline : FailureKind::TimedOut, 0, 0, "the socket did not open"});
         co_return;
     }
 
@@ -32,12 +33,12 @@ Task RealtimeSocket::Run(Reply<> connected) {
     do {
         co_await NextFrame();
         for (const QByteArray& frame : std::exchange(socket->inbox, {})) Log::Shield([&] { Receive(frame); });
-        FailRequestsDueBy(Time::RealTime());
+        FailRequestsDueBy(Time::RealTime(), {FailureKind::TimedOut});
     } while (socket->state == Socket::State::Open);
 
     open = false;
     socket.reset();
-    FailRequestsDueBy(INFINITY);
+    FailRequestsDueBy(INFINITY, {FailureKind::Offline, 0, 0, "the socket has closed"});
     closed.Raise();
 }
 
@@ -45,8 +46,9 @@ void RealtimeSocket::Request(const char* kind, const Json& body, Reply<Json> rep
     const int id = ++lastRequestId;
     const QByteArray frame = ToJsonText(Json{{"cid", QString::number(id)}, {kind, body}}).toUtf8();
     if (!open || frame.size() > largestFrameBytes) {
-        Log::Warning(QString("%1 was not sent: %2").arg(kind, open ? "it is too long" : "the socket is closed"));
-        return reply.Fail();
+        const QString problem = open ? "it is too long" : "the socket is closed";
+        Log::Warning(QString("%1 was not sent: %2").arg(kind, problem));
+        return reply.Fail({open ? FailureKind::Refused : FailureKind::Offline, 0, 0, problem});
     }
     pending.emplace(id, PendingRequest{std::move(reply), Time::RealTime() + HttpRequest().timeoutSeconds});
     socket->Send(frame);
@@ -61,16 +63,16 @@ void RealtimeSocket::Receive(const QByteArray& frame) {
     if (!request) return;
     if (const Json& error = Member(envelope, "error"); !error.is_null()) {
         Log::Warning("The socket refused a request: " + ToJsonText(error));
-        return request.mapped().reply.Fail();
+        return request.mapped().reply.Fail(RequestFailure::RefusedOnSocket(error));
     }
     request.mapped().reply.Succeed(envelope);
 }
 
-void RealtimeSocket::FailRequestsDueBy(double time) {
+void RealtimeSocket::FailRequestsDueBy(double time, const RequestFailure& why) {
     // All requests have the same limit, so the oldest is due first.
     while (!pending.empty() && pending.begin()->second.deadline <= time) {
         const auto request = pending.extract(pending.begin());
-        Log::Shield([&] { request.mapped().reply.Fail(); });
+        Log::Shield([&] { request.mapped().reply.Fail(why); });
     }
 }
 

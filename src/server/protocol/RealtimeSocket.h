@@ -39,7 +39,7 @@ private:
 
     Task Run(Reply<> connected);
     void Receive(const QByteArray& frame);
-    void FailRequestsDueBy(double time);
+    void FailRequestsDueBy(double time, const RequestFailure& why);
 
     Transport& transport;
     std::unique_ptr<Socket> socket;

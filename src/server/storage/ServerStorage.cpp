@@ -42,14 +42,14 @@ void ServerStorage::Read(const StorageKey& key, const StorageRead& options, bool
     Log::Debug(key.CacheKey() + " waiting for initialization task.");
     connection.CheckInitialization({*this,
                                     [this, entry, options] { Request(entry, options.isPrivateData, options.timeout); },
-                                    [this, entry] { Drop(entry); }});
+                                    [this, entry](const RequestFailure& why) { Drop(entry, why); }});
 }
 
 void ServerStorage::Request(const Entry& entry, bool isPrivateData, double timeout) {
     const Json id = ObjectId(entry->key, isPrivateData ? connection.GetSession()->userId : QString());
-    connection.Call(
-        StorageRequest("POST", "object_ids", id, timeout),
-        {*this, [this, entry](const Json& answer) { Receive(entry, answer); }, [this, entry] { Drop(entry); }});
+    connection.Call(StorageRequest("POST", "object_ids", id, timeout),
+                    {*this, [this, entry](const Json& answer) { Receive(entry, answer); },
+                     [this, entry](const RequestFailure& why) { Drop(entry, why); }});
 }
 
 // Values stay out of the log: a private one may hold a phone number.
@@ -58,13 +58,13 @@ void ServerStorage::Receive(const Entry& entry, const Json& answer) {
     const Json& objects = Member(answer, "objects");
     if (objects.empty()) {
         Log::Info(name + " does not exist");
-        return Drop(entry, true);
+        return Drop(entry, RequestFailure::Unread(name + " does not exist"), true);
     }
     const std::optional<QString> text = FromJson<QString>(Member(objects.front(), "value"));
     const std::optional<Json> value = ParseJson(text.value_or(QString()));
     if (!value || !entry->fits(*value)) {
         Log::Warning(name + " is not the expected record");
-        return Drop(entry);
+        return Drop(entry, RequestFailure::Unread(name + " is not the expected record"));
     }
 
     Log::Info(name + " has been successfully retrieved");
@@ -72,10 +72,10 @@ void ServerStorage::Receive(const Entry& entry, const Json& answer) {
     for (const Reader& reader : std::exchange(entry->readers, {})) Log::Shield([&] { reader.reply.Succeed(*value); });
 }
 
-void ServerStorage::Drop(const Entry& entry, bool isMissing) {
+void ServerStorage::Drop(const Entry& entry, const RequestFailure& why, bool isMissing) {
     std::erase_if(retrievedStorageObjects, [&](const auto& cached) { return cached.second == entry; });
     for (const Reader& reader : std::exchange(entry->readers, {})) {
-        Log::Shield([&] { isMissing&& reader.onMissing ? reader.onMissing() : reader.reply.Fail(); });
+        Log::Shield([&] { isMissing&& reader.onMissing ? reader.onMissing() : reader.reply.Fail(why); });
     }
 }
 
@@ -84,13 +84,12 @@ void ServerStorage::ReadVersion(const StorageKey& key, Reply<StoredValue> reply)
         const auto read = [key, reply](const Json& answer) {
             const std::optional<StoredValue> stored = StoredValueOf(answer);
             if (!stored) Log::Warning(key.CacheKey() + " is not the expected record");
-            stored ? reply.Succeed(*stored) : reply.Fail();
+            stored ? reply.Succeed(*stored) : reply.Fail(RequestFailure::Unread("not the expected record"));
         };
         const Json id = ObjectId(key, connection.GetSession()->userId);
-        connection.Call(StorageRequest("POST", "object_ids", id, defaultTimeout),
-                        {*this, read, [reply] { reply.Fail(); }});
+        connection.Call(StorageRequest("POST", "object_ids", id, defaultTimeout), {*this, read, reply.PassOn()});
     };
-    connection.CheckInitialization({*this, request, [reply] { reply.Fail(); }});
+    connection.CheckInitialization({*this, request, reply.PassOn()});
 }
 
 void ServerStorage::Write(const StorageKey& key, const QString& json, double timeout, Reply<> reply,
@@ -103,7 +102,7 @@ void ServerStorage::Write(const StorageKey& key, const QString& json, double tim
         Log::Info(key.CacheKey() + "Storage object has been successfully written");
         reply.Succeed();
     };
-    connection.Call(StorageRequest("PUT", "objects", object, timeout), {*this, onSuccess, [reply] { reply.Fail(); }});
+    connection.Call(StorageRequest("PUT", "objects", object, timeout), {*this, onSuccess, reply.PassOn()});
 }
 
 }  // namespace nelka

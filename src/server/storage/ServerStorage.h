@@ -40,7 +40,7 @@ private:
 
     void Request(const Entry& entry, bool isPrivateData, double timeout);
     void Receive(const Entry& entry, const Json& answer);
-    void Drop(const Entry& entry, bool isMissing = false);
+    void Drop(const Entry& entry, const RequestFailure& why, bool isMissing = false);
 
     NakamaConnection& connection;
     std::map<QString, Entry> retrievedStorageObjects;

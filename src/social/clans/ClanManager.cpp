@@ -85,9 +85,9 @@ void ClanManager::CreateGroup(const GroupCreationData& data, Reply<GroupsData> r
         EventBroker::CallOnRefreshClan();
         reply.Succeed(created);
     };
-    const auto onFailure = [=, this] {
+    const auto onFailure = [=, this](const RequestFailure& why) {
         isCreating = false;
-        reply.Fail();
+        reply.Fail(why);
     };
     isCreating = true;
     DeviceStore::Save(foundingKey, true);
@@ -95,7 +95,7 @@ void ClanManager::CreateGroup(const GroupCreationData& data, Reply<GroupsData> r
 }
 
 void ClanManager::JoinGroup(const Group& group, Reply<> reply) {
-    const auto fail = [reply] { reply.Fail(); };
+    const auto fail = reply.PassOn();
     const auto onJoined = [=, this, isOpen = group.Open.value] {
         ServiceLocator::Find<BIManager>().GameAnalyticsDesign("Clan", "Join", isOpen ? "OpenGroupJoin" : "RequestSent");
         RefreshGroupData();
@@ -125,7 +125,7 @@ Reply<> ClanManager::ThenLeave(Reply<> reply) {
         reply.Succeed();
         membershipChanged.Raise();
     };
-    return {*this, leave, [reply] { reply.Fail(); }};
+    return {*this, leave, reply.PassOn()};
 }
 
 void ClanManager::AcceptJoinRequest(const JoinRequest& request, Reply<> reply) {
@@ -140,7 +140,7 @@ Reply<> ClanManager::ThenRemoveMessage(const JoinRequest& request, Reply<> reply
     const NakamaManager::Fields message{{"channel_id", "3." + request.group_id + ".."},
                                         {"message_id", request.messageId},
                                         {"sender_id", request.user_id}};
-    return {*this, [=, this] { nakamaManager.RemoveMessage(message, reply); }, [reply] { reply.Fail(); }};
+    return {*this, [=, this] { nakamaManager.RemoveMessage(message, reply); }, reply.PassOn()};
 }
 
 void ClanManager::SendSeasonPassMessage() {

@@ -71,9 +71,9 @@ Reply<> LeaderBoardManager::Logged(int total, Reply<> reply) const {
         Log::Info(QString("LeaderboardScoreUpdated:%1").arg(total));
         reply.Succeed();
     };
-    const auto failed = [reply] {
-        Log::Info("-----------------score update failed");
-        reply.Fail();
+    const auto failed = [reply](const RequestFailure& why) {
+        Log::Info("-----------------score update failed: " + why.Describe());
+        reply.Fail(why);
     };
     return {*this, sent, failed};
 }

@@ -27,9 +27,9 @@ int CountOf(int what) {
     for (const Tile* tile : ordinary) faces.insert(tile->type);
     const qsizetype counts[] = {
         std::ssize(ordinary),
-        std::ssize(manager.currentCollectedTiles),
+        std::ssize(manager.Bar()),
         std::ranges::count_if(ordinary, [&](const Tile* tile) { return manager.IsInStash(*tile); }),
-        std::ranges::count_if(manager.tiles, &Tile::AsSpecial),
+        std::ranges::count_if(manager.InPlay(), &Tile::AsSpecial),
         level.board.collectBar.CurrentBarSize(),
         std::ssize(faces),
         level.levelGenerator.stage,
@@ -53,9 +53,9 @@ DRIVE_QUERY(board) {
     const GameManager& level = CurrentLevel();
     const TileManager& manager = level.board.tileManager;
     Json bar = Json::array();
-    for (const Tile* tile : manager.currentCollectedTiles) bar.push_back(tile->type);
+    for (const Tile* tile : manager.Bar()) bar.push_back(tile->type);
     Json tiles = Json::array();
-    for (Tile* tile : manager.tiles) {
+    for (Tile* tile : manager.InPlay()) {
         if (!manager.IsInBar(*tile)) tiles.push_back(Describe(*tile, level.boardView.camera));
     }
     return {{"state", EnumName(level.currentLevelState)},

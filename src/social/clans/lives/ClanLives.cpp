@@ -79,9 +79,9 @@ void ClanLives::SendHeartRequest(const QString& groupId, Reply<> reply) {
         DeviceStore::Save(cooldownKey, DeviceClock::Now().addSecs(cooldownSeconds));
         reply.Succeed();
     };
-    const auto onFailure = [this, reply] {
+    const auto onFailure = [this, reply](const RequestFailure& why) {
         isAsking = false;
-        reply.Fail();
+        reply.Fail(why);
     };
     nakamaManager.SendHeartRequest(groupId, {*this, onSuccess, onFailure});
 }

@@ -14,9 +14,9 @@ Reply<> CountedRequest::Begin(Reply<> reply) {
         Settle();
         reply.Succeed();
     };
-    const auto onFailure = [this, reply] {
+    const auto onFailure = [this, reply](const RequestFailure& why) {
         isOnItsWay = false;
-        reply.Fail();
+        reply.Fail(why);
     };
     return {*this, onSuccess, onFailure};
 }
