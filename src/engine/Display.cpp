@@ -119,7 +119,7 @@ struct Display::Parts {
     void Show() {
         if (pacer) return;
         window->show();
-        pacer.emplace(*window);
+        pacer.emplace(*window, liveliness);
     }
 
     void EndFrame() {
@@ -144,6 +144,7 @@ struct Display::Parts {
     InputFilter input{*window};
     std::unique_ptr<World> world;
     std::vector<Node> layers;
+    Liveliness liveliness;
     std::optional<Pacer> pacer;
 };
 

@@ -113,7 +113,7 @@ Task Clip::Run() {
 }
 
 void Clip::Advance(double from, double to) {
-    if (item->isVisible() && !loops) Pacer::NoteMotion();
+    if (item->isVisible() && !loops) Liveliness::NoteMotion();
     if (item->isVisible() || !loops) {
         for (Track* track : tracks) track->Apply(to);
     }

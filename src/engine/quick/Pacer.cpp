@@ -9,23 +9,31 @@
 namespace nelka {
 namespace {
 
-constexpr int livelyMilliseconds = 16;
-constexpr int calmMilliseconds = 41;
 constexpr int hiddenMilliseconds = 100;
 
 constexpr double livelyAfterMotion = 0.25;
 /// Long enough for a flung list to come to rest.
 constexpr double livelyAfterInput = 2.5;
 
-double livelyUntil = 0;
+}  // namespace
 
-void StayLively(double seconds) {
+void Liveliness::NoteMotion() {
+    if (Liveliness* const liveliness = Instance()) liveliness->StayLively(livelyAfterMotion);
+}
+
+void Liveliness::NoteInput() {
+    StayLively(livelyAfterInput);
+}
+
+bool Liveliness::IsLively() const {
+    return Time::RealTime() < livelyUntil;
+}
+
+void Liveliness::StayLively(double seconds) {
     livelyUntil = std::max(livelyUntil, Time::RealTime() + seconds);
 }
 
-}  // namespace
-
-Pacer::Pacer(QWindow& window) : window(window) {
+Pacer::Pacer(QWindow& window, Liveliness& liveliness) : window(window), liveliness(liveliness) {
     timer.setTimerType(Qt::PreciseTimer);
     QObject::connect(&timer, &QTimer::timeout, [this] { Step(); });
     sinceLastFrame.start();
@@ -33,14 +41,10 @@ Pacer::Pacer(QWindow& window) : window(window) {
     window.installEventFilter(this);
 }
 
-void Pacer::NoteMotion() {
-    StayLively(livelyAfterMotion);
-}
-
 bool Pacer::eventFilter(QObject*, QEvent* event) {
     const bool isHovering = event->type() == QEvent::MouseMove && !static_cast<QMouseEvent*>(event)->buttons();
     if (event->isInputEvent() && !isHovering) {
-        StayLively(livelyAfterInput);
+        liveliness.NoteInput();
         ChooseRate();
     }
     return false;
@@ -54,7 +58,7 @@ void Pacer::Step() {
 }
 
 void Pacer::ChooseRate() {
-    const int shownInterval = Time::RealTime() < livelyUntil ? livelyMilliseconds : calmMilliseconds;
+    const int shownInterval = liveliness.IsLively() ? livelyMilliseconds : calmMilliseconds;
     const int interval = window.isExposed() ? shownInterval : hiddenMilliseconds;
     if (timer.interval() != interval) timer.setInterval(interval);
 }

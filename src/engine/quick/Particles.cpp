@@ -81,7 +81,7 @@ Task Particles::Fly() {
     double due = 0;
     while ((playing && rate > 0) || std::ranges::any_of(pool, &Sprite::IsFlying)) {
         co_await NextFrame();
-        if (rate == 0) Pacer::NoteMotion();
+        if (rate == 0) Liveliness::NoteMotion();
         for (Sprite& sprite : pool) {
             if (sprite.IsFlying()) Move(sprite, Time::DeltaTime());
         }
