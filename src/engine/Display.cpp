@@ -119,7 +119,7 @@ struct Display::Parts {
     void Show() {
         if (pacer) return;
         window->show();
-        pacer.emplace(*window, liveliness);
+        pacer.emplace(*window, pace);
     }
 
     void EndFrame() {
@@ -144,7 +144,7 @@ struct Display::Parts {
     InputFilter input{*window};
     std::unique_ptr<World> world;
     std::vector<Node> layers;
-    Liveliness liveliness;
+    Pace pace;
     std::optional<Pacer> pacer;
 };
 

@@ -3,7 +3,7 @@
 #include "bench/Meters.h"
 #include "bench/Parts.h"
 #include "engine/Time.h"
-#include "engine/quick/Pacer.h"
+#include "engine/quick/Pace.h"
 #include "gallery/Gallery.h"
 
 namespace nelka::bench {
@@ -15,14 +15,17 @@ constexpr double restSeconds = 4;
 
 /// Frames as the window's own loop would step them, each drawn; answers the processor used in that time.
 double PercentOver(drive::Driver& game, double seconds, int& framesDrawn) {
-    const double usedBefore = ProcessorMilliseconds();
+    Pace& pace = *Pace::Instance();
+    double used = 0;
     for (const double end = Time::RealTime() + seconds; Time::RealTime() < end; ++framesDrawn) {
-        const int milliseconds =
-            Liveliness::Instance()->IsLively() ? Pacer::livelyMilliseconds : Pacer::calmMilliseconds;
-        game.Step(milliseconds / 1000.0);
+        const double before = ProcessorMilliseconds();
+        game.Step(pace.FrameSeconds());
         Display::Instance()->Draw();
+        const double spent = ProcessorMilliseconds() - before;
+        pace.NoteFrameCost(spent / 1000);
+        used += spent;
     }
-    return (ProcessorMilliseconds() - usedBefore) / seconds / 10;
+    return used / seconds / 10;
 }
 
 /// On virtual time, so that the window's pace costs no waiting.

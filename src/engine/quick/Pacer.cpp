@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QWindow>
+#include <ctime>
 
 #include "engine/Loop.h"
 #include "engine/Time.h"
@@ -11,46 +12,37 @@ namespace {
 
 constexpr int hiddenMilliseconds = 100;
 
-constexpr double livelyAfterMotion = 0.25;
-/// Long enough for a flung list to come to rest.
-constexpr double livelyAfterInput = 2.5;
+/// Of this thread, which steps and draws.
+double ProcessorSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return double(time.tv_sec) + double(time.tv_nsec) / 1e9;
+}
 
 }  // namespace
 
-void Liveliness::NoteMotion() {
-    if (Liveliness* const liveliness = Instance()) liveliness->StayLively(livelyAfterMotion);
-}
-
-void Liveliness::NoteInput() {
-    StayLively(livelyAfterInput);
-}
-
-bool Liveliness::IsLively() const {
-    return Time::RealTime() < livelyUntil;
-}
-
-void Liveliness::StayLively(double seconds) {
-    livelyUntil = std::max(livelyUntil, Time::RealTime() + seconds);
-}
-
-Pacer::Pacer(QWindow& window, Liveliness& liveliness) : window(window), liveliness(liveliness) {
+Pacer::Pacer(QWindow& window, Pace& pace) : window(window), pace(pace) {
     timer.setTimerType(Qt::PreciseTimer);
     QObject::connect(&timer, &QTimer::timeout, [this] { Step(); });
     sinceLastFrame.start();
-    timer.start(livelyMilliseconds);
+    processorAtLastFrame = ProcessorSeconds();
+    timer.start(qRound(Pace::livelySeconds * 1000));
     window.installEventFilter(this);
 }
 
 bool Pacer::eventFilter(QObject*, QEvent* event) {
     const bool isHovering = event->type() == QEvent::MouseMove && !static_cast<QMouseEvent*>(event)->buttons();
     if (event->isInputEvent() && !isHovering) {
-        liveliness.NoteInput();
+        pace.NoteInput();
         ChooseRate();
     }
     return false;
 }
 
 void Pacer::Step() {
+    // What was spent since the last step drew that frame.
+    const double processor = ProcessorSeconds();
+    pace.NoteFrameCost(processor - std::exchange(processorAtLastFrame, processor));
     const double seconds = double(sinceLastFrame.nsecsElapsed()) / 1e9;
     sinceLastFrame.start();
     Loop::Current().Step(seconds);
@@ -58,7 +50,7 @@ void Pacer::Step() {
 }
 
 void Pacer::ChooseRate() {
-    const int shownInterval = liveliness.IsLively() ? livelyMilliseconds : calmMilliseconds;
+    const int shownInterval = qRound(pace.FrameSeconds() * 1000);
     const int interval = window.isExposed() ? shownInterval : hiddenMilliseconds;
     if (timer.interval() != interval) timer.setInterval(interval);
 }
