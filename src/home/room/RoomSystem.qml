@@ -28,6 +28,14 @@ Item {
         y: -root.view.y * root.zoom - root.shownLift
         scale: root.zoom
 
+        // The room's walls and floor run on beside the column, whether or not the room is flattened.
+        Backdrop {
+            objectName: "roomBackdrop"
+            x: root.bounds.x; y: root.bounds.y
+            width: root.bounds.width; height: root.bounds.height
+            fit: Picture.Stretch
+            besideOnly: true
+        }
         Item {
             objectName: "layers"
 
