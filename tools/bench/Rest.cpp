@@ -13,44 +13,56 @@ namespace {
 constexpr double settlingSeconds = 3;
 constexpr double restSeconds = 4;
 
-/// Frames as the window's own loop would step them, each drawn; answers the processor used in that time.
-double PercentOver(drive::Driver& game, double seconds, int& framesDrawn) {
+/// What the frames of some seconds cost, stepped as the window's own loop would step them and each drawn.
+struct Spell {
+    double percent = 0;
+    int frames = 0;
+    int livelyFrames = 0;
+};
+
+Spell Run(drive::Driver& game, double seconds) {
     Pace& pace = *Pace::Instance();
+    Spell spell;
     double used = 0;
-    for (const double end = Time::RealTime() + seconds; Time::RealTime() < end; ++framesDrawn) {
+    for (const double end = Time::RealTime() + seconds; Time::RealTime() < end; ++spell.frames) {
         const double before = ProcessorMilliseconds();
         game.Step(pace.FrameSeconds());
         Display::Instance()->Draw();
         const double spent = ProcessorMilliseconds() - before;
         pace.NoteFrameCost(spent / 1000);
         used += spent;
+        spell.livelyFrames += pace.IsLively();
     }
-    return used / seconds / 10;
+    spell.percent = used / seconds / 10;
+    return spell;
 }
 
 /// On virtual time, so that the window's pace costs no waiting.
-double MeasureAtRest(const gallery::Entry& entry, int& framesDrawn) {
+Spell MeasureAtRest(const gallery::Entry& entry) {
     drive::Driver game({});
     entry.Prepare(game);
     entry.Show(game);
-    PercentOver(game, settlingSeconds, framesDrawn);
-    framesDrawn = 0;
-    return PercentOver(game, restSeconds, framesDrawn);
+    Run(game, settlingSeconds);
+    return Run(game, restSeconds);
 }
 
 }  // namespace
 
-/// Each gallery entry is a screen that can sit open: the menu with every event on, popups, panels, the board.
+/// Each gallery entry is a screen that can sit open: the menu with every event on, popups, panels, the board. One
+/// where something that will end moves on (an ad that plays, a picture that loads) is busy, not at rest: it is told
+/// apart.
 Json MeasureRest(const Request& request) {
     Worst busiest;
     for (const auto& [name, entry] : gallery::Entries()) {
         if (!gallery::IsWanted(name, request.screens)) continue;
-        int framesDrawn = 0;
-        const double percent = MeasureAtRest(entry, framesDrawn);
-        Tell(QString::asprintf("%5.1f %%  %4.1f frames a second  ", percent, framesDrawn / restSeconds) + name);
-        busiest.Take(percent, name);
+        const Spell spell = MeasureAtRest(entry);
+        const bool isBusy = spell.livelyFrames * 2 > spell.frames;
+        Tell(QString::asprintf("%5.1f %%  %4.1f frames a second%s  ", spell.percent, spell.frames / restSeconds,
+                               isBusy ? ", busy" : "") +
+             name);
+        if (!isBusy) busiest.Take(spell.percent, name);
     }
-    if (busiest.name.isEmpty()) throw Failure("no screen has such a name");
+    if (busiest.name.isEmpty()) throw Failure("no screen at rest has such a name");
     Tell(QString::asprintf("%5.1f %%  the busiest screen at rest, ", busiest.figure) + busiest.name);
     return {{"rest_cpu_percent", busiest.figure}};
 }
