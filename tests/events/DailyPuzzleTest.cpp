@@ -153,11 +153,15 @@ TEST_F(DailyPuzzleTest, EveryDayOfALeapYearHasAFairPuzzleThatItsMonthDoesNotRepe
     EXPECT_THROW(withoutLeapDay.Check(), Failure);
 }
 
-TEST_F(DailyPuzzleTest, AMonthChestNeverDoublesTheRewards) {
-    DailyPuzzleData chests = DailyPuzzleData::Load();
-    EXPECT_NO_THROW(chests.Check());
-    chests.secondChestRewards[1].type = BundleRewardType::Multiple;
-    EXPECT_THROW(chests.Check(), Failure);
+TEST_F(DailyPuzzleTest, AMonthChestNeverDoublesTheRewardsNorHoldsMoreThanItShows) {
+    const DailyPuzzleData shipped = DailyPuzzleData::Load();
+    EXPECT_NO_THROW(shipped.Check());
+    DailyPuzzleData doubling = shipped;
+    doubling.secondChestRewards[1].type = BundleRewardType::Multiple;
+    EXPECT_THROW(doubling.Check(), Failure);
+    DailyPuzzleData crowded = shipped;
+    crowded.firstChestRewards.resize(DailyPuzzleData::mostRewards[0] + 1, {BundleRewardType::Coin, 5});
+    EXPECT_THROW(crowded.Check(), Failure);
 }
 
 }  // namespace

@@ -61,6 +61,7 @@ void Panel_Shop::OnlineShopResult(const BundleDatas& catalogue) {
     std::erase_if(bundles, [](const BundleData& bundle) { return !GrantsAnything(bundle.rewards); });
     std::ranges::stable_sort(bundles, {}, &BundleData::firstOrder);
     saleTimer.SetEnd(catalogue.saleEndDate);
+    isExpanded = false;
     BuildCards();
 }
 
@@ -74,25 +75,32 @@ void Panel_Shop::BuildCards() {
             MakeCard(firstCoinRow, bundle);
         }
     }
+    // Cards made anew after a purchase keep the shop as the player left it.
     secondCoinRow.SetActive(false);
-    showMoreButton.SetActive(true);
+    if (isExpanded) ShowSecondRow();
+    showMoreButton.SetActive(!isExpanded);
 }
 
 ShopBundle& Panel_Shop::MakeCard(const Node& parent, const BundleData& bundle) {
     return ShopBundle::Make(parent, bundle, [this, bundle] { TryPurchase(bundle); });
 }
 
-/// The second row of coins is made only when the player asks for more.
 void Panel_Shop::ShowMoreOptions() {
     AudioManager::Play("TAP");
+    isExpanded = true;
+    ShowSecondRow();
+    showMoreButton.SetActive(false);
+    Tween::Value(*this, content.Offset(), content.MaxOffset(), 0.3, [this](double y) { content.SetOffset(y); });
+}
+
+/// The second row of coins is made only when the player asks for more.
+void Panel_Shop::ShowSecondRow() {
     std::ranges::stable_sort(packageObjects, {}, [](const ShopBundle* card) { return card->bundle.secondOrder; });
     for (int place = 0; const ShopBundle* card : packageObjects) card->node.SetSiblingIndex(place++);
     for (const BundleData& bundle : bundles) {
         if (bundle.type != ShopItemType::Package && !IsInFirstRow(bundle)) MakeCard(secondCoinRow, bundle);
     }
     secondCoinRow.SetActive(true);
-    showMoreButton.SetActive(false);
-    Tween::Value(*this, content.Offset(), content.MaxOffset(), 0.3, [this](double y) { content.SetOffset(y); });
 }
 
 void Panel_Shop::TryPurchase(const BundleData& bundle) {

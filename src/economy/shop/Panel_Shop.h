@@ -22,11 +22,14 @@ private:
     void BuildCards();
     ShopBundle& MakeCard(const Node& parent, const BundleData& bundle);
     void ShowMoreOptions();
+    void ShowSecondRow();
     void TryPurchase(const BundleData& bundle);
     void OnPurchaseDone(bool success);
 
     std::vector<BundleData> bundles;
     std::vector<ShopBundle*> packageObjects;
+    /// The player has asked for more options since the shop opened.
+    bool isExpanded = false;
     SaleTimer& saleTimer;
     const ScrollList content = Child<ScrollList>("content");
     const Node loading = Child<Node>("loading");

@@ -34,8 +34,9 @@ void CheckMonth(const DailyPuzzleLevels& levels, int month) {
     }
 }
 
-void CheckChest(const RewardList& rewards, const QString& field) {
+void CheckChest(const RewardList& rewards, const QString& field, int most) {
     Require(!rewards.empty(), field, "must not be empty");
+    Require(std::ssize(rewards) <= most, field, QString("can hold at most %1 rewards").arg(most));
     for (const auto& [type, amount] : rewards) {
         Require(IsKnownReward(type) && type != BundleRewardType::Multiple, field, "cannot hold " + EnumName(type));
         Require(amount > 0, field, "an amount must be above 0");
@@ -77,9 +78,9 @@ DailyPuzzleData DailyPuzzleData::Load() {
 }
 
 void DailyPuzzleData::Check() const {
-    CheckChest(firstChestRewards, "firstChestRewards");
-    CheckChest(secondChestRewards, "secondChestRewards");
-    CheckChest(thirdChestRewards, "thirdChestRewards");
+    CheckChest(firstChestRewards, "firstChestRewards", mostRewards[0]);
+    CheckChest(secondChestRewards, "secondChestRewards", mostRewards[1]);
+    CheckChest(thirdChestRewards, "thirdChestRewards", mostRewards[2]);
 }
 
 }  // namespace nelka

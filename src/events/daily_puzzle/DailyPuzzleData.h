@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <array>
 
 #include "economy/rewards/BundleReward.h"
 #include "play/level/LevelSO.h"
@@ -50,6 +51,9 @@ struct LevelListDailyPuzzleData {
 
 /// content/daily_puzzle/chests.json: what a month's three chests hold.
 struct DailyPuzzleData {
+    /// Each chest holds no more rewards than its panel shows.
+    static constexpr std::array<int, 3> mostRewards = {3, 3, 6};
+
     RewardList firstChestRewards;
     RewardList secondChestRewards;
     RewardList thirdChestRewards;

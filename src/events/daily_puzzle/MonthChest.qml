@@ -1,7 +1,7 @@
 import QtQuick
 import Kit
 
-/// A chest on the month's bar, over the wins that it needs or the button that claims it.
+/// A chest on the month's bar, over the wins that it needs or the button that claims it, and what it holds.
 Item {
     id: root
 
@@ -9,13 +9,15 @@ Item {
     property bool claimable: false
     property bool claimed: false
     property string progress
+    /// How many containers show its rewards.
+    property int containers: 1
 
     width: 200
     height: 270
 
     Icon { visible: root.claimable; x: -40; y: -40; size: 280; name: "ui/glow"; tint: Theme.gold }
-    Pressable {
-        objectName: "chestButton"
+    Item {
+        objectName: "chestPicture"
         x: 15; y: 8; width: 170; height: 170
 
         Icon { size: 170; name: root.picture + (root.claimed ? "_open" : "") }
@@ -39,21 +41,12 @@ Item {
             Tag { anchors.centerIn: parent; height: 84; text: "دریافت"; tone: Theme.green }
         }
     }
-    // The tip is made each time that it is shown.
-    Loader {
-        id: tip
-
-        objectName: "rewardTip"
-        visible: false
-        active: visible
-        x: Math.max(-root.x, (root.width - width) / 2)
-        y: 206
-        sourceComponent: Tooltip {
-            width: 520
-            pointsUp: true
-            pointerX: root.width / 2 - tip.x
-
-            RewardRows { objectName: "rewardRows"; width: 460; cellSize: 136; perRow: 3 }
-        }
+    ChestRewardSections {
+        objectName: "rewardSections"
+        // Under the chest, but inside the bar that it stands on.
+        x: Math.max(14 - root.x, (root.width - width) / 2)
+        y: 266
+        containers: root.containers
+        tone: Theme.dailyPuzzle
     }
 }

@@ -2,11 +2,10 @@
 
 #include "core/ServiceLocator.h"
 #include "core/audio/AudioManager.h"
-#include "core/audio/TapButton.h"
-#include "core/overlay/TipCloser.h"
 #include "economy/rewards/RewardData.h"
 #include "economy/rewards/display/ChestClaim.h"
-#include "economy/rewards/display/RewardRows.h"
+#include "economy/rewards/display/ChestRewardSections.h"
+#include "economy/rewards/display/SingleRewardPack.h"
 #include "events/daily_puzzle/DailyPazzleManager.h"
 
 namespace nelka {
@@ -34,6 +33,7 @@ void MonthChestBar::MakeChests() {
             {"claimable", chests.CanClaim(chest)},
             {"claimed", chests.IsClaimed(chest)},
             {"progress", QString("%1 برد").arg(chests.WinsNeeded(chest))},
+            {"containers", DailyPuzzleData::mostRewards.at(chest) / ChestRewardSections::perContainer},
         });
     }
     node.Set("chests", states);
@@ -42,22 +42,13 @@ void MonthChestBar::MakeChests() {
 
 void MonthChestBar::SetUpChest(int chest) {
     const Node& place = chestTransforms[chest];
-    const Node tip = place.Find("rewardTip");
-    Attach<TipCloser>(tip);
-    As<TapButton>(place.Find("chestButton")).OnClick(*this, [this, chest] { ShowTip(chest); });
+    const RewardList& rewards = RewardsOf(chest);
+    Attach<ChestRewardSections>(place.Find("rewardSections"))
+        .Show(int(rewards.size()), [&](SingleRewardPack& cell, int reward) { cell.SetUp(rewards[reward]); });
     // A chest only ever stops being claimable, so its button is there now or never.
     if (const Node claim = place.Find("chestClaimButton")) {
         As<Button>(claim).OnClick(*this, [this, chest] { OnClickClaim(chest); });
     }
-}
-
-/// What a chest holds is laid out when the player asks: the panel opens without it.
-void MonthChestBar::ShowTip(int chest) {
-    const Node& place = chestTransforms[chest];
-    const Node tip = place.Find("rewardTip");
-    if (tip.IsActiveSelf()) return;
-    tip.SetActive(true);
-    Attach<RewardRows>(place.Find("rewardRows")).Show(RewardsOf(chest));
 }
 
 void MonthChestBar::ShowChest(int chest) const {
@@ -71,7 +62,7 @@ void MonthChestBar::OnClickClaim(int chest) {
     AudioManager::Play("OPEN_CHEST");
     std::vector<ChestClaimItem> items;
     for (const BundleReward& reward : RewardsOf(chest)) items.push_back({RewardData::GetIcon(reward.type), {}});
-    PlayChestClaim(panel, chestTransforms[chest].Find("chestButton"), std::move(items));
+    PlayChestClaim(panel, chestTransforms[chest].Find("chestPicture"), std::move(items));
 }
 
 }  // namespace nelka

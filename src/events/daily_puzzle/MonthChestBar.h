@@ -5,7 +5,7 @@
 
 namespace nelka {
 
-/// The bar of a month's won days with its three chests. A tap on a chest tells what it holds.
+/// The bar of a month's won days with its three chests, each over what it holds.
 class MonthChestBar : public Behaviour {
 public:
     MonthChestBar(Behaviour& panel, PersianMonth month);
@@ -13,7 +13,6 @@ public:
 private:
     void MakeChests();
     void SetUpChest(int chest);
-    void ShowTip(int chest);
     void ShowChest(int chest) const;
     void OnClickClaim(int chest);
 

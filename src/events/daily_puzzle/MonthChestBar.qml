@@ -9,9 +9,10 @@ Well {
     property var chests: []
 
     tone: Theme.dailyPuzzle
-    implicitHeight: 270
+    // Room under the last chest for its two containers of rewards.
+    implicitHeight: 284 + 2 * 86 + 8 + 12
 
-    ProgressBar { id: bar; objectName: "ChestSlider"; x: 120; y: 84; width: root.width - 240; height: 56 }
+    ProgressBar { id: bar; objectName: "ChestSlider"; x: 150; y: 84; width: root.width - 260; height: 56 }
     Icon {
         x: bar.x + bar.width - 50; y: 34; size: 150
         name: "daily_puzzle/flower_0"
@@ -26,6 +27,7 @@ Well {
         MonthChest {
             objectName: "chest"
             x: bar.x + bar.width * (2 - index) / 3 - width / 2
+            containers: modelData.containers
             picture: ["rewards/chest_wood", "rewards/chest_blue", "rewards/chest_purple"][index]
             claimable: modelData.claimable
             claimed: modelData.claimed

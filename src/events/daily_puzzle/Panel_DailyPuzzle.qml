@@ -11,7 +11,7 @@ PanelFrame {
     tone: Theme.dailyPuzzle
     banner: "banners/daily_puzzle"
     bannerName: "banner"
-    headerHeight: 440 + spare * 0.4
+    headerHeight: 390 + spare * 0.4
     decorations: InfoButton { objectName: "infoButton"; x: 28; y: 30 }
 
     CalendarManager {

@@ -48,8 +48,6 @@ GoldenTrackProgress::GoldenTrackProgress(GoldenTileTrackData data) : bundles(std
 }
 
 int GoldenTrackProgress::ResumeCycle() {
-    // The game was killed with a prize on screen. It is paid before the cycle's end can sweep it away.
-    while (IsReached()) Collect();
     const QDateTime end = QDateTime::fromString(DeviceStore::Load(cycleEndKey, QString()), Qt::ISODate);
     const QDateTime now = DeviceClock::UtcNow();
     if (!end.isValid() || end < now) {
@@ -62,6 +60,9 @@ int GoldenTrackProgress::ResumeCycle() {
 }
 
 void GoldenTrackProgress::StartNewCycle() {
+    // A prize that was reached and never collected (the game was killed with it on screen) is paid before the reset
+    // sweeps it away. Inside its cycle it waits for the next golden tiles, which open it.
+    while (IsReached()) Collect();
     ResetTrack();
     StoreCycleEnd(cycleMinutes);
 }

@@ -67,12 +67,19 @@ void PutObject(Driver& game, Words& words) {
     }
 }
 
+/// Until healed, the chat's messages and their updates stay on the server, as if still on their way.
+void MuteChat(local::LocalServer& server) {
+    server.Steer().Tamper([](const QString& id, QByteArray& reply) {
+        if (id == "frame" && reply.contains("\"channel_message\"")) reply = "{}";
+    });
+}
+
 }  // namespace
 
 DRIVE_COMMAND(server) {
-    enum { Up, Down, Fail, Delay, Heal, Put };
+    enum { Up, Down, Fail, Delay, Heal, Put, Mute };
     local::LocalServer& server = game.Server();
-    switch (words.OneOf({"up", "down", "fail", "delay", "heal", "put"})) {
+    switch (words.OneOf({"up", "down", "fail", "delay", "heal", "put", "mute"})) {
         case Up: return server.SetDown(false);
         case Down: return server.SetDown(true);
         case Fail: return server.Steer().Fail(words.Word());
@@ -82,6 +89,7 @@ DRIVE_COMMAND(server) {
         }
         case Heal: return server.Steer().Heal();
         case Put: return PutObject(game, words);
+        case Mute: words.OneOf({"chat"}); return MuteChat(server);
     }
 }
 

@@ -31,11 +31,6 @@ GALLERY(Panel_DailyPuzzle) {
     game.Run({"tap chestClaimButton", "wait 2"});
 }
 
-GALLERY(Panel_DailyPuzzleChestTip) {
-    OpenCalendar(game);
-    game.Run({"tap day14", "tap chestButton[2]"});
-}
-
 GALLERY(Panel_DailyPuzzleCompleted) {
     const PersianMonth month = thisMonth.Previous().Previous();
     for (int day = 1; day <= month.Days(); ++day) DailyPazzleManager::SetWinStateForEachDay(month.Day(day));

@@ -31,11 +31,6 @@ GALLERY_FROM_SCRATCH(Panel_Tournament_Claim) {
     game.Run({"wait 4.5", "tap chest[1]"});
 }
 
-GALLERY_FROM_SCRATCH(Panel_Tournament_Preview) {
-    OpenPanel(game, 23);
-    game.Run({"wait 10", "tap chest[3]"});
-}
-
 GALLERY_FROM_SCRATCH(Panel_Tournament_AllKeys) {
     OpenPanel(game, 37);
     game.Run("tap stageMarker[2]");

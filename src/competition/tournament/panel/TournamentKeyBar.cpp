@@ -3,8 +3,6 @@
 #include "competition/tournament/quests/ProgressionQuestManager.h"
 #include "core/EventBroker.h"
 #include "core/audio/AudioManager.h"
-#include "core/overlay/TipCloser.h"
-#include "economy/rewards/display/RewardRows.h"
 #include "economy/rewards/display/SingleRewardPack.h"
 #include "engine/Persian.h"
 
@@ -18,8 +16,7 @@ constexpr double popSeconds = 0.4;
 }  // namespace
 
 TournamentKeyBar::TournamentKeyBar(ProgressionQuestManager& progression, ClaimTargets targets)
-    : progression(progression), targets(std::move(targets)), preview(Child<RewardRows>("preview")) {
-    Attach<TipCloser>(previewTip);
+    : progression(progression), targets(std::move(targets)) {
     ShowKeys(ProgressionQuestManager::Keys());
     for (int chest = 1; chest <= lastChest; ++chest) {
         chests.at(chest - 1).Set("keys", QuestData::Get().KeysFor(chest));
@@ -33,6 +30,7 @@ void TournamentKeyBar::Setup() {
         UpdateUI();
     };
     refresh(ProgressionQuestManager::Keys());
+    ShowChestRewards();
     EventBroker::OnChestKeyChanged.Add(*this, refresh);
     for (int chest = 1; chest <= lastChest; ++chest)
         chests[chest - 1].OnClick(*this, [=, this] { OnChestClick(chest); });
@@ -53,16 +51,19 @@ void TournamentKeyBar::UpdateUI() {
 }
 
 void TournamentKeyBar::OnChestClick(int chest) {
-    if (progression.IsClaimed(chest)) return;
-    progression.IsClaimable(chest) ? Claim(chest) : ShowPreview(chest);
+    if (progression.IsClaimable(chest)) Claim(chest);
 }
 
-void TournamentKeyBar::ShowPreview(int chest) {
-    preview.Clear();
-    for (const RewardSlot& reward : RewardsOf(chest))
-        preview.AddCell().SetUpPicture(reward.Icon(), reward.GetRewardText());
-    previewTip.Set("target", chests[chest - 1].Position().x());
-    previewTip.SetActive(true);
+/// The first two chests keep all their rewards in their one container; the others fill theirs three at a time.
+void TournamentKeyBar::ShowChestRewards() {
+    for (int chest = 1; chest <= lastChest; ++chest) {
+        const RewardSlots rewards = RewardsOf(chest);
+        const int perSection = chest <= 2 ? std::max<int>(1, rewards.size()) : ChestRewardSections::perContainer;
+        const auto setUp = [&](SingleRewardPack& cell, int reward) {
+            cell.SetUpPicture(rewards[reward].Icon(), rewards[reward].GetRewardText());
+        };
+        rewardSections[chest - 1]->Show(int(rewards.size()), setUp, perSection);
+    }
 }
 
 void TournamentKeyBar::Claim(int chest) {

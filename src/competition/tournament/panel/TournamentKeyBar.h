@@ -1,6 +1,7 @@
 #pragma once
 
 #include "competition/tournament/panel/ClaimEffects.h"
+#include "economy/rewards/display/ChestRewardSections.h"
 #include "engine/Behaviour.h"
 #include "engine/Event.h"
 #include "engine/Widgets.h"
@@ -8,9 +9,9 @@
 namespace nelka {
 
 class ProgressionQuestManager;
-class RewardRows;
 
-/// The bar that keys fill, with the four chests on it. The last chest opens the others that are still closed.
+/// The bar that keys fill, with the four chests on it and what they hold under it. The last chest opens the others
+/// that are still closed.
 class TournamentKeyBar : public Behaviour {
 public:
     TournamentKeyBar(ProgressionQuestManager& progression, ClaimTargets targets);
@@ -26,7 +27,7 @@ private:
     void ShowKeys(int keys);
     void UpdateUI();
     void OnChestClick(int chest);
-    void ShowPreview(int chest);
+    void ShowChestRewards();
     void Claim(int chest);
     Task Open(int chest);
     void ClaimRemainedChests();
@@ -37,8 +38,7 @@ private:
     const Label keyNumberText = Child<Label>("keyNumberText");
     const Slider progressKeyBar = Child<Slider>("progressKeyBar");
     const std::vector<Button> chests = Children<Button>("chest");
-    const Node previewTip = Child<Node>("previewTip");
-    RewardRows& preview;
+    const std::vector<ChestRewardSections*> rewardSections = Children<ChestRewardSections>("rewardSections");
 };
 
 }  // namespace nelka

@@ -5,7 +5,7 @@ import Kit
 Well {
     id: root
 
-    height: 236
+    height: 236 + trays.height + 14
     tone: Theme.tournament
 
     component Chest: Pressable {
@@ -37,6 +37,8 @@ Well {
         }
         Icon { visible: chest.claimed; x: 42; y: 142; size: 60; name: "ui/done" }
     }
+    // What a chest holds, on show under the bar in the chest's colour: three rewards to a container.
+    component Tray: ChestRewardSections { objectName: "rewardSections"; cellSize: 64 }
 
     ProgressBar { objectName: "progressKeyBar"; x: 90; y: 78; width: 800; height: 56; tone: Theme.saffron }
     Icon { objectName: "keyIcon"; x: 840; y: 26; size: 132; name: "rewards/key" }
@@ -53,16 +55,17 @@ Well {
     Chest { picture: "rewards/chest" }
     Chest { picture: "rewards/chest_red" }
     Chest { picture: "rewards/chest_purple" }
-    Tooltip {
-        property real target: 0
+    Row {
+        id: trays
 
-        objectName: "previewTip"
-        visible: false
-        x: Math.max(-10, target - width / 2)
-        y: root.height + 16
-        pointsUp: true
-        pointerX: target - x
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 240
+        spacing: 14
+        layoutDirection: Qt.RightToLeft
 
-        RewardRows { objectName: "preview"; width: 500; cellSize: 140; perRow: 3 }
+        Tray { tone: Theme.orange }
+        Tray { tone: Theme.turquoise }
+        Tray { tone: Theme.pomegranate; containers: 2 }
+        Tray { tone: Theme.purple; containers: 3 }
     }
 }

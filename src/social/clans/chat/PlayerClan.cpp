@@ -151,7 +151,10 @@ void PlayerClan::DisplayHeartMessage(const ChannelMessage& entry, bool realTime)
     const std::optional<HeartRequest> request = ChatRules::HeartRequestOf(entry, groupId);
     if (!request) return;
     Weak<ClanMessageHeartRequest>& item = activeMessages[entry.messageId];
-    if (!item) item = feed.Add<ClanMessageHeartRequest>(realTime, DataOf(entry));
+    if (!item) {
+        item = feed.Add<ClanMessageHeartRequest>(realTime, DataOf(entry));
+        item->given.Add(*this, [this] { UpdateLivesBadge(); });
+    }
     item->Show(*request);
     UpdateLivesBadge();
 }

@@ -26,12 +26,17 @@ void ClanMessageHeartRequest::Show(const HeartRequest& latest) {
 
 bool ClanMessageHeartRequest::CanGive() const {
     const QString playerId = ServiceLocator::Find<NakamaManager>().UserID();
-    return !sender.isSelf && std::ranges::count(request.current_helpers, playerId) == 0;
+    return !sender.isSelf && !hasGiven && std::ranges::count(request.current_helpers, playerId) == 0;
 }
 
+/// The button stays until the server's update of the request, which shows the gift among the others.
 void ClanMessageHeartRequest::AddHeart() {
-    const auto playCoinAnimation = [this] { Animator(Child<Node>("coin")).Play("Rise"); };
-    ServiceLocator::Find<ClanManager>().lives.DonateHeart(request, {*this, playCoinAnimation, ShowConnectionFailure});
+    const auto onGiven = [this] {
+        hasGiven = true;
+        Animator(Child<Node>("coin")).Play("Rise");
+        given.Raise();
+    };
+    ServiceLocator::Find<ClanManager>().lives.DonateHeart(request, {*this, onGiven, ShowConnectionFailure});
 }
 
 }  // namespace nelka

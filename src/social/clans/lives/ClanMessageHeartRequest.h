@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/audio/TapButton.h"
+#include "engine/Event.h"
 #include "social/clans/chat/ChatRules.h"
 #include "social/clans/chat/ClanMessage.h"
 
@@ -17,10 +18,14 @@ public:
     /// It is another's request, and the player has not answered it yet.
     bool CanGive() const;
 
+    /// The server took the player's life, before its update of the request comes.
+    Event<> given;
+
 private:
     void AddHeart();
 
     HeartRequest request;
+    bool hasGiven = false;
     const TapButton addHeart = Child<TapButton>("addHeart");
 };
 

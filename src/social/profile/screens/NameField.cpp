@@ -8,8 +8,8 @@ namespace nelka {
 
 std::optional<QString> NameField::ValidName() const {
     if (ProfileRules::IsValidName(Text())) return Text();
-    OpenOverlayOnTop<Popup_Message>().Setup(
-        "نام کاربری نامعتبر", "تعداد کاراکتر مجاز بین 3 تا 12 است!", "باشه", [] {}, true);
+    OpenOverlayOnTop<Popup_Message>().Setup("نام کاربری نامعتبر", "تعداد کاراکتر مجاز بین 3 تا 12 است!", "باشه",
+                                            nullptr, true);
     return {};
 }
 
