@@ -9,6 +9,10 @@ QSGNode* Backdrop::Show(QSGNode* old) {
     return besideOnly ? PictureNode::Show(old, *window(), nullptr) : Picture::Show(old);
 }
 
+const Collage* Backdrop::ShownCollage() const {
+    return collage && collage->isVisible() ? collage.get() : nullptr;
+}
+
 const Backdrop* Backdrop::Frontmost(const std::vector<QQuickItem*>& layers) {
     for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
         const auto inSight = [&](const Backdrop* backdrop) {

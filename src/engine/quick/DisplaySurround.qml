@@ -8,7 +8,7 @@ Item {
     /// Design pixels beyond the column at each side.
     property real wing
     property bool shown: false
-    /// The copies take the backdrop's image, if it has one, from C++.
+    /// The copies take the backdrop's image or collage, if it has one, from C++.
     property string name
     property int fit
     property color tint: "white"
@@ -23,19 +23,26 @@ Item {
     readonly property color night: "#14243c"
     readonly property color dim: "#cc170c2b"
 
-    component Copy: Picture {
+    component Copy: Item {
         property bool flipped
 
+        objectName: "wingCopy"
         visible: root.shown
         y: root.art.y
         width: root.art.width
         height: root.art.height
-        objectName: "copy"
-        name: root.name
-        fit: root.fit
-        tint: root.tint
-        mirror: root.mirror !== flipped
         opacity: root.artOpacity
+        transform: Scale { origin.x: root.art.width / 2; xScale: flipped ? -1 : 1 }
+
+        Picture {
+            objectName: "copy"
+            anchors.fill: parent
+            name: root.name
+            fit: root.fit
+            tint: root.tint
+            mirror: root.mirror
+        }
+        Collage { objectName: "collageCopy"; visible: false; anchors.fill: parent }
     }
 
     transformOrigin: Item.TopLeft

@@ -3,11 +3,15 @@
 #include <algorithm>
 
 #include "engine/quick/Backdrop.h"
+#include "engine/quick/NodeState.h"
 #include "engine/quick/Shade.h"
 #include "engine/quick/World.h"
 
 namespace nelka {
 namespace {
+
+/// Of the pixels that a copy of the art would have at the window's scale.
+constexpr double softness = 0.34;
 
 /// As it is drawn: its own opacity and that of all that hold it.
 double ShownOpacity(const QQuickItem& item) {
@@ -24,11 +28,19 @@ double StrongestShade() {
     return strongest;
 }
 
+/// Writes only a change, so that the bindings on it run only then.
+void Set(QQuickItem& item, const char* name, const QVariant& value) {
+    if (item.property(name) != value) item.setProperty(name, value);
+}
+
 }  // namespace
 
 Surround::Surround(QQuickItem& content, QQuickItem& root)
     : root(root), item(World::Current().Instantiate("DisplaySurround", content, {})) {
     item.setZ(root.z() - 1);
+    // Drawn from few pixels, the art is soft beside the column, which keeps the eye on the game.
+    for (QQuickItem* const copy : item.findChildren<QQuickItem*>("wingCopy"))
+        NodeState::Of(*copy).resolution = softness;
 }
 
 void Surround::Fit(double newWing) {
@@ -45,18 +57,29 @@ void Surround::ShowImage(const QImage& image) {
     for (Picture* const copy : item.findChildren<Picture*>("copy")) copy->SetImage(image);
 }
 
+void Surround::ShowCollage(const Collage* collage) {
+    for (Collage* const copy : item.findChildren<Collage*>("collageCopy")) {
+        copy->setVisible(collage != nullptr);
+        if (!collage) continue;
+        for (const char* look : {"pieces", "view"}) Set(*copy, look, collage->property(look));
+    }
+}
+
 void Surround::Update(const std::vector<QQuickItem*>& layers) {
     if (wing <= 0) return;
     const Backdrop* const backdrop = Backdrop::Frontmost(layers);
-    item.setProperty("shown", backdrop != nullptr);
+    Set(item, "shown", backdrop != nullptr);
     if (!backdrop) return;
-    item.setProperty("name", backdrop->Name());
-    ShowImage(backdrop->Image());
-    for (const char* look : {"fit", "tint", "mirror"}) item.setProperty(look, backdrop->property(look));
-    item.setProperty("artOpacity", backdrop->opacity());
-    item.setProperty("art", root.mapRectFromItem(backdrop, backdrop->boundingRect()));
+    const Collage* const collage = backdrop->ShownCollage();
+    Set(item, "name", collage ? QString() : backdrop->Name());
+    ShowImage(collage ? QImage() : backdrop->Image());
+    for (const char* look : {"fit", "tint", "mirror"}) Set(item, look, backdrop->property(look));
+    ShowCollage(collage);
+    Set(item, "artOpacity", backdrop->opacity());
+    const QQuickItem& art = collage ? *static_cast<const QQuickItem*>(collage) : *backdrop;
+    Set(item, "art", root.mapRectFromItem(&art, art.boundingRect()));
     const bool isScene = layers[0]->isAncestorOf(backdrop);
-    item.setProperty("shade", isScene ? StrongestShade() : 0.0);
+    Set(item, "shade", isScene ? StrongestShade() : 0.0);
 }
 
 }  // namespace nelka

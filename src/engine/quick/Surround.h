@@ -6,6 +6,8 @@
 
 namespace nelka {
 
+class Collage;
+
 /// What a window wider than the game's column shows beside it: the frontmost backdrop, mirrored at the column's edges
 /// so that its floor, hills and sky run on, darkening outwards, and shaded while an overlay covers the scene.
 class Surround {
@@ -20,6 +22,7 @@ public:
 
 private:
     void ShowImage(const QImage& image);
+    void ShowCollage(const Collage* collage);
 
     QQuickItem& root;
     QQuickItem& item;

@@ -21,7 +21,7 @@ Item {
 
     Behavior on shownLift { NumberAnimation { duration: Theme.normal; easing.type: Easing.OutQuad } }
 
-    Collage { objectName: "flat"; anchors.fill: parent; view: root.view }
+    Collage { id: flat; objectName: "flat"; anchors.fill: parent; view: root.view }
     Item {
         objectName: "stage"
         x: -root.view.x * root.zoom
@@ -35,6 +35,7 @@ Item {
             width: root.bounds.width; height: root.bounds.height
             fit: Picture.Stretch
             besideOnly: true
+            collage: flat
         }
         Item {
             objectName: "layers"
