@@ -12,7 +12,7 @@ public:
     static constexpr double livelySeconds = 0.016;
     static constexpr double calmSeconds = 0.041;
     /// Below this the motion of ornaments falls apart.
-    static constexpr double slowestSeconds = 0.2;
+    static constexpr double slowestSeconds = 0.25;
     /// Of one processor, for the frames of a screen at rest.
     static constexpr double restShare = 0.035;
 
