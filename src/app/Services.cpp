@@ -7,6 +7,7 @@
 #include "core/StatManager.h"
 #include "core/audio/AudioManager.h"
 #include "core/content/AssetLoader.h"
+#include "core/links/LinkFallback.h"
 #include "core/startup/AndroidVersionManager.h"
 #include "core/startup/GameData.h"
 #include "core/switches/ServiceManager.h"
@@ -87,6 +88,7 @@ void RegisterServices(const GameData& gameData) {
     ServiceLocator::Create<TournamentManager>(ServiceLocator::Find<NakamaManager>());
     ServiceLocator::Create<GiftManager>();
     ServiceLocator::Create<ClanManager>(ServiceLocator::Find<NakamaManager>());
+    ServiceLocator::Create<LinkFallback>();
 }
 
 }  // namespace nelka

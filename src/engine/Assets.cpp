@@ -13,6 +13,7 @@
 #include <QStandardPaths>
 #include <set>
 
+#include "Installation.h"
 #include "engine/AssetFilter.h"
 
 namespace nelka::Assets {
@@ -105,9 +106,13 @@ void SetFilter(std::function<void(const QString&, QByteArray&)> edit) {
 
 void OpenPack() {
     const QString folder = QCoreApplication::applicationDirPath();
-    if (Register(folder + "/nelka.pack")) return;
-    if (Register(folder + "/../nelka.pack")) return;
-    throw Failure("nelka.pack is missing from " + folder);
+    // A build folder holds the programs and the pack together, its tools one folder down; an installed program finds
+    // it under share/, wherever the tree was put.
+    for (const QString place : {".", "..", NELKA_PACK_FOLDER_FROM_PROGRAM}) {
+        if (Register(QDir::cleanPath(folder + '/' + place + "/nelka.pack"))) return;
+    }
+    throw Failure("nelka.pack is missing from " + folder + " and from " +
+                  QDir::cleanPath(folder + "/" NELKA_PACK_FOLDER_FROM_PROGRAM));
 }
 
 QString CacheFolder(const QString& kind) {

@@ -25,7 +25,7 @@ bool IsAsPacked();
 /// The pack lies mapped in memory, and each of its pages that has been read counts against the game until the
 /// system runs short. Most are read once, for a start or a screen's first opening: this hands them back.
 void ReleaseReadPages();
-/// Finds nelka.pack beside the program or one folder up.
+/// Finds nelka.pack beside the program, one folder up, or where the installation puts it.
 void OpenPack();
 /// A folder of the user's cache for what this program makes of this pack, such as compiled templates. Another build
 /// of either gets a folder of its own, so nothing made from an older one is ever taken. Empty when there is no room

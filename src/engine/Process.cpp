@@ -5,9 +5,12 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QThreadPool>
 #include <cstdio>
 
+#include "Installation.h"
+#include "engine/Art.h"
 #include "engine/Assets.h"
 #include "engine/Log.h"
 
@@ -66,6 +69,17 @@ void KeepCompiledTemplates() {
     }
 }
 
+/// Taskbars, docks and window switchers show the window with the game's own picture, and match it to its menu entry
+/// by the entry's name.
+void PresentToDesktop() {
+    QGuiApplication::setDesktopFileName(NELKA_APP_ID);
+    QIcon icon;
+    for (const int side : {16, 24, 32, 48, 64, 128, 256}) {
+        icon.addPixmap(QPixmap::fromImage(Art::Render("app/icon", {side, side})));
+    }
+    QGuiApplication::setWindowIcon(icon);
+}
+
 }  // namespace
 
 Process::Process(int& argc, char** argv, Kind kind) {
@@ -78,6 +92,7 @@ Process::Process(int& argc, char** argv, Kind kind) {
     QThreadPool::globalInstance()->setMaxThreadCount(1);
     Assets::OpenPack();
     KeepCompiledTemplates();
+    if (kind == Windowed) PresentToDesktop();
 }
 
 Process::~Process() {

@@ -2,12 +2,15 @@ import QtQuick
 import Engine
 import Kit
 
-/// The root of a toast: one short message that floats over the screen.
+/// The root of a toast: one short message that floats over the screen, and under it a detail in Latin letters, such
+/// as an address, when there is one.
 Item {
     id: root
 
     property alias text: message.text
     property alias textName: message.objectName
+    property alias detail: detail.text
+    property alias detailName: detail.objectName
     property alias icon: icon.name
     property Tone tone: Theme.lapis
 
@@ -22,7 +25,7 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         y: root.height * 0.24
         width: 940
-        height: Math.max(140, message.height + 56)
+        height: Math.max(140, lines.height + 56)
         radius: 56
         border { width: 5; color: Theme.gold }
         color: root.tone.dark
@@ -34,13 +37,21 @@ Item {
             name: "ui/rosette"
             size: 88
         }
-        Paragraph {
-            id: message
+        Column {
+            id: lines
             anchors.verticalCenter: parent.verticalCenter
             x: 40
             width: icon.x - x - 20
-            size: 46
-            color: Theme.white
+            spacing: 12
+
+            Paragraph { id: message; size: 46; color: Theme.white }
+            Label {
+                id: detail
+                visible: text !== ""
+                width: parent.width
+                size: 42
+                color: Theme.gold
+            }
         }
     }
 }

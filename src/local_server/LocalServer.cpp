@@ -88,6 +88,22 @@ struct LocalServer::Parts {
         }
     }
 
+    /// Hands a well-formed frame of an open socket to `use`, and closes the socket on any other.
+    template <class Use>
+    void Receive(SocketId socket, const QByteArray& frame, Use use) {
+        if (!sockets.Find(socket)) {
+            return;
+        }
+        if (frame.size() > MaxFrameBytes) {
+            sockets.Disconnect(socket, FrameTooBig, {});
+        } else if (const std::optional<SocketFrame> parsed = SocketFrame::Parse(frame)) {
+            use(*parsed);
+        } else {
+            sockets.Disconnect(socket, Sockets::NormalClose, "received malformed payload");
+        }
+        sockets.Flush();
+    }
+
     Options options;
     Steering steering;
     Sockets sockets;
@@ -139,17 +155,13 @@ std::optional<SocketId> LocalServer::OpenSocket(const QByteArray& token, SocketP
 }
 
 void LocalServer::Send(SocketId socket, const QByteArray& frame) {
-    if (!parts->sockets.Find(socket)) {
-        return;
-    }
-    if (frame.size() > MaxFrameBytes) {
-        parts->sockets.Disconnect(socket, FrameTooBig, {});
-    } else if (const std::optional<SocketFrame> parsed = SocketFrame::Parse(frame)) {
-        parts->Answer(socket, *parsed);
-    } else {
-        parts->sockets.Disconnect(socket, Sockets::NormalClose, "received malformed payload");
-    }
-    parts->sockets.Flush();
+    parts->Receive(socket, frame, [&](const SocketFrame& parsed) { parts->Answer(socket, parsed); });
+}
+
+void LocalServer::Refuse(SocketId socket, const QByteArray& frame, const QString& reason) {
+    parts->Receive(socket, frame, [&](const SocketFrame& parsed) {
+        parts->sockets.Send(socket, parsed.ErrorReply(Refusal(ErrorCode::BadInput, reason.toStdString())));
+    });
 }
 
 void LocalServer::CloseSocket(SocketId socket) {
@@ -200,6 +212,11 @@ std::int64_t LocalServer::ScoreOf(const QString& boardId, const QString& userId)
         if (standing.owner == userId) return standing.score;
     }
     return 0;
+}
+
+bool LocalServer::Reward(const QString& boardId, const QString& userId, int rank) {
+    const std::optional<Board> board = FindBoard(boardId);
+    return board && !parts->Transact([&](Backend& backend) { backend.rankings.Reward(*board, userId, rank); });
 }
 
 }  // namespace nelka::local

@@ -36,6 +36,9 @@ public:
     std::optional<SocketId> OpenSocket(const QByteArray& token, SocketPeer peer);
     /// Takes one text frame. Its reply goes to the peer; a malformed or oversized frame closes the socket.
     void Send(SocketId socket, const QByteArray& frame);
+    /// Answers a text frame with an error and carries nothing of it out, as for a client that sends too fast. A
+    /// malformed or oversized frame closes the socket, as in Send().
+    void Refuse(SocketId socket, const QByteArray& frame, const QString& reason);
     /// The client has hung up; its peer is not called again. Harmless on a socket that is already closed.
     void CloseSocket(SocketId socket);
 
@@ -53,6 +56,8 @@ public:
     /// A player's score in the current period of a board, such as "global_leaderboard", as an operator reads it: 0 for
     /// none or an unknown board.
     std::int64_t ScoreOf(const QString& boardId, const QString& userId);
+    /// Gives a player a rank's reward of a board, as the end of its period does. False for an unknown board.
+    bool Reward(const QString& boardId, const QString& userId, int rank);
 
 private:
     struct Parts;

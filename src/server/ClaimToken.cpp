@@ -15,8 +15,7 @@ QString KeyOf(const QString& claim) {
 QString For(const QString& claim) {
     QString token = DeviceStore::Load(KeyOf(claim), QString());
     if (token.isEmpty()) {
-        for (int half = 0; half < 2; ++half)
-            token += QString::number(Random::Shared().Next(), 16).rightJustified(16, '0');
+        token = Fresh();
         DeviceStore::Save(KeyOf(claim), token);
     }
     return token;
@@ -24,6 +23,12 @@ QString For(const QString& claim) {
 
 void Forget(const QString& claim) {
     DeviceStore::DeleteKey(KeyOf(claim));
+}
+
+QString Fresh() {
+    QString token;
+    for (int half = 0; half < 2; ++half) token += QString::number(Random::Shared().Next(), 16).rightJustified(16, '0');
+    return token;
 }
 
 }  // namespace nelka::ClaimToken

@@ -13,6 +13,8 @@ namespace ClaimToken {
 QString For(const QString& claim);
 /// The claim has been answered.
 void Forget(const QString& claim);
+/// A token that no other claim has, stored nowhere.
+QString Fresh();
 
 }  // namespace ClaimToken
 }  // namespace nelka

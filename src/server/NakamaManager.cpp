@@ -88,9 +88,13 @@ void NakamaManager::ReadObject(const StorageKey& key, const StorageRead& options
     storage->Read(key, options, fits, std::move(reply));
 }
 
-void NakamaManager::WritePrivateStorageObject(const StorageKey& key, const QString& json, Reply<> reply,
-                                              double timeout) {
-    storage->Write(key, json, timeout, std::move(reply));
+void NakamaManager::ReadPrivateStorageVersion(const StorageKey& key, Reply<StoredValue> reply) {
+    storage->ReadVersion(key, std::move(reply));
+}
+
+void NakamaManager::WritePrivateStorageObject(const StorageKey& key, const QString& json, Reply<> reply, double timeout,
+                                              const QString& version) {
+    storage->Write(key, json, timeout, std::move(reply), version);
 }
 
 void NakamaManager::WriteEmptyProgressCopy() {

@@ -47,7 +47,11 @@ public:
         if (options.onMissing) options.onMissing = reply.Guard(options.onMissing);
         ReadObject(key, options, fits, Reading(reply));
     }
-    void WritePrivateStorageObject(const StorageKey& key, const QString& json, Reply<> reply = {}, double timeout = 10);
+    /// The player's own object as it stands now, for a write that must replace only what was read.
+    void ReadPrivateStorageVersion(const StorageKey& key, Reply<StoredValue> reply);
+    /// With a version, the write is refused if the object has changed since it had that version.
+    void WritePrivateStorageObject(const StorageKey& key, const QString& json, Reply<> reply = {}, double timeout = 10,
+                                   const QString& version = {});
 
     // Time, wallet and account
 

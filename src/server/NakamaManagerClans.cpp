@@ -25,6 +25,13 @@ struct Membership {
 };
 NELKA_RECORD(Membership, group, state)
 
+/// The two requests that act on another player's behalf go into the log, payload and all, so that a report of a lost
+/// life or message can be traced. As info: a line above it would say that something went wrong.
+void Trace(const char* operation, const Json& payload) {
+    Log::Info(QString("----------%1------------").arg(operation));
+    Log::Info(ToJsonText(payload));
+}
+
 struct MembershipList {
     std::vector<Membership> user_groups;
 };
@@ -65,6 +72,7 @@ void NakamaManager::AcceptJoinRequest(const QString& groupId, const QString& use
 }
 
 void NakamaManager::RemoveMessage(const Fields& fields, Reply<> reply) {
+    Trace("RemoveMessage", ToJson(fields));
     Rpc("delete_clan_message", ToJson(fields), Limit::Long, Unread(reply));
 }
 
@@ -73,6 +81,7 @@ void NakamaManager::SendHeartRequest(const QString& groupId, Reply<> reply) {
 }
 
 void NakamaManager::DonateHeart(const Fields& fields, Reply<> reply) {
+    Trace("DonateHeart", ToJson(fields));
     Rpc("donate_heart", ToJson(fields), Limit::Long, Unread(reply));
 }
 

@@ -61,7 +61,7 @@ TEST_F(StartUpTest, RegistersEveryServiceInItsPlace) {
             "TavoPassManager KoiFishManager AdManager MultiplyingRewardManager PromotionManager ChallengeManager "
             "EnergyManager RewardManager UpdateRewardManager WelcomeBackManager ServiceManager "
             "LeaderBoardManager PurchaseManager ReferralManager PlayerSegmentManager PowerupManager "
-            "BubbleManager DoubleCoinAdManager TournamentManager GiftManager ClanManager")
+            "BubbleManager DoubleCoinAdManager TournamentManager GiftManager ClanManager LinkFallback")
             .split(' ');
     Start();
     QStringList registered = ServiceLocator::Names();

@@ -16,7 +16,7 @@ TEST(Shop, OnlyAValueThatNamesAnotherShopChoosesTheVariant) {
 
 TEST(Shop, TheSaleCountsInItsLargestUnits) {
     EXPECT_EQ(SaleTimeText(5, 59), "59دقیقه 5ثانیه");
-    EXPECT_EQ(SaleTimeText(5, 1439), "23ساعت 59دقیقه 5ثانیه");
+    EXPECT_EQ(SaleTimeText(5, 1439), "23ساعت 59دقیقه5ثانیه");
     EXPECT_EQ(SaleTimeText(5, 1500), "1روز 1ساعت 0دقیقه");
 }
 

@@ -53,6 +53,16 @@ protected:
             Display::Instance()->SendTouch(touch, node.ScreenPosition());
     }
 
+    void Drag(QPointF from, QPointF to) {
+        Display::Instance()->SendTouch(Display::Touch::Press, from);
+        for (int frame = 1; frame <= 8; ++frame) {
+            loop.Step();
+            Display::Instance()->SendTouch(Display::Touch::Move, from + (to - from) * frame / 8);
+        }
+        Display::Instance()->SendTouch(Display::Touch::Release, to);
+        loop.Run(1.5);
+    }
+
     static GameInitializer& Game() { return GameInitializer::Instance(); }
     static MainMenuUI& Menu() { return *MainMenuUI::Instance(); }
     static int Balance(CurrencyType type) { return ServiceLocator::Find<CurrencyManager>().GetCurrency(type); }
@@ -77,6 +87,22 @@ TEST_F(MenuTest, TouchLocksComeBackLateAndNeverGoBelowZero) {
     EventBroker::CallOnAddToSwipeBlockers("test");
     loop.Run(1);
     EXPECT_EQ(pager.currentIndex, MenuPanel::clan);
+}
+
+TEST_F(MenuTest, AVerticalDragOnTheAlbumLeavesALockThatAScreenHolds) {
+    CameraSwipe& pager = *CameraSwipe::Instance();
+    pager.ImmidiateMove(MenuPanel::album, false);
+    loop.Run(0.5);
+    Drag({540, 600}, {560, 1300});
+    EXPECT_EQ(EventBroker::CallOnGetTouch(), 1);
+    Drag({900, 900}, {200, 900});
+    EXPECT_EQ(pager.currentIndex, MenuPanel::album);
+
+    EventBroker::CallOnChangeTouch(-1);
+    loop.Run(0.5);
+    Drag({540, 600}, {560, 1300});
+    Drag({900, 900}, {200, 900});
+    EXPECT_EQ(pager.currentIndex, MenuPanel::room) << "a vertical drag ends its own hold of the pager";
 }
 
 TEST_F(MenuTest, AKillAtAnyMomentOfTheCascadePaysExactlyOnce) {

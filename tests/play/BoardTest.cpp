@@ -100,6 +100,8 @@ TEST_F(BoardTest, OnlyFreeCoversCrackAndOnlyAWholeCoverCounts) {
 }
 
 TEST_F(BoardTest, APackFeedsItsTilesAndClosesUpBehindTheMagnet) {
+    Lay("layer 0\npack 2 1 E 3", "AAA");
+    EXPECT_EQ(tiles[0]->position, QPointF(1, -2)) << "below the first row when no layer has a tile";
     Lay("layer 7\n[][]\npack 2 1 E 4", "AABABB");
     EXPECT_EQ(tiles[2]->position, QPointF(1, -5.5));
     EXPECT_EQ(tiles[5]->position, QPointF(1.3, -5.5));

@@ -1,5 +1,6 @@
 #!/bin/bash
-# The game in a real window: a mouse click opens the settings, Escape closes them, and SIGTERM ends it in order.
+# The game in a real window: it shows its own icon to the taskbar, a mouse click opens the settings, Escape closes
+# them, and SIGTERM ends it in order.
 set -u
 [ "${2:-}" = inside ] || exec xvfb-run -a -s '-screen 0 1280x1100x24' bash "$0" "$1" inside
 build=$1
@@ -27,6 +28,8 @@ env -u QT_QPA_PLATFORM NELKA_LOG=info XDG_CONFIG_HOME="$profile" "$build/nelka" 
 game=$!
 window=$(timeout 60 xdotool search --sync --onlyvisible --pid $game) || fail "no window"
 xdotool windowfocus --sync "$window"
+icons=$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | sort -u)
+[[ $icons == *"Icon (16 x 16)"* && $icons == *"Icon (128 x 128)"* ]] || fail "the window has no icon of its own"
 
 repeat_until "showing Popup_Setting" xdotool mousemove --window "$window" $((x / 2)) $((y / 2)) click 1
 repeat_until "closing Popup_Setting" xdotool key Escape

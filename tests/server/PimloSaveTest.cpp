@@ -56,6 +56,7 @@ TEST_F(PimloSaveTest, ThePatchConvertsOldRoomsAndGoesOnAfterAFailure) {
     EXPECT_EQ(Cache().at("Room 2"), "[]");
     EXPECT_EQ(Cache().at("Room 3"), R"([{"name":"lamp","selectedOption":0}])");
     EXPECT_EQ(Cache().at("PROFILE-NAME"), "نلکا");
+    EXPECT_EQ(Cache().at("REFERRAL_UNLOCKED_PERSON"), -1) << "a value never stored joins with its default";
     EXPECT_FALSE(Cache().contains("MAGNET_NUMBER"));
     EXPECT_TRUE(DeviceStore::Load("IS-PIMLO-SAVE-PATCHED", false));
 }

@@ -151,6 +151,49 @@ TEST_F(Leaderboards, RankRewardsArriveOnceAndAClaimStrikesOffOnlyWhatWasOffered)
     EXPECT_THAT(boards.GetRewardData(), ElementsAre(Pair(weekly_leaderboard_reward_rank1, 1)));
 }
 
+TEST_F(Leaderboards, AnEmptyingWhoseAnswerIsLostNeitherLosesNorDoublesWhatItTook) {
+    const QString emptying = "write:unclaimed_rewards/leaderboard";
+    const QString player = Find<NakamaManager>().UserID();
+    const auto rankOne = [&] { server.Reward("weekly_leaderboard", player, 1); };
+    const struct {
+        const char* what;
+        bool isDone;
+        bool isOwedAgain;
+    } cases[] = {
+        {"done, then the same rank again before the next start", true, true},
+        {"done, and nothing more", true, false},
+        {"refused, then the same rank again", false, true},
+    };
+    int expected = 0;
+    for (const auto& [what, isDone, isOwedAgain] : cases) {
+        rankOne();
+        server.Steer().Delay(emptying, std::chrono::seconds(30));
+        if (!isDone) server.Steer().Fail(emptying);
+        Start();
+        KillAndStart();
+        server.Steer().Heal();
+        if (isOwedAgain) rankOne();
+        Start();
+        KillAndStart();
+        expected += 1 + int(isOwedAgain);
+        EXPECT_THAT(Start().GetRewardData(), ElementsAre(Pair(weekly_leaderboard_reward_rank1, expected))) << what;
+        KillAndStart();
+    }
+}
+
+TEST_F(Leaderboards, AnEmptyingLeavesWhatTheServerAddedAfterTheRead) {
+    const QString player = Find<NakamaManager>().UserID();
+    server.Reward("monthly_leaderboard", player, 2);
+    server.Steer().Delay("read:unclaimed_rewards/leaderboard", std::chrono::seconds(1));
+    Start();
+    server.Reward("weekly_leaderboard", player, 3);
+    loop.Run(2);
+    server.Steer().Heal();
+    KillAndStart();
+    EXPECT_THAT(Start().GetRewardData(),
+                ElementsAre(Pair(weekly_leaderboard_reward_rank3, 1), Pair(monthly_leaderboard_reward_rank2, 1)));
+}
+
 }  // namespace
 
 }  // namespace nelka

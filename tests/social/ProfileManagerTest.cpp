@@ -2,6 +2,7 @@
 
 #include "core/switches/ServiceManager.h"
 #include "social/profile/AvatarData.h"
+#include "social/profile/ProfileRules.h"
 #include "support/EconomyTest.h"
 
 namespace nelka {
@@ -87,6 +88,12 @@ TEST_F(OwnProfile, TheMigrationCountsEarlierDecorating) {
     KillAndStart();
     EXPECT_EQ(me().GetStat(ProfileStats::decorated_rooms), 2);
     EXPECT_EQ(me().GetStat(ProfileStats::decorated_objects), 4);
+}
+
+TEST(OwnName, IsCountedAsTypedButMustShowSomething) {
+    const std::pair<QString, bool> cases[] = {
+        {"ab", false}, {"abc", true}, {" ab ", true}, {"   ", false}, {"\u200f\u200f\u200f\n", false}};
+    for (const auto& [name, isValid] : cases) EXPECT_EQ(ProfileRules::IsValidName(name), isValid) << name.toStdString();
 }
 
 TEST(OtherProfile, OddMetadataAndIndexesAreHarmless) {

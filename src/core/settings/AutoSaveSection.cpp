@@ -33,8 +33,9 @@ void AutoSaveSection::Refresh() {
     autoSaveRow.SetActive(online && !PimloSave::AutoSave() && !save.ShouldRestoreData());
     autoSaveNote.SetActive(!online || PimloSave::AutoSave());
     autoSaveIcon.SetPicture(online ? "ui/done" : "ui/offline");
-    autoSaveText.SetText(Extention::ToFixFarsi(online ? "ذخیره خودکار حساب کاربری فعال است!"
-                                                      : "جهت ذخیره حساب کاربری \nباید به اینترنت دسترسی داشته باشی!"));
+    const char* const note =
+        online ? "ذخیره خودکار حساب کاربری فعال است!" : "جهت ذخیره حساب کاربری \r\n باید به اینترنت دسترسی داشته باشی!";
+    autoSaveText.SetText(Extention::ToFixFarsi(note));
 }
 
 void AutoSaveSection::AutoSaveButton() {

@@ -26,7 +26,7 @@ QString SaleTimeText(int seconds, int minutes) {
     const int hours = minutes / 60;
     if (hours <= 0) return part(minutes % 60, "دقیقه ") + part(seconds % 60, "ثانیه");
     if (hours > 23) return part(hours / 24, "روز ") + part(hours % 24, "ساعت ") + part(minutes % 60, "دقیقه");
-    return part(hours, "ساعت ") + part(minutes % 60, "دقیقه") + " " + part(seconds % 60, "ثانیه");
+    return part(hours, "ساعت ") + part(minutes % 60, "دقیقه") + part(seconds % 60, "ثانیه");
 }
 
 }  // namespace nelka

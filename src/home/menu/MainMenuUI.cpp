@@ -108,6 +108,8 @@ void MainMenuUI::ShowRoomNumber() {
     const int room = PimloSave::Load(SaveAndLoadData::roomIndexID, 0);
     const bool isCompleted = PimloSave::Load(SaveAndLoadData::roomCompleted, -1) == room;
     const bool isHouseDone = isCompleted && room == GameInitializer::Instance().lastRoomIndex;
+    // Shaping keeps the word's leading blanks inside its own run, on the far side of the word: this one parts it
+    // from the number, which would otherwise touch it.
     roomText.SetText(ToFixFarsi(room + 1) + " " + ToFixFarsi("  اتاق"));
     completedRoomImage.SetActive(isCompleted);
     comingSoonRoom.SetActive(isHouseDone);

@@ -4,7 +4,6 @@
 #include "core/overlay/ClientCoordinator.h"
 #include "core/popups/Popup_TimedMessage.h"
 #include "core/startup/GameInitializer.h"
-#include "engine/Log.h"
 #include "home/notices/NoticeData.h"
 #include "platform/os/Os.h"
 #include "platform/store/DeviceStore.h"
@@ -48,7 +47,7 @@ Task Popup_RateUs::submit() {
 void Popup_RateUs::OpenRateUsPanel() {
     const auto pages = NoticeData::Load().ratingPages;
     const auto page = pages.find(GameInitializer::Instance().gameData.market);
-    if (page != pages.end() && !Os::OpenUrl(page->second)) Log::Info("bazaar or myket nasb nist!");
+    if (page != pages.end()) Os::OpenUrl(page->second);
     DeviceStore::Save(ratedKey, true);
 }
 

@@ -1,23 +1,16 @@
 #include "local_server/main/HttpFront.h"
 
 #include "engine/Failure.h"
-#include "local_server/main/GuardedConnection.h"
+#include "local_server/main/GuardedListener.h"
 #include "local_server/main/SocketLink.h"
 
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
 #include <QMetaEnum>
-#include <QTcpServer>
-#include <QWebSocket>
+#include <QUrlQuery>
 
 namespace nelka::local {
 namespace {
-
-class GuardedListener : public QTcpServer {
-    void incomingConnection(qintptr descriptor) override {
-        addPendingConnection(new GuardedConnection(descriptor, this));
-    }
-};
 
 Request ToRequest(const QHttpServerRequest& request) {
     const QByteArray method = QMetaEnum::fromType<QHttpServerRequest::Method>().valueToKey(int(request.method()));
@@ -27,16 +20,12 @@ Request ToRequest(const QHttpServerRequest& request) {
 
 }  // namespace
 
-HttpFront::HttpFront(LocalServer& server) : server(server) {
-    connect(this, &QAbstractHttpServer::newWebSocketConnection, this, [this] {
-        while (std::unique_ptr<QWebSocket> socket = nextPendingWebSocketConnection()) {
-            new SocketLink(this->server, std::move(socket), this);
-        }
-    });
-}
+HttpFront::HttpFront(LocalServer& server) : server(server) {}
 
-quint16 HttpFront::Listen(const QHostAddress& address, quint16 port) {
-    auto listener = std::make_unique<GuardedListener>();
+quint16 HttpFront::Listen(const QHostAddress& address, quint16 port, ConnectionCount::Limits limits) {
+    auto listener = std::make_unique<GuardedListener>(
+        limits,
+        [this](GuardedConnection& connection, const RequestHead& handshake) { Upgrade(connection, handshake); });
     if (!listener->listen(address, port)) {
         throw Failure(QString("cannot listen on port %1: %2").arg(port).arg(listener->errorString()));
     }
@@ -45,19 +34,38 @@ quint16 HttpFront::Listen(const QHostAddress& address, quint16 port) {
     return boundPort;
 }
 
-/// For a WebSocket handshake, true lets it go ahead.
+void HttpFront::Upgrade(GuardedConnection& connection, const RequestHead& handshake) {
+    const Response response = server.Handle({"GET", handshake.target, handshake.authorization, {}});
+    if (response.status == 0) {
+        connection.abort();
+    } else if (response.status != 101) {
+        connection.Refuse(response.status, response.body, response.contentType);
+    } else {
+        connection.write(
+            "HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+            "Sec-WebSocket-Accept: " +
+            AcceptKey(handshake.webSocketKey) + "\r\n\r\n");
+        const QUrlQuery query(QUrl::fromEncoded(handshake.target).query());
+        new SocketLink(server, connection, query.queryItemValue("token", QUrl::FullyDecoded).toUtf8());
+    }
+}
+
 bool HttpFront::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
     auto* connection = static_cast<GuardedConnection*>(socket);
-    const bool isHandshake = request.value("Upgrade").toLower() == "websocket";
     const Response response = server.Handle(ToRequest(request));
-    if (isHandshake && response.status == 101) {
-        connection->StopGuarding();
-        return true;
-    }
-    connection->NoteRequest();
+    const bool loggedIn = !request.value("Authorization").isEmpty() && response.status != 401;
+    const bool keepsAlive = connection->EndRequest(loggedIn);
     const auto status = QHttpServerResponder::StatusCode(response.status == 101 ? 400 : response.status);
-    makeResponder(request, socket).write(response.body, response.contentType, status);
-    return !isHandshake;
+    QHttpServerResponder responder = makeResponder(request, socket);
+    if (keepsAlive) {
+        responder.write(response.body, {{"Content-Type", response.contentType}}, status);
+    } else {
+        responder.write(response.body, {{"Content-Type", response.contentType}, {"Connection", "close"}}, status);
+    }
+    // Sent at once, because a client that half-closes after its request would make Qt drop a reply still waiting.
+    connection->flush();
+    if (!keepsAlive) connection->disconnectFromHost();
+    return true;
 }
 
 }  // namespace nelka::local

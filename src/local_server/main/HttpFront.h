@@ -1,6 +1,8 @@
 #pragma once
 
 #include "local_server/LocalServer.h"
+#include "local_server/front/ConnectionCount.h"
+#include "local_server/main/GuardedConnection.h"
 
 #include <QAbstractHttpServer>
 #include <QHostAddress>
@@ -13,9 +15,11 @@ public:
     explicit HttpFront(LocalServer& server);
 
     /// Returns the port, which the system picks when 0 is asked for. Throws a Failure when it cannot be had.
-    quint16 Listen(const QHostAddress& address, quint16 port);
+    quint16 Listen(const QHostAddress& address, quint16 port, ConnectionCount::Limits limits);
 
 private:
+    /// Answers a WebSocket handshake, which Qt's server never sees, and opens the socket when it is let in.
+    void Upgrade(GuardedConnection& connection, const RequestHead& handshake);
     bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;
     void missingHandler(const QHttpServerRequest&, QTcpSocket*) override {}
 

@@ -6,7 +6,11 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 
 namespace nelka::local {
 namespace {
@@ -23,6 +27,10 @@ void ParseArguments(QCommandLineParser& arguments) {
         {"listen", "The address to listen on (default: loopback).", "ADDRESS", "127.0.0.1"},
         {"token-seconds", "How long a session token lasts.", "N", seconds(defaults.tokenLife)},
         {"refresh-seconds", "How long a refresh token lasts.", "N", seconds(defaults.refreshTokenLife)},
+        {"connections", "At most this many open connections in all; by default fewer when descriptors are short.", "N",
+         QString::number(ConnectionCount::Limits().inAll)},
+        {"peer-connections", "At most this many open connections from one address.", "N",
+         QString::number(ConnectionCount::Limits().perPeer)},
     });
     arguments.process(*QCoreApplication::instance());
 }
@@ -48,6 +56,29 @@ Options ReadOptions(const QCommandLineParser& arguments) {
     return options;
 }
 
+/// The connections that the descriptors allow: the soft limit is raised as far as the hard one, and a few are kept
+/// for the database and the files being served, so that connections never take the last one.
+int DescriptorsForConnections() {
+    constexpr rlim_t KeptForFiles = 32;
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return std::numeric_limits<int>::max();
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+    getrlimit(RLIMIT_NOFILE, &limit);
+    return int(std::clamp<rlim_t>(limit.rlim_cur, KeptForFiles + 1, std::numeric_limits<int>::max()) - KeptForFiles);
+}
+
+ConnectionCount::Limits ReadLimits(const QCommandLineParser& arguments) {
+    const int descriptors = DescriptorsForConnections();
+    int inAll = Number(arguments, "connections", 1, std::numeric_limits<int>::max());
+    if (!arguments.isSet("connections")) {
+        inAll = std::min(inAll, descriptors);
+    } else if (inAll > descriptors) {
+        std::fprintf(stderr, "nelka-server: warning: the descriptors allow %d connections in all\n", descriptors);
+    }
+    return {.inAll = inAll, .perPeer = Number(arguments, "peer-connections", 1, std::numeric_limits<int>::max())};
+}
+
 int Serve() {
     QCommandLineParser arguments;
     ParseArguments(arguments);
@@ -58,7 +89,7 @@ int Serve() {
     LocalServer server(ReadOptions(arguments));
     server.Open();
     HttpFront front(server);
-    const quint16 port = front.Listen(address, quint16(wantedPort));
+    const quint16 port = front.Listen(address, quint16(wantedPort), ReadLimits(arguments));
     std::printf("listening on http://%s:%d\n", qPrintable(address.toString()), port);
     std::fflush(stdout);
 

@@ -96,6 +96,7 @@ void Rankings::Pay(Board board, Period period) {
 void Rankings::Reward(Board board, const QString& owner, int rank) {
     const std::string boardId = IdOf(board).toStdString();
     const ObjectId id{owner, "unclaimed_rewards", board == Board::Tournament ? IdOf(board) : "leaderboard"};
+    // The other members stay: the "claim" of an emptied object tells the game that its emptying was done.
     Json unclaimed = storage.ValueOf(id);
     Json& count = unclaimed[boardId + "_reward_rank" + std::to_string(rank)];
     count = count.is_number_unsigned() ? count.get<std::uint64_t>() + 1 : 1;

@@ -40,10 +40,11 @@ public:
 
     /// Sets the rank rewards aside for every period that has ended, once.
     void PayEndedPeriods();
+    /// Sets one rank reward aside in the player's object, as the end of a period does.
+    void Reward(Board board, const QString& owner, int rank);
 
 private:
     void Pay(Board board, Period period);
-    void Reward(Board board, const QString& owner, int rank);
     void AskForPhoneNumber(const QString& owner);
 
     Context& context;

@@ -52,16 +52,21 @@ bool VersionAllows(const QString& version, const std::optional<StoredObject>& ex
     return version.isEmpty() || version == (existing ? existing->Version() : "*");
 }
 
-/// Rank rewards are the server's to give: their owner takes them by emptying the object, and can add none.
+/// Rank rewards are the server's to give: their owner takes them by emptying the object, and can add none. The
+/// emptied object may name the emptying by a token in "claim", which `Rankings` keeps when it adds rewards.
 bool MayOnlyBeEmptied(const ObjectId& id) {
     return id.collection == "unclaimed_rewards";
+}
+
+bool IsEmptied(const Json& value) {
+    return value.empty() || (value.size() == 1 && value.contains("claim") && value["claim"].is_string());
 }
 
 StoredObject WriteOne(Storage& storage, const QString& owner, const Fields& fields) {
     StoredObject object{IdOf(fields, owner), fields.Bytes("value")};
     const Json value = ParseUntrusted(object.value);
     RequireInput(value.is_object(), "Value must be a JSON object.");
-    RequireInput(value.empty() || !MayOnlyBeEmptied(object.id), "Storage write rejected - permission denied.");
+    RequireInput(IsEmptied(value) || !MayOnlyBeEmptied(object.id), "Storage write rejected - permission denied.");
     if (fields.Has("permission_read")) {
         object.readers = Readers(fields.Integer("permission_read", 0, 2));
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QObject>
+
 #include "platform/os/Os.h"
 
 namespace nelka {
@@ -8,6 +10,7 @@ namespace nelka {
 class DesktopOs : public Os {
 public:
     explicit DesktopOs(QString deviceId);
+    ~DesktopOs() override;
 
 private:
     bool Launch(const QUrl& url) override;
@@ -16,6 +19,9 @@ private:
     /// The server may well be on this very computer, so only a request can tell.
     bool HasNetwork() const override { return true; }
     Permission AskForNotifications() override { return Permission::Granted; }
+
+    /// The openers still at work, whose end tells whether the link opened.
+    QObject launches;
 };
 
 }  // namespace nelka

@@ -18,10 +18,13 @@ public:
     QString clipboard;
     int permissionRequests = 0;
     bool internetReachable = true;
+    /// False for a device without a program for links: each is taken, and then fails, as a desktop's would.
+    bool opensLinks = true;
 
 private:
     bool Launch(const QUrl& url) override {
         openedUrls << url.toString(QUrl::FullyEncoded);
+        if (!opensLinks) ReportLaunchFailure(url);
         return true;
     }
     void ShareText(const QString& text) override { sharedTexts << text; }

@@ -1,6 +1,7 @@
 #include "platform/os/Os.h"
 
 #include "engine/Log.h"
+#include "engine/Loop.h"
 #include "platform/store/DeviceStore.h"
 #include "platform/store/ProfileFolder.h"
 
@@ -51,11 +52,25 @@ void Os::QuitApp() {
 bool Os::OpenUrl(const QString& url) {
     static const QStringList allowedSchemes{"http", "https", "mailto", "bazaar", "myket", "market"};
     const QUrl link(url);
+    Os& os = Instance();
     if (!link.isValid() || !allowedSchemes.contains(link.scheme())) {
         Log::Warning("Refused to open the link " + url);
+        os.linkFailed.Raise(link, true);
         return false;
     }
-    return Instance().Launch(link);
+    if (os.Launch(link)) return true;
+    os.ReportLaunchFailure(link);
+    return false;
+}
+
+void Os::ReportLaunchFailure(const QUrl& url) {
+    // A mail's body is the support report, of which the log needs no copy.
+    const QUrl shown = url.scheme() == "mailto" ? url.adjusted(QUrl::RemoveQuery) : url;
+    Log::Warning("The system could not open the link " + shown.toString());
+    // The form may live on after the game that it reports to, so the news goes by name, not by this.
+    Loop::Post([url] {
+        if (instance) instance->linkFailed.Raise(url, false);
+    });
 }
 
 }  // namespace nelka

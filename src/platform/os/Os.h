@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "engine/Event.h"
+
 class QUrl;
 
 namespace nelka {
@@ -25,8 +27,12 @@ public:
 
     static Os& Instance();
 
-    /// Opens a web page, a mail or a store's page. A link of any other scheme is refused.
+    /// Opens a web page, a mail or a store's page. A link of any other scheme is refused. False when it is refused or
+    /// the system turns it down at once; whether it opens or not, linkFailed tells of every failure, also a later one.
     static bool OpenUrl(const QString& url);
+    /// Raised in a frame for each link that did not open, so that the game can tell the player and offer its address.
+    /// `refused` is for one that was never handed to the system.
+    static Event<const QUrl&, bool>& LinkFailed() { return Instance().linkFailed; }
     static void Share(const QString& text) { Instance().ShareText(text); }
     static void CopyToClipboard(const QString& text) { Instance().CopyText(text); }
 
@@ -48,7 +54,11 @@ protected:
     /// An empty `deviceId` stands for the one that the open profile was given on its first run.
     Os(QString deviceId, Facts facts);
 
+    /// A form says so when the system could not open a link, perhaps long after Launch.
+    void ReportLaunchFailure(const QUrl& url);
+
 private:
+    /// Hands a link to the system. False when it is turned down at once; a later failure is reported.
     virtual bool Launch(const QUrl& url) = 0;
     virtual void ShareText(const QString& text) = 0;
     virtual void CopyText(const QString& text) = 0;
@@ -57,6 +67,7 @@ private:
 
     const QString deviceId;
     const Facts facts;
+    Event<const QUrl&, bool> linkFailed;
 };
 
 }  // namespace nelka

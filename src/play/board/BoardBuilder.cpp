@@ -22,7 +22,8 @@ void GenerateLayers(TileManager& manager, const LevelStage& stage) {
 }
 
 void GenerateTilePacks(TileManager& manager, const LevelStage& stage) {
-    const int packAreaTop = stage.Size().y + 1;  // half a tile of air under the lowest row
+    // Half a tile of air under the lowest row of places, the first row where the layers hold no tile.
+    const int packAreaTop = std::max(stage.Size().y - 2, 0) + 3;
     manager.tilePacksNumber = int(stage.tilePacks.size());
     manager.tilePacks.assign(manager.tilePacksNumber + TileManager::stashSlots, {});
     for (int number = 0; number < manager.tilePacksNumber; ++number) {

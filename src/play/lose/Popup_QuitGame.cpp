@@ -4,6 +4,7 @@
 #include "core/audio/AudioManager.h"
 #include "core/overlay/ClientCoordinator.h"
 #include "core/settings/Support.h"
+#include "economy/energy/EnergyManager.h"
 #include "economy/wallet/CurrencyCounter.h"
 #include "events/challenge/ChallengeManager.h"
 #include "events/daily_puzzle/Popup_RetryDailyPuzzle.h"
@@ -87,6 +88,8 @@ void Popup_QuitGame::SetupRewardSection() {
 
 void Popup_QuitGame::SetupWarningSection() {
     const GameManager& game = *GameManager::Instance();
+    // While the hearts are infinite, giving up takes none: the warning must not say that it does.
+    node.Set("heartsAreInfinite", ServiceLocator::Find<EnergyManager>().GetState() == EnergyState::Infinite);
     if (game.isDailyPuzzle) return;
     node.Set("bubbleStage", ServiceLocator::Find<BubbleManager>().Stage());
     node.Set("goldNumber", game.goldNumber);

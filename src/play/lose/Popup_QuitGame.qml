@@ -17,6 +17,7 @@ Item {
     property int goldNumber: 0
     property bool hasChallengeStreak: false
     readonly property bool hasAssets: bubbleStage > 0 || goldNumber > 0 || hasChallengeStreak
+    property bool heartsAreInfinite: false
 
     /// The banner comes from above the screen (-1) to its middle (0), then falls out below (1).
     property real bannerPlace: -1
@@ -62,7 +63,12 @@ Item {
                 anchors.centerIn: parent
                 visible: root.isWarning
 
-                Icon { objectName: "energyWarning"; visible: !root.hasAssets; name: "ui/broken_heart"; size: 250 }
+                Icon {
+                    objectName: "energyWarning"
+                    visible: !root.hasAssets
+                    name: root.heartsAreInfinite ? "rewards/infinite_energy" : "ui/broken_heart"
+                    size: 250
+                }
                 StreakBubble { objectName: "bubbleIconImage"; visible: root.bubbleStage > 0; stage: root.bubbleStage; size: 240 }
                 RewardTile {
                     objectName: "goldenTileIconImage"
@@ -87,7 +93,9 @@ Item {
                 height: root.isWarning ? 140 : 70
                 size: 48
                 color: Theme.bad
-                text: root.isWarning ? root.hasAssets ? "دارایی هاتو از دست میدی!" : "یکی از قلب هاتو از دست میدی!"
+                text: root.isWarning ? root.hasAssets ? "دارایی هاتو از دست میدی!"
+                                                      : root.heartsAreInfinite ? "قلب‌هات بی‌نهایته، قلبی از دست نمیدی!"
+                                                                               : "یکی از قلب هاتو از دست میدی!"
                                      : root.hasGifts ? "و از این جوایز لذت ببر!" : "و به بازی کردن ادامه بده!"
             }
         }

@@ -83,10 +83,15 @@ void RestartAttempts() {
     stats.StartStreak(LevelAttempts::LevelTryAttemptsForBooster);
 }
 
+/// A statistic of the profile and a quest: neither may keep the win from being booked in full.
 void CountFirstTry(int levelIndex) {
-    if (DeviceStore::Load(SaveAndLoadData::levelLostID, 0) == levelIndex) return;
-    ServiceLocator::Find<ProfileManager>().AddStat(ProfileStats::first_try_win, 1);
-    ServiceLocator::Find<TournamentManager>().AddToQuestStreak(TournamentQuestType::FirstTry, 1);
+    try {
+        if (DeviceStore::Load(SaveAndLoadData::levelLostID, 0) == levelIndex) return;
+        ServiceLocator::Find<ProfileManager>().AddStat(ProfileStats::first_try_win, 1);
+        ServiceLocator::Find<TournamentManager>().AddToQuestStreak(TournamentQuestType::FirstTry, 1);
+    } catch (const std::exception& failure) {
+        BIManager::GameAnalyticsError(QString("Managed:Account Manager") + failure.what());
+    }
 }
 
 void CommitTournamentQuests() {

@@ -10,6 +10,8 @@
 
 namespace nelka {
 
+struct PlayerProgressData;
+
 /// The store of the values that follow the player to another device: whole numbers, flags, texts, dates and
 /// enumerations (a record is kept as JSON text). Each goes to the device store under its own key and into the cache,
 /// which is what the server gets as the player's progress copy. While no save layer exists, there is no cache.
@@ -67,7 +69,7 @@ private:
     void LoadCachedData();
     Task AutoSaveCachedData();
     void SyncPlayerProgress();
-    void OnSynced(int levelNumber);
+    void OnSynced(const PlayerProgressData& copy);
     void OnSyncFailed();
 
     Values cachedData;

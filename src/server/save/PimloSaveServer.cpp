@@ -57,14 +57,15 @@ void PimloSave::SyncPlayerProgress() {
     const int levelNumber = SaveAndLoadData::LevelIndex() + 1;
     const PlayerProgressData copy{.levelNumber = levelNumber, .savedProgress = cachedData};
     ServiceLocator::Find<NakamaManager>().WritePrivateStorageObject(
-        progressCopy, ToJsonText(copy),
-        {*this, [this, levelNumber] { OnSynced(levelNumber); }, [this] { OnSyncFailed(); }});
+        progressCopy, ToJsonText(copy), {*this, [this, copy] { OnSynced(copy); }, [this] { OnSyncFailed(); }});
 }
 
-void PimloSave::OnSynced(int levelNumber) {
-    syncedLevelNumber = levelNumber;
+void PimloSave::OnSynced(const PlayerProgressData& copy) {
+    // What the server holds now: a restore must bring back these values together with this level.
+    syncedData = copy.savedProgress;
+    syncedLevelNumber = copy.levelNumber;
     syncRequestDelay.Reset();
-    ServiceLocator::Find<ProfileManager>().SetLevelNumber(levelNumber);
+    ServiceLocator::Find<ProfileManager>().SetLevelNumber(copy.levelNumber);
     onSyncFailure = {};
     Call(std::exchange(onSyncSuccess, {}));
 }

@@ -29,11 +29,13 @@ void PullIntoCache(int roomCount) {
     for (const char* key : {"_lastPlayedTutorial", "_tutorialToPlay"}) PimloSave::Load(key, -1);
     PimloSave::Load("GARDEN-PROGRESSED-LIST-KEY", "{}");
     PimloSave::AutoSave();
-    // The defaults of these are their owners' business.
-    for (const char* key : {"STREAK-RECORD-WinsForWinStreak", "PROFILE-NAME", "PROFILE-PHOTO",
-                            "PLAYER-HAS-SIGNEDIN-LEADERBOARD", "REFERRAL_CLAIMED_PERSON", "REFERRAL_UNLOCKED_PERSON"}) {
-        PimloSave::Find(key);
-    }
+    // With the defaults that their owners read them with: the best win streak, the profile and the referral.
+    PimloSave::Load("STREAK-RECORD-WinsForWinStreak", 0);
+    PimloSave::Load("PROFILE-NAME", "");
+    PimloSave::Load("PROFILE-PHOTO", 0);
+    PimloSave::Load("PLAYER-HAS-SIGNEDIN-LEADERBOARD", false);
+    PimloSave::Load("REFERRAL_CLAIMED_PERSON", "");
+    PimloSave::Load("REFERRAL_UNLOCKED_PERSON", -1);
 }
 
 }  // namespace

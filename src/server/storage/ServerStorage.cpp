@@ -13,6 +13,19 @@ HttpRequest StorageRequest(const char* method, const char* listName, const Json&
     return {.url = "/v2/storage", .method = method, .body = ToJsonText(body).toUtf8(), .timeoutSeconds = timeout};
 }
 
+Json ObjectId(const StorageKey& key, const QString& owner) {
+    return {{"collection", key.collection}, {"key", key.key}, {"user_id", owner}};
+}
+
+std::optional<StoredValue> StoredValueOf(const Json& answer) {
+    const Json& objects = Member(answer, "objects");
+    if (objects.empty()) return StoredValue();
+    const std::optional<Json> value = ParseJson(FromJson<QString>(Member(objects.front(), "value")).value_or(""));
+    const std::optional<QString> version = FromJson<QString>(Member(objects.front(), "version"));
+    if (!value || !value->is_object() || !version || version->isEmpty()) return std::nullopt;
+    return StoredValue{*value, *version};
+}
+
 }  // namespace
 
 void ServerStorage::Read(const StorageKey& key, const StorageRead& options, bool (*fits)(const Json&),
@@ -33,9 +46,7 @@ void ServerStorage::Read(const StorageKey& key, const StorageRead& options, bool
 }
 
 void ServerStorage::Request(const Entry& entry, bool isPrivateData, double timeout) {
-    const Json id{{"collection", entry->key.collection},
-                  {"key", entry->key.key},
-                  {"user_id", isPrivateData ? connection.GetSession()->userId : QString()}};
+    const Json id = ObjectId(entry->key, isPrivateData ? connection.GetSession()->userId : QString());
     connection.Call(
         StorageRequest("POST", "object_ids", id, timeout),
         {*this, [this, entry](const Json& answer) { Receive(entry, answer); }, [this, entry] { Drop(entry); }});
@@ -68,10 +79,25 @@ void ServerStorage::Drop(const Entry& entry, bool isMissing) {
     }
 }
 
-void ServerStorage::Write(const StorageKey& key, const QString& json, double timeout, Reply<> reply) {
+void ServerStorage::ReadVersion(const StorageKey& key, Reply<StoredValue> reply) {
+    const auto request = [this, key, reply] {
+        const auto read = [key, reply](const Json& answer) {
+            const std::optional<StoredValue> stored = StoredValueOf(answer);
+            if (!stored) Log::Warning(key.CacheKey() + " is not the expected record");
+            stored ? reply.Succeed(*stored) : reply.Fail();
+        };
+        const Json id = ObjectId(key, connection.GetSession()->userId);
+        connection.Call(StorageRequest("POST", "object_ids", id, defaultTimeout),
+                        {*this, read, [reply] { reply.Fail(); }});
+    };
+    connection.CheckInitialization({*this, request, [reply] { reply.Fail(); }});
+}
+
+void ServerStorage::Write(const StorageKey& key, const QString& json, double timeout, Reply<> reply,
+                          const QString& version) {
     const Json object{
-        {"collection", key.collection},  {"key", key.key}, {"value", json}, {"permission_read", ownerOnly},
-        {"permission_write", ownerOnly}, {"version", ""}};
+        {"collection", key.collection},  {"key", key.key},    {"value", json}, {"permission_read", ownerOnly},
+        {"permission_write", ownerOnly}, {"version", version}};
     written.insert(key.CacheKey());
     const auto onSuccess = [key, reply](const Json&) {
         Log::Info(key.CacheKey() + "Storage object has been successfully written");

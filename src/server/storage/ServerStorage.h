@@ -17,8 +17,11 @@ public:
 
     /// `fits` says whether a value is the record that the reader wants; one that is not is never remembered.
     void Read(const StorageKey& key, const StorageRead& options, bool (*fits)(const Json&), Reply<Json> reply);
+    /// The player's own object as it stands now, never remembered. One that does not exist is an empty value.
+    void ReadVersion(const StorageKey& key, Reply<StoredValue> reply);
     /// Replaces the player's own object, which only they may read and write. What has been read stays as it was.
-    void Write(const StorageKey& key, const QString& json, double timeout, Reply<> reply);
+    /// With a version, the server refuses the write if the object has changed since it had that version.
+    void Write(const StorageKey& key, const QString& json, double timeout, Reply<> reply, const QString& version = {});
     bool HasWritten(const StorageKey& key) const { return written.contains(key.CacheKey()); }
 
 private:

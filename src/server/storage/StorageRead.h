@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/Json.h"
 #include "server/storage/Collections.h"
 
 namespace nelka {
@@ -14,6 +15,13 @@ struct StorageRead {
     double timeout = 10;
     /// When set, called in place of the failure callback if the server says that there is no such object.
     std::function<void()> onMissing;
+};
+
+/// A storage object as it was read: its value, and the version that a write names so as to replace only that value.
+struct StoredValue {
+    Json value = Json::object();
+    /// Empty when there is no such object.
+    QString version;
 };
 
 }  // namespace nelka

@@ -1,6 +1,7 @@
 #include "server/storage/UnclaimedRewards.h"
 
 #include "platform/store/DeviceStore.h"
+#include "server/ClaimToken.h"
 #include "server/NakamaManager.h"
 
 namespace nelka {
@@ -11,8 +12,21 @@ using Counts = UnclaimedRewards::Counts;
 /// Keeps every sum and product of a count far from overflowing.
 constexpr int highestCount = 1000;
 
+/// The member in which an emptied object names the emptying that left it. The server keeps it when it adds rewards,
+/// so the token still tells, after any number of them, whether that emptying was done.
+const char* const claimMember = "claim";
+
 Counts Stored(const QString& key) {
     return FromJsonText<Counts>(DeviceStore::Load(key, "")).value_or(Counts());
+}
+
+/// The rewards that an object holds; members that are no count, such as the claim, are none.
+Counts CountsIn(const Json& object) {
+    Counts counts;
+    for (const auto& [name, member] : object.items()) {
+        if (const std::optional<int> count = FromJson<int>(member)) counts[QString::fromStdString(name)] = *count;
+    }
+    return counts;
 }
 
 bool Includes(const Counts& whole, const Counts& part) {
@@ -27,8 +41,7 @@ UnclaimedRewards::UnclaimedRewards(NakamaManager& server, StorageKey object, QSt
     : server(server), object(std::move(object)), storeKey(std::move(storeKey)), isKnown(std::move(isKnown)) {}
 
 void UnclaimedRewards::Collect() {
-    server.GetStorageObjects<Counts>(object, {*this, [this](const Counts& waiting) { Receive(waiting); }},
-                                     {.isPrivateData = true, .catchData = false});
+    server.ReadPrivateStorageVersion(object, {*this, [this](const StoredValue& stored) { Receive(stored); }});
 }
 
 Counts UnclaimedRewards::Owed() const {
@@ -45,13 +58,37 @@ void UnclaimedRewards::Remove(const QString& name, int times) {
     DeviceStore::Save(storeKey, ToJsonText(owed));
 }
 
-void UnclaimedRewards::Receive(const Counts& waiting) {
-    // An earlier run never heard the answer to its emptying. If the rewards are gone from the server, it did work.
-    if (const Counts inTransit = Stored(TransitKey()); !Includes(waiting, inTransit)) Keep(inTransit);
+void UnclaimedRewards::Receive(const StoredValue& stored) {
+    if (const std::optional<Taking> taking = Taken()) Settle(*taking, WasEmptied(*taking, stored.value));
+    const Counts waiting = CountsIn(stored.value);
     if (waiting.empty()) return;
-    DeviceStore::Save(TransitKey(), ToJsonText(waiting));
+    const Taking taking{ClaimToken::Fresh(), waiting};
+    DeviceStore::Save(TransitKey(), ToJsonText(taking));
     DeviceStore::SyncToDisk();
-    server.WritePrivateStorageObject(object, "{}", {*this, [this] { Keep(Stored(TransitKey())); }});
+    // Named by its version, the object is emptied only if the server has added nothing since it was read.
+    const QString emptied = ToJsonText(Json{{claimMember, taking.claim}});
+    server.WritePrivateStorageObject(object, emptied, {*this, [this, taking] { Settle(taking, true); }}, 10,
+                                     stored.version);
+}
+
+std::optional<UnclaimedRewards::Taking> UnclaimedRewards::Taken() const {
+    const QString text = DeviceStore::Load(TransitKey(), "");
+    if (text.isEmpty()) return std::nullopt;
+    Taking taking = FromJsonText<Taking>(text).value_or(Taking());
+    // An earlier version of the game kept the bare counts.
+    if (taking.claim.isEmpty()) taking.counts = Stored(TransitKey());
+    return taking;
+}
+
+bool UnclaimedRewards::WasEmptied(const Taking& taking, const Json& object) {
+    // Without a token, only the rewards that are gone from the server tell; the same rewards owed anew look unsent.
+    if (taking.claim.isEmpty()) return !Includes(CountsIn(object), taking.counts);
+    return FromJson<QString>(Member(object, claimMember)) == taking.claim;
+}
+
+void UnclaimedRewards::Settle(const Taking& taking, bool emptied) {
+    if (emptied) Keep(taking.counts);
+    DeviceStore::DeleteKey(TransitKey());
 }
 
 void UnclaimedRewards::Keep(const Counts& taken) {
@@ -60,7 +97,6 @@ void UnclaimedRewards::Keep(const Counts& taken) {
         if (count > 0 && isKnown(name)) owed[name] = int(std::min<qint64>(qint64(owed[name]) + count, highestCount));
     }
     DeviceStore::Save(storeKey, ToJsonText(owed));
-    DeviceStore::DeleteKey(TransitKey());
 }
 
 }  // namespace nelka

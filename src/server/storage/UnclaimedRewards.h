@@ -3,7 +3,7 @@
 #include <map>
 
 #include "engine/Owner.h"
-#include "server/storage/Collections.h"
+#include "server/storage/StorageRead.h"
 
 namespace nelka {
 
@@ -26,8 +26,19 @@ public:
     /// Strikes off so many, and keeps any that have arrived since they were offered.
     void Remove(const QString& name, int times = std::numeric_limits<int>::max());
 
+    /// Rewards taken from the server's object, from their emptying until its answer has been heard. The emptying
+    /// leaves the token in the object, which is how a later read tells whether it was done.
+    struct Taking {
+        QString claim;
+        Counts counts;
+    };
+
 private:
-    void Receive(const Counts& waiting);
+    void Receive(const StoredValue& stored);
+    std::optional<Taking> Taken() const;
+    static bool WasEmptied(const Taking& taking, const Json& object);
+    /// Owes the player what was taken if the emptying was done, and forgets the taking either way.
+    void Settle(const Taking& taking, bool emptied);
     void Keep(const Counts& taken);
     QString TransitKey() const { return storeKey + "-IN-TRANSIT"; }
 
@@ -36,5 +47,7 @@ private:
     const QString storeKey;
     const std::function<bool(const QString&)> isKnown;
 };
+
+NELKA_RECORD(UnclaimedRewards::Taking, claim, counts)
 
 }  // namespace nelka

@@ -56,7 +56,8 @@ void Popup_Promotion::OpenPage() {
     PromotionManager::Visit(targetURL);
     Child<Label>("buttonText").SetText(Extention::ToFixFarsi("دریافت"));
     Child<RtlLabel>("buttonInstruction")
-        .SetText("روی دکمه زیر بزن و 10 تا سکه‌ات رو بگیر.");
+        .SetText(QString("روی دکمه‌ی زیر بزن و %1 سکه‌ت رو بگیر.")
+                     .arg(PromotionManager::rewardCount));
 }
 
 void Popup_Promotion::Claim() {
@@ -107,12 +108,17 @@ Popup_TorvikPromotion::Popup_TorvikPromotion() {
         std::exchange(oppenedPromotion, true) ? Claim() : OpenPage();
     });
     Child<Label>("rewardText").SetNumber(PromotionManager::rewardCount);
-    Say("یه خبر خوب!!\n بازی جدید Torvik منتشر شد.\n اگه اهل رقابتی، Torvik رو نصب کن و جایزه بگیر!!!", "بزن بریم!");
+    Say("خبر خوب! «تورویک»، بازی تازه‌ی ما، منتشر شد.\n"
+        "اگه اهل رقابتی، نصبش کن و جایزه بگیر!",
+        "بزن بریم!");
 }
 
 void Popup_TorvikPromotion::OpenPage() {
     PromotionManager::Visit(Promotions().TorvikPage());
-    Say("جایزت آمادست!\n مرسی که از ما حمایت میکنی.\n امیدواریم از بازی لذت ببری.", "دریافت");
+    Say("جایزه‌ت آماده‌ست!\n"
+        "مرسی که از ما حمایت می‌کنی.\n"
+        "امیدواریم از «تورویک» لذت ببری.",
+        "دریافت");
 }
 
 void Popup_TorvikPromotion::Claim() {

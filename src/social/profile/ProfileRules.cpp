@@ -21,7 +21,8 @@ ProfileManager& Profile() {
 }  // namespace
 
 bool ProfileRules::IsValidName(const QString& name) {
-    return PlayerText(name, characterLimit).size() >= shortestName;
+    // Counted as typed; but one of blanks and marks alone would show as no name wherever it appears.
+    return name.size() >= shortestName && !PlayerText(name, characterLimit).isEmpty();
 }
 
 int ProfileRules::RenamePrice() {

@@ -74,12 +74,19 @@ void MuteChat(local::LocalServer& server) {
     });
 }
 
+/// As the end of a period does: `server reward weekly_leaderboard 1`.
+void GiveRankReward(Driver& game, Words& words) {
+    const QString board = words.Word();
+    const int rank = int(words.Number());
+    if (!game.Server().Reward(board, PlayerId(game), rank)) throw Failure("there is no board " + board);
+}
+
 }  // namespace
 
 DRIVE_COMMAND(server) {
-    enum { Up, Down, Fail, Delay, Heal, Put, Mute };
+    enum { Up, Down, Fail, Delay, Heal, Put, Mute, Reward };
     local::LocalServer& server = game.Server();
-    switch (words.OneOf({"up", "down", "fail", "delay", "heal", "put", "mute"})) {
+    switch (words.OneOf({"up", "down", "fail", "delay", "heal", "put", "mute", "reward"})) {
         case Up: return server.SetDown(false);
         case Down: return server.SetDown(true);
         case Fail: return server.Steer().Fail(words.Word());
@@ -90,6 +97,7 @@ DRIVE_COMMAND(server) {
         case Heal: return server.Steer().Heal();
         case Put: return PutObject(game, words);
         case Mute: words.OneOf({"chat"}); return MuteChat(server);
+        case Reward: return GiveRankReward(game, words);
     }
 }
 

@@ -67,4 +67,15 @@ DRIVE_QUERY(outside) {
     return {{"links", ToJson(os.openedUrls)}, {"shared", ToJson(os.sharedTexts)}};
 }
 
+DRIVE_QUERY(clipboard) {
+    game.RequireRunning();
+    return dynamic_cast<HeadlessOs&>(Os::Instance()).clipboard;
+}
+
+/// `links open|fail`: whether the device has programs for the links that the game opens.
+DRIVE_COMMAND(links) {
+    game.RequireRunning();
+    dynamic_cast<HeadlessOs&>(Os::Instance()).opensLinks = words.OneOf({"fail", "open"}) == 1;
+}
+
 }  // namespace nelka::drive

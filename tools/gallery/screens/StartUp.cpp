@@ -27,6 +27,12 @@ GALLERY(Popup_Settings) {
     OpenOverlay<Popup_Settings>();
 }
 
+/// The support mail on a desktop without a mail program.
+GALLERY(Popup_LinkNotice) {
+    game.Run(
+        {"links fail", "tap settingsButton", "until supportButton", "tap supportButton", "until Popup_LinkNotice"});
+}
+
 GALLERY_FROM_SCRATCH(Popup_Settings_Offline) {
     game.Run({"player 10", "set MusicOff 1", "server down", "start", "dismiss"});
     OpenOverlay<Popup_Settings>();

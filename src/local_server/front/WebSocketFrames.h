@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+#include <vector>
+
+namespace nelka::local {
+
+/// The WebSocket protocol's close codes that the server sends (RFC 6455, section 7.4.1).
+enum CloseCode {
+    NormalClosure = 1000,
+    ProtocolError = 1002,
+    InvalidText = 1007,
+    PolicyViolation = 1008,
+    MessageTooBig = 1009,
+};
+
+/// One whole message from a client, or a control frame.
+struct WebSocketMessage {
+    enum Kind { Text, Binary, Ping, Pong, Close } kind;
+    QByteArray payload;  ///< unmasked; for a close, the code and the reason
+};
+
+/// Reads a client's frames as they come (RFC 6455, section 5). Qt's own reader takes unmasked frames from a client
+/// and answers them; this one closes the socket, as the protocol asks, and so it reads every byte itself.
+class WebSocketReader {
+public:
+    explicit WebSocketReader(qsizetype maxMessageBytes) : maxMessageBytes(maxMessageBytes) {}
+
+    /// Takes the bytes that have come, and returns the messages that they complete.
+    std::vector<WebSocketMessage> Read(QByteArrayView bytes);
+    /// Once the client has broken the protocol: the code to close with. Nothing is read after it.
+    int Fault() const { return fault; }
+
+private:
+    bool ReadFrame(std::vector<WebSocketMessage>& messages);
+    void Take(int opcode, bool isFinal, QByteArray payload, std::vector<WebSocketMessage>& messages);
+
+    qsizetype maxMessageBytes;
+    QByteArray pending;
+    QByteArray message;  ///< a text or binary message whose last fragment is still to come
+    int messageOpcode = 0;
+    int fault = 0;
+};
+
+/// A frame as the server sends it: final and unmasked.
+QByteArray ServerFrame(WebSocketMessage::Kind kind, QByteArrayView payload);
+/// A close frame's payload.
+QByteArray ClosePayload(int code, const QByteArray& reason);
+/// The Sec-WebSocket-Accept that answers a handshake's key.
+QByteArray AcceptKey(QByteArrayView key);
+
+}  // namespace nelka::local

@@ -1,0 +1,158 @@
+"""Raw HTTP and WebSocket traffic to a nelka-server on loopback, for the scripts that test what only the listening
+server can get wrong."""
+import base64, json, os, resource, socket, struct, subprocess, sys, tempfile, time
+
+KEY = "secret"
+
+
+class Server:
+    """A nelka-server on a free port of loopback, with an empty database, ended with the `with` block."""
+
+    def __init__(self, program, *arguments, descriptors=None):
+        self.folder = tempfile.TemporaryDirectory()
+
+        def limit_descriptors():
+            if descriptors:
+                resource.setrlimit(resource.RLIMIT_NOFILE, (descriptors, descriptors))
+
+        self.process = subprocess.Popen(
+            [program, "--port", "0", "--data", self.folder.name, "--key", KEY, *arguments],
+            stdout=subprocess.PIPE, preexec_fn=limit_descriptors)
+        self.port = int(self.process.stdout.readline().rsplit(b":", 1)[1])
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *failure):
+        self.process.terminate()
+        self.process.wait()
+        self.folder.cleanup()
+
+    def connect(self, timeout=10, source="127.0.0.1"):
+        """A connection from `source`, which may be any address of loopback: 127.0.0.2 is another peer."""
+        return socket.create_connection(("127.0.0.1", self.port), timeout=timeout, source_address=(source, 0))
+
+    def cpu_seconds(self):
+        """The processor time that the server has used so far, in user and system mode."""
+        fields = open(f"/proc/{self.process.pid}/stat").read().rsplit(")", 1)[1].split()
+        return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+    def exchange(self, request, timeout=10):
+        """Sends raw bytes and returns all that comes back until the server hangs up, and whether it did."""
+        with self.connect(timeout) as link:
+            link.sendall(request)
+            return read_until_closed(link)
+
+    def call(self, method, path, body=b"", authorization=None, timeout=10):
+        """One request on a connection of its own: the status and the parsed reply."""
+        headers = f"Authorization: {authorization}\r\n" if authorization else ""
+        request = (f"{method} {path} HTTP/1.1\r\nHost: x\r\n{headers}Content-Length: {len(body)}\r\n"
+                   "Connection: close\r\n\r\n").encode() + body
+        with self.connect(timeout) as link:
+            link.sendall(request)
+            stream = link.makefile("rb")
+            status_line = stream.readline()
+            if not status_line:
+                raise ConnectionError(f"no answer to {method} {path}")
+            length = 0
+            while (line := stream.readline().strip()):
+                name, _, value = line.partition(b":")
+                if name.lower() == b"content-length":
+                    length = int(value)
+            content = stream.read(length)
+        return int(status_line.split(b" ", 2)[1]), json.loads(content) if content.strip() else None
+
+    def log_in(self, device, timeout=10):
+        basic = "Basic " + base64.b64encode(f"{KEY}:".encode()).decode()
+        body = json.dumps({"id": device}).encode()
+        status, reply = self.call("POST", "/v2/account/authenticate/device?create=true", body, basic, timeout)
+        assert status == 200, f"login answered {status}"
+        return reply["token"]
+
+    def rpc(self, token, function, payload=None, timeout=10):
+        body = json.dumps(json.dumps(payload)).encode() if payload is not None else b""
+        return self.call("POST", f"/v2/rpc/{function}", body, f"Bearer {token}", timeout)
+
+    def open_socket(self, token, source="127.0.0.1"):
+        link = self.connect(source=source)
+        link.sendall(handshake(token))
+        stream = link.makefile("rb")
+        status = stream.readline()
+        assert b" 101 " in status, f"handshake answered {status!r}"
+        while stream.readline().strip():
+            pass
+        return WebSocket(link, stream)
+
+
+def handshake(token):
+    return (f"GET /ws?token={token} HTTP/1.1\r\nHost: x\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+            "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nSec-WebSocket-Version: 13\r\n\r\n").encode()
+
+
+def read_until_closed(link):
+    """All bytes until the peer hangs up, and True; or what came before the timeout, and False."""
+    received = b""
+    try:
+        while chunk := link.recv(65536):
+            received += chunk
+        return received, True
+    except socket.timeout:
+        return received, False
+    except ConnectionResetError:
+        return received, True
+
+
+def frame(opcode, data, masked=True):
+    """One final WebSocket frame as a client sends it; a client must mask, so unmasked is a fault."""
+    mask_bit = 0x80 if masked else 0
+    if len(data) < 126:
+        header = bytes([0x80 | opcode, mask_bit | len(data)])
+    else:
+        header = struct.pack(">BBH", 0x80 | opcode, mask_bit | 126, len(data))
+    return header + (bytes(4) if masked else b"") + data
+
+
+class WebSocket:
+    def __init__(self, link, stream):
+        self.link, self.stream = link, stream
+
+    def send(self, envelope):
+        self.link.sendall(frame(1, json.dumps(envelope).encode()))
+
+    def receive(self):
+        """The next text message, parsed; or ("close", code) when the server closes the socket."""
+        kind, length = self.stream.read(2)
+        if length == 126:
+            length = struct.unpack(">H", self.stream.read(2))[0]
+        body = self.stream.read(length)
+        if kind == 0x88:
+            return "close", struct.unpack(">H", body[:2])[0]
+        if kind == 0x89:
+            self.link.sendall(frame(0xA, body))
+            return self.receive()
+        return json.loads(body)
+
+    def close(self):
+        self.link.close()
+
+
+class Checks:
+    """Compares each case's outcome with the wanted one, and reports all that differ at the end."""
+
+    def __init__(self):
+        self.faults = []
+
+    def __call__(self, case, got, wanted):
+        if got != wanted:
+            self.faults.append(f"{case}: got {got!r}, wanted {wanted!r}")
+
+    def done(self):
+        if self.faults:
+            sys.exit("\n".join(self.faults))
+
+
+def timed(work):
+    """What `work` returns, and how many seconds it took."""
+    start = time.monotonic()
+    result = work()
+    return result, time.monotonic() - start
