@@ -5,6 +5,7 @@
 #include "engine/quick/PictureNode.h"
 
 namespace nelka {
+
 QSGNode* Backdrop::Show(QSGNode* old) {
     return besideOnly ? PictureNode::Show(old, *window(), nullptr) : Picture::Show(old);
 }
