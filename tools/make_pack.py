@@ -1,9 +1,12 @@
-"""Packs content, art, QML, the typeface and the stock pictures in use into BUILD_DIR/nelka.pack.
+"""Packs content, art, QML, the typeface and the stock pictures in use into BUILD_DIR/nelka.pack, and lays out
+BUILD_DIR/files/: what a web server publishes beside a game server that serves no files.
 
 usage: make_pack.py RCC BUILD_DIR
 """
 import hashlib
 import json
+import os
+import shutil
 import subprocess
 import sys
 from pathlib import Path
@@ -66,6 +69,27 @@ def catalogue(build):
     yield "content/server/catalog.json", listing
 
 
+# Where each packed file is published, as the stand-in serves it: /art/FILE, /content/FILE, /media/FILE.
+PUBLISHED = (("art/", "art/"), ("content/server/downloads/", "content/"), ("content/server/catalog.json", "content/catalog.json"),
+             ("content/server/media/", "media/"))
+
+
+def lay_out_files(build, files):
+    """BUILD_DIR/files/ is made anew each time, so that nothing removed from the content stays published."""
+    fresh, folder = build / "files.new", build / "files"
+    shutil.rmtree(fresh, ignore_errors=True)
+    for name, path in files.items():
+        for packed, published in PUBLISHED:
+            if name.startswith(packed):
+                target = fresh / (published + name[len(packed):])
+                target.parent.mkdir(parents=True, exist_ok=True)
+                shutil.copyfile(path, target)
+    (fresh / "probe").write_text("Nelka's files are up.\n")
+    (fresh / "index.html").write_text("Nelka's files are up.\n")
+    shutil.rmtree(folder, ignore_errors=True)
+    os.replace(fresh, folder)
+
+
 def main(rcc, build):
     files = {}
     for name, path in (*own_files(), *stock_pictures(), *fonts(), *qml(build), *catalogue(build)):
@@ -77,6 +101,7 @@ def main(rcc, build):
     # A running game maps the pack into memory, so the new one replaces it by a rename.
     subprocess.run([rcc, "--binary", "--no-compress", index, "-o", build / "nelka.pack.new"], check=True)
     (build / "nelka.pack.new").replace(build / "nelka.pack")
+    lay_out_files(build, files)
 
 
 if __name__ == "__main__":

@@ -1,12 +1,9 @@
 #!/bin/bash
 # The whole game over the network: it connects, and finds its account again after a restart.
-set -euo pipefail
-data=$(mktemp -d)
-coproc "$1/nelka-server" --port 0 --data "$data"
-trap "kill $COPROC_PID; rm -rf '$data'" EXIT
-read -r _ _ url <&"${COPROC[0]}"
+source "$(dirname "$0")/on_a_server.bash"
+start_server
 
-ids=$("$1/drive" --server "$url" <<'DRIVE'
+ids=$(drive_here <<'DRIVE'
 player 20
 start
 wait 120

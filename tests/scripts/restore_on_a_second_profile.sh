@@ -1,13 +1,10 @@
 #!/bin/bash
 # One profile saves its progress to a listening server; another, on the same account, gets it back.
-set -euo pipefail
-data=$(mktemp -d)
-coproc "$1/nelka-server" --port 0 --data "$data"
-trap "kill $COPROC_PID; rm -rf '$data'" EXIT
-read -r _ _ url <&"${COPROC[0]}"
+source "$(dirname "$0")/on_a_server.bash"
+start_server
 
-"$1/drive" --server "$url" <<'DRIVE'
-device one-phone-reinstalled
+drive_here <<DRIVE
+device one-phone-reinstalled-$unique_suffix
 player 90
 set _rewardedCoin 4321
 start
@@ -19,8 +16,8 @@ until Popup_Message
 expect PIMLOSAVE-AUTO-SAVE true
 DRIVE
 
-"$1/drive" --server "$url" <<'DRIVE'
-device one-phone-reinstalled
+drive_here <<DRIVE
+device one-phone-reinstalled-$unique_suffix
 player 1
 start
 until Panel_RestorationLoading

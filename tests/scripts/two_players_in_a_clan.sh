@@ -23,10 +23,10 @@ say() {
 }
 
 apply_and_be_accepted() {
-    play dara <<'DRIVE'
+    play dara <<DRIVE
 tap searchTabButton
 tap searchInput
-type یاران
+type "یاران $unique_suffix"
 tap searchButton
 until ClanProfile
 tap ClanProfile
@@ -50,10 +50,10 @@ start_server 0
 start_game sara سارا
 start_game dara دارا
 
-play sara <<'DRIVE'
+play sara <<DRIVE
 tap createTabButton
 tap GrroupNameInput
-type یاران نلکا
+type "یاران $unique_suffix"
 tap typeButton
 tap createButton
 until sendButton
@@ -66,7 +66,7 @@ say dara "سلام، خوش‌حالم که اینجام"
 play sara <<<$'wait 1\ncheck text messageText is "سلام، خوش‌حالم که اینجام"'
 for number in {1..22}; do say sara "پیام $number"; done
 
-kill "$server" && wait "$server" || true
+stop_server
 play sara <<<$'until ReTry\ntap ReTry\nwait 1\ncheck count popup_NoInternet is 1'
 play dara <<<'until ReTry'
 start_server "${url##*:}"
@@ -84,18 +84,8 @@ tap requestButton
 gone requestButton
 DRIVE
 play sara <<<$'until addHeart\ntap addHeart\nwait 1\nexpect COIN 2'
+use_the_given_life dara
 play dara <<'DRIVE'
-wait 1
-tap homeTab
-until energyBar
-tap energyBar
-until freeLivesButton
-tap freeLivesButton
-until useButton
-tap useButton
-gone useButton
-expect ENERGY-COUNT-KEY 3
-dismiss
 tap clanTab
 until clanBar
 DRIVE

@@ -1,8 +1,11 @@
-// The same cases over both transports: in process, and over loopback to nelka-server.
+// The same cases over both transports: in process, and over loopback to nelka-server; and, when NELKA_NAKAMA names
+// one, to a Nakama with our module, through a relay that stands in for stopping it.
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QProcessEnvironment>
+#include <QRandomGenerator>
 #include <QThread>
 
 #include "app/EmbeddedTransport.h"
@@ -12,6 +15,7 @@
 #include "local_server/LocalServer.h"
 #include "server/NakamaManager.h"
 #include "server/Outcome.h"
+#include "server/Relay.h"
 #include "server/records/Messages.h"
 #include "services/analytics/BIManager.h"
 #include "support/ProfileTest.h"
@@ -32,9 +36,12 @@ protected:
         process.waitForFinished();
     }
 
-    bool IsOverNetwork() const { return GetParam() == QString("network"); }
+    bool IsOverNetwork() const { return GetParam() != QString("embedded"); }
+    bool IsNakama() const { return GetParam() == QString("nakama"); }
 
+    /// A Nakama has the lives of tokens that it was started with: see WhyNotTokensOf.
     void StartServer(int tokenSeconds = 60, int refreshSeconds = 3600) {
+        if (IsNakama()) return StartNakama();
         if (!IsOverNetwork()) {
             embedded.emplace(local::Options{.clock = DeviceClock::UtcNow,
                                             .tokenLife = std::chrono::seconds(tokenSeconds),
@@ -48,6 +55,30 @@ protected:
         transport = std::make_unique<NetworkTransport>(address);
     }
 
+    void SetUp() override {
+        if (IsNakama() && environment.value("NELKA_NAKAMA").isEmpty()) GTEST_SKIP() << "NELKA_NAKAMA names no Nakama";
+    }
+
+    /// Why a Nakama's tokens cannot have these lives, which it was given at its start; empty when they have.
+    std::string WhyNotTokensOf(int tokenSeconds, int refreshSeconds) const {
+        if (!IsNakama() || (environment.value("NELKA_NAKAMA_TOKEN_SECONDS").toInt() == tokenSeconds &&
+                            environment.value("NELKA_NAKAMA_REFRESH_SECONDS").toInt() == refreshSeconds)) {
+            return {};
+        }
+        return QString(
+                   "needs a Nakama whose tokens last %1 s and refresh tokens %2 s, as NELKA_NAKAMA_TOKEN_SECONDS "
+                   "and NELKA_NAKAMA_REFRESH_SECONDS say")
+            .arg(tokenSeconds)
+            .arg(refreshSeconds)
+            .toStdString();
+    }
+
+    void StartNakama() {
+        serverKey = environment.value("NELKA_NAKAMA_KEY", "defaultkey");
+        relay.emplace(QUrl(environment.value("NELKA_NAKAMA")));
+        transport = std::make_unique<NetworkTransport>(relay->Resume());
+    }
+
     void LaunchProcess() {
         process.start(QCoreApplication::applicationDirPath() + "/../nelka-server",
                       arguments + QStringList{"--port", QString::number(address.port(0))});
@@ -57,11 +88,15 @@ protected:
 
     void StopServer() {
         if (embedded) return embedded->SetDown(true);
+        if (relay) return relay->Stop();
         process.kill();
         process.waitForFinished();
     }
 
-    void ResumeServer() { embedded ? embedded->SetDown(false) : LaunchProcess(); }
+    void ResumeServer() {
+        if (embedded) return embedded->SetDown(false);
+        relay ? void(relay->Resume()) : LaunchProcess();
+    }
 
     /// Runs frames, on the wall clock when the server is another process.
     bool RunUntil(const std::function<bool()>& done) {
@@ -93,17 +128,23 @@ protected:
         return Await<T>(request)->Value();
     }
 
-    NakamaManager& Connect(const QString& name, const NakamaConfigData& config = {}) {
-        NakamaManager& player = players.emplace_back(config, analytics, *transport, "device-of-" + name);
+    /// A device of this run, so that a long-lived server's older accounts never get in the way.
+    NakamaManager& Connect(const QString& name, NakamaConfigData config = {}) {
+        if (config._localKey == NakamaConfigData()._localKey) config._localKey = serverKey;
+        NakamaManager& player = players.emplace_back(config, analytics, *transport, "device-of-" + name + run);
         Await<>([&](auto reply) { player.CheckInitialization(reply); });
         return player;
     }
 
     QString FoundClan(NakamaManager& leader, bool isPublic) {
-        const GroupCreationData clan{.GroupName = "روباه سرخ", .GroupIcon = "3", .IsPublic = isPublic};
+        const GroupCreationData clan{.GroupName = "روباه " + run, .GroupIcon = "3", .IsPublic = isPublic};
         return Get<GroupsData>([&](auto reply) { leader.CreateGroup(clan, reply); }).GroupID;
     }
 
+    const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const QString run = QString::number(QRandomGenerator::global()->bounded(10'000'000, 99'999'999));
+    QString serverKey = NakamaConfigData()._localKey;
+    std::optional<Relay> relay;
     QTemporaryDir serverData;
     QStringList arguments;
     QProcess process;
@@ -115,7 +156,7 @@ protected:
     Owner owner;
 };
 
-INSTANTIATE_TEST_SUITE_P(, ProtocolTest, testing::Values("embedded", "network"),
+INSTANTIATE_TEST_SUITE_P(, ProtocolTest, testing::Values("embedded", "network", "nakama"),
                          [](const auto& info) { return std::string(info.param); });
 
 TEST_P(ProtocolTest, PlainRequestsReachTheServersFilesAndNoLocalOnes) {
@@ -161,6 +202,7 @@ TEST_P(ProtocolTest, ProgressIsPrivate) {
 }
 
 TEST_P(ProtocolTest, NoKeyTokenOrPrivateObjectReachesALog) {
+    if (const std::string why = WhyNotTokensOf(2, 3); !why.empty()) GTEST_SKIP() << why;
     StartServer(2, 3);
     const QString phoneNumber = "09121234567";
     Connect("eve", {._localKey = "a-wrong-key"});
@@ -178,9 +220,8 @@ TEST_P(ProtocolTest, NoKeyTokenOrPrivateObjectReachesALog) {
     if (IsOverNetwork()) logs += process.readAllStandardError() + process.readAllStandardOutput();
     const Session renewed = ann.GetSession().value();
     ASSERT_NE(renewed.token, first.token);
-    const QString secrets[] = {
-        "quietlamps",  "a-wrong-key",        first.token, first.refreshToken,
-        renewed.token, renewed.refreshToken, phoneNumber, (QByteArray("quietlamps") + ':').toBase64()};
+    const QString secrets[] = {serverKey,     "a-wrong-key",        first.token, first.refreshToken,
+                               renewed.token, renewed.refreshToken, phoneNumber, (serverKey.toUtf8() + ':').toBase64()};
     for (const QString& secret : secrets) EXPECT_FALSE(logs.contains(secret)) << secret.toStdString();
 }
 
@@ -202,8 +243,12 @@ TEST_P(ProtocolTest, AccountsAndRankings) {
     EXPECT_EQ(board.ownerRecords[0].score, 120);
     EXPECT_TRUE(board.ownerRecords[0].expiryTime.isValid());
 
+    const QString deleted = ann.UserID();
     ASSERT_TRUE(Succeeds([&](auto reply) { ann.DeleteAccount(reply); }));
-    EXPECT_TRUE(Await<QDateTime>([&](auto reply) { ann.GetTime(reply); })->Failed()) << "no second account appears";
+    // Nakama lets a deleted player's token call functions until it runs out; the stand-in refuses it at once.
+    const bool answered = Await<QDateTime>([&](auto reply) { ann.GetTime(reply); })->Succeeded();
+    EXPECT_TRUE(IsNakama() || !answered);
+    EXPECT_EQ(ann.UserID(), deleted) << "no second account appears";
 }
 
 TEST_P(ProtocolTest, AnApplicantJoinsAClosedClanRisesAndIsKicked) {
@@ -218,7 +263,8 @@ TEST_P(ProtocolTest, AnApplicantJoinsAClosedClanRisesAndIsKicked) {
     std::set<int> codes;
     EventBroker::OnNotificationCodeReceived.Add(owner, [&](int code) { codes.insert(code); });
 
-    EXPECT_EQ(Get<std::vector<Group>>([&](auto reply) { bob.SearchGroup("روباه س", reply); }).at(0).Id, clan);
+    EXPECT_EQ(Get<std::vector<Group>>([&](auto reply) { bob.SearchGroup("روباه " + run.left(4), reply); }).at(0).Id,
+              clan);
     EXPECT_TRUE(Get<std::vector<Group>>([&](auto reply) { bob.SearchGroup("&name=", reply); }).empty());
     ASSERT_TRUE(Succeeds([&](auto reply) { bob.JoinGroup(clan, reply); }));
     EXPECT_EQ(bobsClans(), 0u);
@@ -274,6 +320,7 @@ TEST_P(ProtocolTest, TwoPlayersChatAndSeeEachOtherAcrossAServerRestart) {
 }
 
 TEST_P(ProtocolTest, ARunOutlastsItsTokensAndItsRefreshToken) {
+    if (const std::string why = WhyNotTokensOf(2, 3); !why.empty()) GTEST_SKIP() << why;
     StartServer(2, 3);
     NakamaManager& ann = Connect("ann");
     const QString userId = ann.UserID();

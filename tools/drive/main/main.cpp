@@ -39,6 +39,8 @@ void Main() {
                       {"seed", "The seed of all chance.", "N", "1"},
                       {"size", "The screen in pixels.", "WxH", "540x960"},
                       {"server", "A game server to use in place of the embedded one.", "URL"},
+                      {"server-key", "The key that a login to that server presents.", "KEY"},
+                      {"content-url", "The folder of the downloadable content; by default the server's.", "URL"},
                       {"dev", "Show the developer overlay."}});
     flags.process(QCoreApplication::arguments());
 
@@ -48,6 +50,8 @@ void Main() {
     if (!isOpen) throw Failure("cannot read " + script.fileName());
     Driver game(ReadOptions(flags));
     game.settings.dev = flags.isSet("dev");
+    game.settings.serverKey = flags.value("server-key");
+    game.settings.contentUrl = flags.value("content-url");
     RunScript(game, script);
     if (game.IsRunning()) game.Run("quit");
 }
