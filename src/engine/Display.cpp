@@ -16,6 +16,7 @@
 #include "engine/quick/InputFilter.h"
 #include "engine/quick/Pacer.h"
 #include "engine/quick/PictureCache.h"
+#include "engine/quick/Surround.h"
 #include "engine/quick/World.h"
 
 namespace nelka {
@@ -75,6 +76,7 @@ struct Display::Parts {
           window(control ? std::make_unique<QQuickWindow>(control.get()) : std::make_unique<QQuickWindow>()) {}
 
     ~Parts() {
+        surround.reset();
         world.reset();
         window.reset();
     }
@@ -90,6 +92,7 @@ struct Display::Parts {
         root.setPosition({std::floor(margins.width()), std::floor(margins.height())});
         root.setClip(margins.width() >= 1 || margins.height() >= 1);
         pictures.SetDisplayScale(scale * window->devicePixelRatio(), root);
+        surround->Fit(margins.width() >= 1 ? std::ceil(margins.width() / scale) : 0);
     }
 
     void OpenWindow(QSize pixels) {
@@ -119,11 +122,13 @@ struct Display::Parts {
     void Show() {
         if (pacer) return;
         window->show();
-        pacer.emplace(*window);
+        pacer.emplace(*window, pace);
     }
 
     void EndFrame() {
         if (control) QCoreApplication::sendPostedEvents();
+        surround->Update({layers[size_t(Layer::Scene)].Item(), layers[size_t(Layer::Overlays)].Item(),
+                          layers[size_t(Layer::Curtain)].Item()});
         animations.advance();
         if (control) control->polishItems();
     }
@@ -144,6 +149,8 @@ struct Display::Parts {
     InputFilter input{*window};
     std::unique_ptr<World> world;
     std::vector<Node> layers;
+    std::optional<Surround> surround;
+    Pace pace;
     std::optional<Pacer> pacer;
 };
 
@@ -152,6 +159,7 @@ Display::Display(Kind kind, QSize pixels) : parts(std::make_unique<Parts>(kind))
     parts->window->setColor(QColor("#14243c"));
     parts->world = std::make_unique<World>(*parts->window->contentItem());
     parts->layers = Root().FindAll("layer");
+    parts->surround.emplace(*parts->window->contentItem(), World::Current().Root());
     kind == Headless ? parts->OpenCanvas(pixels) : parts->OpenWindow(pixels);
     parts->FitToWindow();
     QObject::connect(parts->window.get(), &QQuickWindow::frameSwapped, [this] { drawn.Raise(); });

@@ -5,7 +5,7 @@
 
 #include "engine/Log.h"
 #include "engine/Time.h"
-#include "engine/quick/Pacer.h"
+#include "engine/quick/Pace.h"
 
 namespace nelka {
 
@@ -20,7 +20,7 @@ public:
     void Step() override {
         elapsed += usesRealTime ? Time::RealDeltaTime() : Time::DeltaTime();
         if (elapsed < delay) return;
-        if (loops != Tween::endless) Pacer::NoteMotion();
+        if (loops != Tween::endless) Pace::NoteMotion();
         const double laps = seconds > 0 ? (elapsed - delay) / seconds + 1e-6 : 1;
         if (seconds <= 0 || (loops != Tween::endless && laps >= loops)) return Finish();
         Apply(int(laps), laps - std::floor(laps));

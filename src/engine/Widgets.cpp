@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "engine/Persian.h"
 #include "engine/quick/Clip.h"
+#include "engine/quick/Pace.h"
 #include "engine/quick/Particles.h"
 #include "engine/quick/Redraw.h"
 
@@ -33,6 +34,11 @@ Clip* RequireClip(const Node& node, const QString& name) {
 }
 
 }  // namespace
+
+void Image::SetImage(const QImage& image) const {
+    Set("image", image);
+    Pace::NoteMotion();
+}
 
 void Label::SetNumber(qint64 number) const {
     SetText(Extention::ToFixFarsi(number));

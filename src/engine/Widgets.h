@@ -50,8 +50,8 @@ public:
     /// By its name in art/, as in "rewards/coin"; an empty name shows nothing.
     void SetPicture(const QString& name) const { Set("name", name); }
     QString PictureName() const { return Get("name").toString(); }
-    /// A picture made or downloaded at run time.
-    void SetImage(const QImage& image) const { Set("image", image); }
+    /// A picture made or downloaded at run time. Each is motion, as a film's frames are, and has the next frames drawn.
+    void SetImage(const QImage& image) const;
     /// Multiplies the picture's colours; white leaves them.
     void SetTint(QColor tint) const { Set("tint", tint); }
     /// Each from 0 to 1.

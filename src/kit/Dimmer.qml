@@ -3,7 +3,7 @@ import Engine
 import Kit
 
 /// Darkens all that lies behind an overlay, and lets no touch through.
-TouchArea {
+Shade {
     property alias color: shade.color
 
     anchors.fill: parent

@@ -7,16 +7,6 @@
 #include "engine/Time.h"
 
 namespace nelka::bench {
-namespace {
-
-double ProcessorPercentOver(drive::Driver& game, double seconds) {
-    const double usedBefore = ProcessorMilliseconds();
-    const double began = Time::RealTime();
-    game.Wait(seconds);
-    return (ProcessorMilliseconds() - usedBefore) / (Time::RealTime() - began) / 10;
-}
-
-}  // namespace
 
 Json MeasureLiveGame(const Request& request) {
     const auto sinceStart = [&] { return double(SteadyNanoseconds() - request.startedAtNs) / 1e6; };

@@ -7,10 +7,19 @@
 #include <ctime>
 #include <fstream>
 
+#include "engine/Time.h"
+
 namespace nelka::bench {
 
 double ProcessorMilliseconds() {
     return 1000.0 * double(std::clock()) / CLOCKS_PER_SEC;
+}
+
+double ProcessorPercentOver(drive::Driver& game, double seconds) {
+    const double usedBefore = ProcessorMilliseconds();
+    const double began = Time::RealTime();
+    game.Wait(seconds);
+    return (ProcessorMilliseconds() - usedBefore) / (Time::RealTime() - began) / 10;
 }
 
 qint64 SteadyNanoseconds() {

@@ -22,5 +22,7 @@ Json MeasureMenu(const Request& request);
 Json MeasureLeaderboard(const Request& request);
 Json MeasureScreens(const Request& request);
 Json MeasureGrowth(const Request& request);
+/// The real window and its loop: processor at rest with each screen open.
+Json MeasureRest(const Request& request);
 
 }  // namespace nelka::bench

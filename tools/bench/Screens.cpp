@@ -53,15 +53,6 @@ private:
 
 }  // namespace
 
-struct Slowest {
-    double milliseconds = 0;
-    QString name;
-
-    void Take(double spent, const QString& of) {
-        if (spent > milliseconds) *this = {spent, of};
-    }
-};
-
 /// In a new game, which has compiled and drawn only what lay on its way home.
 double MeasureOpening(const gallery::Entry& entry, double& slowestScene) {
     drive::Driver game({});
@@ -75,7 +66,7 @@ double MeasureOpening(const gallery::Entry& entry, double& slowestScene) {
 /// Each entry twice in a row: as in the game's first run, where a screen finds kept only what the screens before it
 /// made, and as in a run after one that opened it, which kept what it made.
 Json MeasureScreens(const Request& request) {
-    Slowest firstRun, laterRun;
+    Worst firstRun, laterRun;
     double slowestScene = 0;
     for (const auto& [name, entry] : gallery::Entries()) {
         if (!gallery::IsWanted(name, request.screens)) continue;
@@ -87,11 +78,9 @@ Json MeasureScreens(const Request& request) {
     }
     if (laterRun.name.isEmpty()) throw Failure("no screen has such a name");
     Tell(QString::asprintf("%6.1f ms  the longest frame of a change of scene", slowestScene));
-    Tell(QString::asprintf("%6.1f ms  the slowest first opening in the first run, ", firstRun.milliseconds) +
-         firstRun.name);
-    Tell(QString::asprintf("%6.1f ms  the slowest first opening in a later run, ", laterRun.milliseconds) +
-         laterRun.name);
-    return {{"overlay_open_ms", laterRun.milliseconds}};
+    Tell(QString::asprintf("%6.1f ms  the slowest first opening in the first run, ", firstRun.figure) + firstRun.name);
+    Tell(QString::asprintf("%6.1f ms  the slowest first opening in a later run, ", laterRun.figure) + laterRun.name);
+    return {{"overlay_open_ms", laterRun.figure}};
 }
 
 }  // namespace nelka::bench

@@ -12,8 +12,8 @@ namespace nelka::bench {
 namespace {
 
 const std::map<QString, Json (*)(const Request&)> parts = {
-    {"live", MeasureLiveGame},           {"board", MeasureBoard},     {"menu", MeasureMenu},
-    {"leaderboard", MeasureLeaderboard}, {"screens", MeasureScreens}, {"growth", MeasureGrowth}};
+    {"live", MeasureLiveGame},   {"board", MeasureBoard},   {"menu", MeasureMenu}, {"leaderboard", MeasureLeaderboard},
+    {"screens", MeasureScreens}, {"growth", MeasureGrowth}, {"rest", MeasureRest}};
 
 /// Begins the command line of a part's own process: PART PROFILE STARTED_AT [SCREEN...] follow.
 constexpr std::string_view ownProcessFlag = "--own-process";
@@ -63,7 +63,8 @@ void RunAll() {
     QCommandLineParser flags;
     flags.setApplicationDescription("Measures the game's speed. The details go to standard error.");
     flags.addHelpOption();
-    flags.addPositionalArgument("PART", "Only these: live, board, menu, leaderboard, screens, growth.", "[PART...]");
+    flags.addPositionalArgument("PART", "Only these: live, board, menu, leaderboard, screens, growth, rest.",
+                                "[PART...]");
     flags.addOption({"screen", "Only the screens whose names hold this.", "NAME"});
     flags.process(QCoreApplication::arguments());
     QStringList wanted = flags.positionalArguments();
@@ -88,8 +89,8 @@ void RunAll() {
 int main(int argc, char** argv) {
     using namespace nelka;
     if (argc > 2 && argv[1] == bench::ownProcessFlag) {
-        const bool isLive = argv[2] == std::string_view("live");
-        return Process::Main(argc, argv, isLive ? Process::Windowed : Process::Headless, bench::RunPart);
+        const bool isWindowed = argv[2] == std::string_view("live") || argv[2] == std::string_view("rest");
+        return Process::Main(argc, argv, isWindowed ? Process::Windowed : Process::Headless, bench::RunPart);
     }
     bench::PartsEnvironment();
     return Process::Main(argc, argv, Process::Headless, bench::RunAll);

@@ -108,10 +108,10 @@ void Driver::WithProfile(const std::function<void()>& work) {
     profile.Commit();
 }
 
-void Driver::Step() {
+void Driver::Step(double seconds) {
     if (!server && app) PaceForNetwork();
     stepping.Raise();
-    options.inWindow&& app ? Display::Instance()->RunFrame() : loop.Step();
+    options.inWindow&& app ? Display::Instance()->RunFrame() : loop.Step(seconds);
     stepped.Raise();
     ThrowOnFault();
 }

@@ -40,7 +40,8 @@ public:
     /// Runs `work` with the profile's stores open, whether the game runs or not.
     void WithProfile(const std::function<void()>& work);
 
-    void Step();
+    /// One frame. A game in a window takes the time that its own loop gives it instead.
+    void Step(double seconds = Loop::frameSeconds);
     void Wait(double seconds);
     /// Runs frames until the condition holds; `what` names it in the Failure when patience runs out.
     void WaitUntil(const QString& what, const std::function<bool()>& condition);

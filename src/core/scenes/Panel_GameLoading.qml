@@ -16,6 +16,8 @@ Item {
     Clip { autoplay: true; Track { target: root; property: "shut"; keys: [0, 0, 0.4, 1]; ease: "OutCubic" } }
     Clip { running: root.closing; Track { target: root; property: "shut"; keys: [0, 1, 0.33, 0]; ease: "InCubic" } }
 
+    // Beside the column the doors stand as they close.
+    Backdrop { anchors.fill: parent; besideOnly: true; name: "ui/curtain_door"; fit: Picture.Tile; opacity: root.shut }
     Repeater {
         model: [-1, 1]
 

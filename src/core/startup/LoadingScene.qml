@@ -20,7 +20,7 @@ Item {
         Track { target: bar; property: "value"; keys: [0, 0.02, 1.2, 0.8] }
     }
 
-    Picture { anchors.fill: parent; name: "prologue/house"; fit: Picture.Crop }
+    Backdrop { anchors.fill: parent; name: "prologue/house"; fit: Picture.Crop }
     // Evening light over the yard sets Nelka and the tiles off from the house.
     Rectangle {
         anchors { fill: parent; topMargin: root.height - 1300 }

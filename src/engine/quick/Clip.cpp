@@ -4,7 +4,7 @@
 
 #include "engine/Time.h"
 #include "engine/Tween.h"
-#include "engine/quick/Pacer.h"
+#include "engine/quick/Pace.h"
 
 namespace nelka {
 
@@ -113,7 +113,7 @@ Task Clip::Run() {
 }
 
 void Clip::Advance(double from, double to) {
-    if (item->isVisible() && !loops) Pacer::NoteMotion();
+    if (item->isVisible() && !loops) Pace::NoteMotion();
     if (item->isVisible() || !loops) {
         for (Track* track : tracks) track->Apply(to);
     }

@@ -39,7 +39,11 @@ bool InputFilter::eventFilter(QObject*, QEvent* event) {
 void InputFilter::Record(const QMouseEvent& event) {
     const bool held = event.buttons().testFlag(Qt::LeftButton);
     if (!held && !latest.held) return;
-    latest.position = Display::Root().Item()->mapFromScene(event.position());
+    const QQuickItem& root = *Display::Root().Item();
+    const QPointF position = root.mapFromScene(event.position());
+    // Beside the column lies only its surround: a press there reaches nothing.
+    if (held && !latest.held && !root.contains(position)) return;
+    latest.position = position;
     if (held && !latest.held) {
         pressedControl = Display::ControlAt(latest.position);
         latest.beganOnControl = bool(pressedControl);

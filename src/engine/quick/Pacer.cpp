@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QWindow>
+#include <ctime>
 
 #include "engine/Loop.h"
 #include "engine/Time.h"
@@ -9,44 +10,39 @@
 namespace nelka {
 namespace {
 
-constexpr int livelyMilliseconds = 16;
-constexpr int calmMilliseconds = 41;
 constexpr int hiddenMilliseconds = 100;
 
-constexpr double livelyAfterMotion = 0.25;
-/// Long enough for a flung list to come to rest.
-constexpr double livelyAfterInput = 2.5;
-
-double livelyUntil = 0;
-
-void StayLively(double seconds) {
-    livelyUntil = std::max(livelyUntil, Time::RealTime() + seconds);
+/// Of this thread, which steps and draws.
+double ProcessorSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return double(time.tv_sec) + double(time.tv_nsec) / 1e9;
 }
 
 }  // namespace
 
-Pacer::Pacer(QWindow& window) : window(window) {
+Pacer::Pacer(QWindow& window, Pace& pace) : window(window), pace(pace) {
     timer.setTimerType(Qt::PreciseTimer);
     QObject::connect(&timer, &QTimer::timeout, [this] { Step(); });
     sinceLastFrame.start();
-    timer.start(livelyMilliseconds);
+    processorAtLastFrame = ProcessorSeconds();
+    timer.start(qRound(Pace::livelySeconds * 1000));
     window.installEventFilter(this);
-}
-
-void Pacer::NoteMotion() {
-    StayLively(livelyAfterMotion);
 }
 
 bool Pacer::eventFilter(QObject*, QEvent* event) {
     const bool isHovering = event->type() == QEvent::MouseMove && !static_cast<QMouseEvent*>(event)->buttons();
     if (event->isInputEvent() && !isHovering) {
-        StayLively(livelyAfterInput);
+        pace.NoteInput();
         ChooseRate();
     }
     return false;
 }
 
 void Pacer::Step() {
+    // What was spent since the last step drew that frame.
+    const double processor = ProcessorSeconds();
+    pace.NoteFrameCost(processor - std::exchange(processorAtLastFrame, processor));
     const double seconds = double(sinceLastFrame.nsecsElapsed()) / 1e9;
     sinceLastFrame.start();
     Loop::Current().Step(seconds);
@@ -54,7 +50,7 @@ void Pacer::Step() {
 }
 
 void Pacer::ChooseRate() {
-    const int shownInterval = Time::RealTime() < livelyUntil ? livelyMilliseconds : calmMilliseconds;
+    const int shownInterval = qRound(pace.FrameSeconds() * 1000);
     const int interval = window.isExposed() ? shownInterval : hiddenMilliseconds;
     if (timer.interval() != interval) timer.setInterval(interval);
 }

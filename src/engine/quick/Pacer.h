@@ -3,18 +3,17 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
+#include "engine/quick/Pace.h"
+
 class QWindow;
 
 namespace nelka {
 
-/// Steps the loop in real time, as often as the window has use for: at the full rate while the player or the game does
-/// something, at that of a film while only ornaments move, and a few times a second while the window is hidden.
+/// Steps the loop in real time, at the pace that the display has use for, and a few times a second while the window is
+/// hidden.
 class Pacer : public QObject {
 public:
-    explicit Pacer(QWindow& window);
-
-    /// Something that will come to an end has moved in this frame.
-    static void NoteMotion();
+    Pacer(QWindow& window, Pace& pace);
 
 private:
     bool eventFilter(QObject*, QEvent* event) override;
@@ -22,8 +21,10 @@ private:
     void ChooseRate();
 
     QWindow& window;
+    Pace& pace;
     QTimer timer;
     QElapsedTimer sinceLastFrame;
+    double processorAtLastFrame = 0;
 };
 
 }  // namespace nelka

@@ -2,7 +2,7 @@
 
 #include "engine/Random.h"
 #include "engine/Time.h"
-#include "engine/quick/Pacer.h"
+#include "engine/quick/Pace.h"
 #include "engine/quick/Picture.h"
 
 namespace nelka {
@@ -81,7 +81,7 @@ Task Particles::Fly() {
     double due = 0;
     while ((playing && rate > 0) || std::ranges::any_of(pool, &Sprite::IsFlying)) {
         co_await NextFrame();
-        if (rate == 0) Pacer::NoteMotion();
+        if (rate == 0) Pace::NoteMotion();
         for (Sprite& sprite : pool) {
             if (sprite.IsFlying()) Move(sprite, Time::DeltaTime());
         }

@@ -2,6 +2,7 @@
 
 #include <QQmlEngine>
 
+#include "engine/quick/Backdrop.h"
 #include "engine/quick/Box.h"
 #include "engine/quick/Centring.h"
 #include "engine/quick/Clip.h"
@@ -10,6 +11,7 @@
 #include "engine/quick/Picture.h"
 #include "engine/quick/PressArea.h"
 #include "engine/quick/Redraw.h"
+#include "engine/quick/Shade.h"
 #include "engine/quick/SlabBody.h"
 #include "engine/quick/StrokedText.h"
 #include "engine/quick/TouchArea.h"
@@ -28,6 +30,7 @@ void RegisterQmlTypes() {
     static bool registered = false;
     if (std::exchange(registered, true)) return;
     qmlRegisterAnonymousType<BoxBorder>("Engine", 1);
+    Register<Backdrop>("Backdrop");
     Register<Box>("Box");
     Register<Centring>("Centring");
     Register<Clip>("Clip");
@@ -37,6 +40,7 @@ void RegisterQmlTypes() {
     Register<Picture>("Picture");
     Register<PressArea>("PressArea");
     Register<Redraw>("Redraw");
+    Register<Shade>("Shade");
     Register<SlabBody>("SlabBody");
     Register<StrokedText>("StrokedText");
     Register<TouchArea>("TouchArea");

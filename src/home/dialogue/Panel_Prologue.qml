@@ -6,7 +6,7 @@ Item {
     anchors.fill: parent
 
     // The film's opening picture, until its frames come.
-    Picture { objectName: "videoScreen"; anchors.fill: parent; name: "prologue/house"; fit: Picture.Crop }
+    Backdrop { objectName: "videoScreen"; anchors.fill: parent; name: "prologue/house"; fit: Picture.Crop }
     RtlTitle {
         objectName: "loadingText"
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 150 }

@@ -27,7 +27,8 @@ RoomSystem::RoomSystem(RoomContent loaded)
     pointer.OnClick(*this, &RoomSystem::PointerButton);
 
     node.Set("bounds", Data().bounds.Rect());
-    Child<Image>("backgroundRenderer").SetPicture(Data().background);
+    for (const char* picture : {"backgroundRenderer", "roomBackdrop"})
+        Child<Image>(picture).SetPicture(Data().background);
     for (const ObjectData& data : Data().objects) {
         roomObjects.push_back(&Instantiate<RoomObject>(layers, data, Child<Node>("rollers"), stage.Scale()));
         roomObjects.back()->SetObject(choices.OptionOf(data.nameToSave));

@@ -21,13 +21,22 @@ Item {
 
     Behavior on shownLift { NumberAnimation { duration: Theme.normal; easing.type: Easing.OutQuad } }
 
-    Collage { objectName: "flat"; anchors.fill: parent; view: root.view }
+    Collage { id: flat; objectName: "flat"; anchors.fill: parent; view: root.view }
     Item {
         objectName: "stage"
         x: -root.view.x * root.zoom
         y: -root.view.y * root.zoom - root.shownLift
         scale: root.zoom
 
+        // The room's walls and floor run on beside the column, whether or not the room is flattened.
+        Backdrop {
+            objectName: "roomBackdrop"
+            x: root.bounds.x; y: root.bounds.y
+            width: root.bounds.width; height: root.bounds.height
+            fit: Picture.Stretch
+            besideOnly: true
+            collage: flat
+        }
         Item {
             objectName: "layers"
 

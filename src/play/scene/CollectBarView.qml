@@ -15,7 +15,7 @@ Item {
     width: 1080
     height: 176
 
-    Rectangle {
+    Box {
         id: tray
         anchors.centerIn: parent
         width: (7 + root.extra) * 128 + 44
@@ -26,7 +26,7 @@ Item {
 
         Repeater {
             model: 7
-            Rectangle {
+            Box {
                 x: 27 + index * 128; y: 23; width: 118; height: 130
                 radius: Theme.radiusSmall
                 color: root.nearlyFull ? Theme.pomegranate.deep : Theme.lapis.dark
@@ -34,7 +34,7 @@ Item {
                 Icon { anchors.centerIn: parent; name: "ui/khatam"; size: 64; opacity: 0.16 }
             }
         }
-        Rectangle {
+        Box {
             x: tray.width - 27 - width; y: 23; width: 118; height: 130
             visible: root.extra > 0
             scale: root.extra

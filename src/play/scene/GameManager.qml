@@ -6,7 +6,7 @@ import Kit
 Item {
     anchors.fill: parent
 
-    Picture {
+    Backdrop {
         objectName: "backgroundImage"
         anchors.fill: parent
         fit: Picture.Crop

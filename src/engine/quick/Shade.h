@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/quick/Census.h"
+#include "engine/quick/TouchArea.h"
+
+namespace nelka {
+
+/// The dimmed ground of an overlay, which lets no touch through. A window's surround darkens with it.
+class Shade : public TouchArea, public Census<Shade> {
+    Q_OBJECT
+
+public:
+    using TouchArea::TouchArea;
+};
+
+}  // namespace nelka

@@ -1,0 +1,70 @@
+// What a screen costs while the player only looks at it.
+
+#include "bench/Meters.h"
+#include "bench/Parts.h"
+#include "engine/Time.h"
+#include "engine/quick/Pace.h"
+#include "gallery/Gallery.h"
+
+namespace nelka::bench {
+namespace {
+
+/// Long enough for an opening, its rewards' flight and the lively spell after the last tap.
+constexpr double settlingSeconds = 3;
+constexpr double restSeconds = 4;
+
+/// What the frames of some seconds cost, stepped as the window's own loop would step them and each drawn.
+struct Spell {
+    double percent = 0;
+    int frames = 0;
+    int livelyFrames = 0;
+};
+
+Spell Run(drive::Driver& game, double seconds) {
+    Pace& pace = *Pace::Instance();
+    Spell spell;
+    double used = 0;
+    for (const double end = Time::RealTime() + seconds; Time::RealTime() < end; ++spell.frames) {
+        const double before = ProcessorMilliseconds();
+        game.Step(pace.FrameSeconds());
+        Display::Instance()->Draw();
+        const double spent = ProcessorMilliseconds() - before;
+        pace.NoteFrameCost(spent / 1000);
+        used += spent;
+        spell.livelyFrames += pace.IsLively();
+    }
+    spell.percent = used / seconds / 10;
+    return spell;
+}
+
+/// On virtual time, so that the window's pace costs no waiting.
+Spell MeasureAtRest(const gallery::Entry& entry) {
+    drive::Driver game({});
+    entry.Prepare(game);
+    entry.Show(game);
+    Run(game, settlingSeconds);
+    return Run(game, restSeconds);
+}
+
+}  // namespace
+
+/// Each gallery entry is a screen that can sit open: the menu with every event on, popups, panels, the board. One
+/// where something that will end moves on (an ad that plays, a picture that loads) is busy, not at rest: it is told
+/// apart.
+Json MeasureRest(const Request& request) {
+    Worst busiest;
+    for (const auto& [name, entry] : gallery::Entries()) {
+        if (!gallery::IsWanted(name, request.screens)) continue;
+        const Spell spell = MeasureAtRest(entry);
+        const bool isBusy = spell.livelyFrames * 2 > spell.frames;
+        Tell(QString::asprintf("%5.1f %%  %4.1f frames a second%s  ", spell.percent, spell.frames / restSeconds,
+                               isBusy ? ", busy" : "") +
+             name);
+        if (!isBusy) busiest.Take(spell.percent, name);
+    }
+    if (busiest.name.isEmpty()) throw Failure("no screen at rest has such a name");
+    Tell(QString::asprintf("%5.1f %%  the busiest screen at rest, ", busiest.figure) + busiest.name);
+    return {{"rest_cpu_percent", busiest.figure}};
+}
+
+}  // namespace nelka::bench
