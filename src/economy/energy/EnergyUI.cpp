@@ -9,7 +9,7 @@
 #include "economy/energy/HeartTimer.h"
 #include "economy/energy/Popup_Energy.h"
 #include "economy/rewards/RewardData.h"
-#include "home/menu/CameraSwipe.h"
+#include "home/menu/MenuPort.h"
 #include "social/clans/lives/Popup_FreeLive.h"
 
 namespace nelka {
@@ -35,7 +35,7 @@ void EnergyUI::OnClick() {
     if (ServiceLocator::Find<EnergyManager>().GetState() == EnergyState::NotFull) {
         OpenOverlay<Popup_Energy>();
     } else if (Popup_FreeLive::LeadsToClanPage()) {
-        CameraSwipe::Instance()->OnClickMenuTab(MenuPanel::clan);
+        MenuPort::Find()->OnClickMenuTab(MenuPanel::clan);
     } else {
         OpenOverlay<Popup_FreeLive>();
     }

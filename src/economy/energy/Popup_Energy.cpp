@@ -16,7 +16,7 @@
 #include "economy/wallet/CurrencyManager.h"
 #include "engine/Assets.h"
 #include "events/lucky_bonus/LuckyBonusUI.h"
-#include "home/menu/CameraSwipe.h"
+#include "home/menu/MenuPort.h"
 #include "social/clans/lives/Popup_FreeLive.h"
 
 namespace nelka {
@@ -102,7 +102,7 @@ void Popup_Energy::FinishPurchase(bool success) {
 
 void Popup_Energy::OpenFreeLives() {
     Close();
-    if (Popup_FreeLive::LeadsToClanPage()) return CameraSwipe::Instance()->ImmidiateMove(MenuPanel::clan, true);
+    if (Popup_FreeLive::LeadsToClanPage()) return MenuPort::Find()->ImmidiateMove(MenuPanel::clan, true);
     OpenOverlayOnTop<Popup_FreeLive>();
 }
 

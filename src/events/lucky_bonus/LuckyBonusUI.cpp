@@ -7,7 +7,7 @@
 #include "engine/Persian.h"
 #include "events/lucky_bonus/LuckyBonusManager.h"
 #include "events/lucky_bonus/panel/Panel_LuckyBonus.h"
-#include "home/menu/MainMenuUI.h"
+#include "home/menu/MenuPort.h"
 #include "server/save/SaveAndLoadData.h"
 
 namespace nelka {
@@ -45,7 +45,7 @@ void LuckyBonusUI::Update() {
 }
 
 UnlockMiniGame::UnlockMiniGame(std::function<void()> leave) {
-    SetActive(MainMenuUI::Instance() && SaveAndLoadData::LevelIndex() > unlockAfterLevelNum &&
+    SetActive(MenuPort::Find() && SaveAndLoadData::LevelIndex() > unlockAfterLevelNum &&
               LuckyBonusManager::IsAvailable());
     Self<TapButton>().OnClick(*this, [leave = std::move(leave)] {
         OpenLuckyBonus_Panel();

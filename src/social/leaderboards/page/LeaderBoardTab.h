@@ -7,13 +7,13 @@
 
 namespace nelka {
 
-class MainMenuUI;
+class MenuPort;
 
 /// The menu's leaderboard page: a podium, the list below it and the player's own place, for one board at a time.
 /// It also hands out the rank rewards that are owed.
 class LeaderBoardTab : public Behaviour {
 public:
-    explicit LeaderBoardTab(MainMenuUI& menu);
+    explicit LeaderBoardTab(MenuPort& menu);
 
 private:
     void CheckForReward();
