@@ -15,7 +15,7 @@
 #include "economy/shop/Panel_Shop.h"
 #include "economy/wallet/CurrencyManager.h"
 #include "engine/Assets.h"
-#include "events/lucky_bonus/LuckyBonusUI.h"
+#include "events/lucky_bonus/LuckyBonusManager.h"
 #include "home/menu/MenuPort.h"
 #include "social/clans/lives/Popup_FreeLive.h"
 
@@ -32,7 +32,7 @@ Popup_Energy::Popup_Energy()
     : bundle(LoadContent<TestedBundle>("heart_offer.json").Sold()), rewardRows(Child<RewardRows>("rewardRows")) {
     Child<HeartTimer>("timerText");
     Child<FreeLivesBadge>("freeLivesBadge");
-    Child<UnlockMiniGame>("miniGameButton", [this] { Close(); });
+    PlaceLuckyBonusButton(Child<Node>("miniGameSlot"), [this] { Close(); });
     Child<Label>("refillPriceText").SetNumber(EnergyManager::refillPrice);
     buyButton.SetText(PriceText(bundle));
 

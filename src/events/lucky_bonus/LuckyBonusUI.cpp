@@ -44,6 +44,11 @@ void LuckyBonusUI::Update() {
     if (std::exchange(shownSeconds, seconds) != seconds) timer_Text.SetText(CountdownText(seconds));
 }
 
+void PlaceLuckyBonusButton(const Node& slot, std::function<void()> leave) {
+    // Under the name that the button had when popups declared it themselves.
+    InstantiateInState<UnlockMiniGame>({{"objectName", "miniGameButton"}}, slot, std::move(leave));
+}
+
 UnlockMiniGame::UnlockMiniGame(std::function<void()> leave) {
     SetActive(MenuPort::Find() && SaveAndLoadData::LevelIndex() > unlockAfterLevelNum &&
               LuckyBonusManager::IsAvailable());
