@@ -14,6 +14,12 @@
 
 namespace nelka {
 
+Node PlaceEnergyBar(const Node& slot) {
+    // Under the name that the bar had when top bars declared it themselves.
+    const QVariantMap state{{"objectName", "energyBar"}, {"width", slot.Get("width")}};
+    return InstantiateInState<EnergyUI>(state, slot).heartIcon;
+}
+
 EnergyUI::EnergyUI() {
     Child<HeartTimer>("heartTimerText");
     Child<FreeLivesBadge>("freeLivesBadge");

@@ -7,6 +7,7 @@
 #include "core/settings/Popup_SettingsUI.h"
 #include "core/startup/GameInitializer.h"
 #include "economy/double_reward/DoublingRewardUi.h"
+#include "economy/energy/EnergyManager.h"
 #include "economy/shop/Panel_Shop.h"
 #include "home/cascade/PendingRewards.h"
 #include "home/cascade/RewardCascade.h"
@@ -31,7 +32,7 @@ using Extention::ToFixFarsi;
 MainMenuUI::MainMenuUI()
     : menuTab(Child<MenuTab>("menuTab")),
       cameraSwipe(Child<CameraSwipe>("pager", menuTab)),
-      flights(Attach<RewardFlights>(node)),
+      flights(Attach<RewardFlights>(node, PlaceEnergyBar(Child<Node>("energySlot")))),
       cascade(Attach<RewardCascade>(node, flights)),
       tutorial(Attach<MenuTutorial>(node, *this, menuTab)),
       dialoguePresenter(Instantiate<NewDialoguePresenter>(Display::LayerNode(Layer::Overlays))) {
