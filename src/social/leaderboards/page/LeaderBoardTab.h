@@ -2,8 +2,8 @@
 
 #include "engine/Widgets.h"
 #include "social/leaderboards/LeaderBoardManager.h"
-#include "social/leaderboards/page/LeaderBoardObjectPool.h"
 #include "social/leaderboards/page/LeaderBoardTop3.h"
+#include "social/rankings/LeaderBoardObjectPool.h"
 
 namespace nelka {
 
