@@ -34,6 +34,7 @@ public:
     virtual void DisplayNewRewards() = 0;
     /// Pays everything that is pending, without a flight.
     virtual void SaveUnsavedCurrencies() = 0;
+    /// The same, that much later, unless the menu has gone by then.
     virtual void SaveUnsavedCurrenciesAfter(double seconds) = 0;
     /// Ends the cascade's hold on the screen.
     virtual void GoldenTileRewardDone() = 0;
