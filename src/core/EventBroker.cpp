@@ -3,6 +3,9 @@
 namespace nelka::EventBroker {
 
 decltype(OnLoadLevelData) OnLoadLevelData;
+decltype(OnTilesVanished) OnTilesVanished;
+decltype(OnGoldenTileCollected) OnGoldenTileCollected;
+decltype(OnBoosterUsed) OnBoosterUsed;
 decltype(OnLoadDailyPuzzleLevelData) OnLoadDailyPuzzleLevelData;
 decltype(OnStartLevelSetUp) OnStartLevelSetUp;
 decltype(OnCheckTutorial) OnCheckTutorial;

@@ -15,6 +15,7 @@ struct DailyPuzzleLevelsInformation;
 struct Dialogue;
 enum class CameraSizeMode;
 enum class Powerups;
+enum class PreBoosterType;
 enum class TavoPassType;
 
 /// The hub through which parts of the game that do not know each other announce what happened and ask small questions.
@@ -43,6 +44,14 @@ inline constexpr Raiser CallOnLoadLevelData{OnLoadLevelData};
 /// The puzzle and its day.
 extern Event<const DailyPuzzleLevelsInformation&, const QDateTime&> OnLoadDailyPuzzleLevelData;
 inline constexpr Raiser CallOnLoadDailyPuzzleLevelData{OnLoadDailyPuzzleLevelData};
+/// Tiles have left the board: their face and how many.
+extern Event<int, int> OnTilesVanished;
+inline constexpr Raiser CallOnTilesVanished{OnTilesVanished};
+extern Event<> OnGoldenTileCollected;
+inline constexpr Raiser CallOnGoldenTileCollected{OnGoldenTileCollected};
+/// So many boosters of a kind have come into play.
+extern Event<PreBoosterType, int> OnBoosterUsed;
+inline constexpr Raiser CallOnBoosterUsed{OnBoosterUsed};
 extern Event<> OnStartLevelSetUp;
 inline constexpr Raiser CallOnChangeState{OnStartLevelSetUp};
 extern Event<> OnCheckTutorial;

@@ -149,6 +149,10 @@ void Node::SetSiblingIndex(int index) const {
     index < others.size() ? Item()->stackBefore(others[std::max(index, 0)]) : Item()->stackAfter(others.last());
 }
 
+void Node::StackAfter(const Node& sibling) const {
+    if (*this && sibling) Item()->stackAfter(sibling.Item());
+}
+
 Node Node::Parent() const {
     return Node(*this ? Item()->parentItem() : nullptr);
 }

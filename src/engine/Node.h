@@ -63,6 +63,8 @@ public:
     void SetOrder(double order) const;
     /// Its place among its siblings, and so in a row or column.
     void SetSiblingIndex(int index) const;
+    /// Right after that sibling, in order and in a row or column.
+    void StackAfter(const Node& sibling) const;
 
     Node Parent() const;
     /// The node stays where it is on screen.

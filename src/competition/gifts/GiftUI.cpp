@@ -6,11 +6,11 @@
 #include "competition/gifts/Popup_PublicGiftCode.h"
 #include "core/ServiceLocator.h"
 #include "core/overlay/ClientCoordinator.h"
-#include "home/menu/MainMenuUI.h"
+#include "home/menu/MenuPort.h"
 
 namespace nelka {
 
-GiftUI::GiftUI(MainMenuUI& menu) : giftManager(ServiceLocator::Find<GiftManager>()) {
+GiftUI::GiftUI(MenuPort& menu) : giftManager(ServiceLocator::Find<GiftManager>()) {
     giftManager.onGiftCodeRecieved.Add(*this, [this, &menu] { menu.TakeTurn(*this, [this] { ShowPublicGifts(); }); });
     menu.TakeTurn(*this, [this] {
         ShowUnclaimedGifts();

@@ -5,12 +5,12 @@
 namespace nelka {
 
 class GiftManager;
-class MainMenuUI;
+class MenuPort;
 
 /// Opens the gift and announcement popups at the menu. It has no look of its own.
 class GiftUI : public Behaviour {
 public:
-    explicit GiftUI(MainMenuUI& menu);
+    explicit GiftUI(MenuPort& menu);
 
 private:
     /// For a game that was killed between a code's verdict and its claim.

@@ -6,12 +6,12 @@
 #include "core/ServiceLocator.h"
 #include "core/audio/TapButton.h"
 #include "core/overlay/ClientCoordinator.h"
-#include "home/menu/MainMenuUI.h"
+#include "home/menu/MenuPort.h"
 #include "server/save/SaveAndLoadData.h"
 
 namespace nelka {
 
-ReferralUI::ReferralUI(MainMenuUI& menu) {
+ReferralUI::ReferralUI(MenuPort& menu) {
     EventBroker::OnRefreshReferralUI.Add(*this, &ReferralUI::SetupUi);
     Self<TapButton>().OnClick(*this, &ReferralUI::OnButtonClick);
     SetActive(SaveAndLoadData::LevelIndex() >= ReferralManager::unlockAtLevel &&

@@ -4,13 +4,13 @@
 
 namespace nelka {
 
-class MainMenuUI;
+class MenuPort;
 
 /// The home screen's button for inviting friends, there until the last step is reached. It opens the invite popup by
 /// itself once a run.
 class ReferralUI : public Behaviour {
 public:
-    explicit ReferralUI(MainMenuUI& menu);
+    explicit ReferralUI(MenuPort& menu);
 
 private:
     void SetupUi();

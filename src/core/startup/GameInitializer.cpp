@@ -11,7 +11,7 @@
 #include "engine/Time.h"
 #include "events/chests/ChestManager.h"
 #include "home/dialogue/Panel_Prologue.h"
-#include "home/menu/MainMenuUI.h"
+#include "home/menu/MenuPort.h"
 #include "platform/os/Os.h"
 #include "platform/store/DeviceStore.h"
 #include "play/segments/PlayerSegmentManager.h"
@@ -95,7 +95,7 @@ void GameInitializer::LoadFirstScene() {
 void GameInitializer::OnMenuIsUp() {
     AudioManager::PlayMusic();
     Panel_Prologue::ShowIfDue();
-    if (MainMenuUI* menu = MainMenuUI::Instance()) menu->After(0.2, [menu] { menu->SaveUnsavedCurrencies(); });
+    if (MenuPort* menu = MenuPort::Find()) menu->SaveUnsavedCurrenciesAfter(0.2);
     PlaceChests();
 }
 

@@ -3,9 +3,14 @@
 #include "core/IService.h"
 #include "core/time/StoredPeriod.h"
 #include "economy/energy/EnergyState.h"
+#include "engine/Node.h"
 #include "engine/Task.h"
 
 namespace nelka {
+
+/// The hearts' bar, lent to a top bar: placed on `slot`, at its width. Its heart, which it returns, is where hearts
+/// that fly home land.
+Node PlaceEnergyBar(const Node& slot);
 
 /// The player's hearts. A lost level costs one, time brings them back, and an infinite period makes losing free.
 /// Every change raises EventBroker::OnUpdateEnergyUI.

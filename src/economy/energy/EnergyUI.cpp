@@ -9,10 +9,16 @@
 #include "economy/energy/HeartTimer.h"
 #include "economy/energy/Popup_Energy.h"
 #include "economy/rewards/RewardData.h"
-#include "home/menu/CameraSwipe.h"
+#include "home/menu/MenuPort.h"
 #include "social/clans/lives/Popup_FreeLive.h"
 
 namespace nelka {
+
+Node PlaceEnergyBar(const Node& slot) {
+    // Under the name that the bar had when top bars declared it themselves.
+    const QVariantMap state{{"objectName", "energyBar"}, {"width", slot.Get("width")}};
+    return InstantiateInState<EnergyUI>(state, slot).heartIcon;
+}
 
 EnergyUI::EnergyUI() {
     Child<HeartTimer>("heartTimerText");
@@ -35,7 +41,7 @@ void EnergyUI::OnClick() {
     if (ServiceLocator::Find<EnergyManager>().GetState() == EnergyState::NotFull) {
         OpenOverlay<Popup_Energy>();
     } else if (Popup_FreeLive::LeadsToClanPage()) {
-        CameraSwipe::Instance()->OnClickMenuTab(MenuPanel::clan);
+        MenuPort::Find()->OnClickMenuTab(MenuPanel::clan);
     } else {
         OpenOverlay<Popup_FreeLive>();
     }

@@ -5,7 +5,7 @@
 namespace nelka {
 
 /// The hearts in a top bar: their count, the time to the next one, and the way to more.
-///     EnergyUI { objectName: "energyBar" }
+/// A top bar has it through PlaceEnergyBar.
 class EnergyUI : public Behaviour {
 public:
     EnergyUI();

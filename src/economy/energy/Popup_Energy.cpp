@@ -15,8 +15,8 @@
 #include "economy/shop/Panel_Shop.h"
 #include "economy/wallet/CurrencyManager.h"
 #include "engine/Assets.h"
-#include "events/lucky_bonus/LuckyBonusUI.h"
-#include "home/menu/CameraSwipe.h"
+#include "events/lucky_bonus/LuckyBonusManager.h"
+#include "home/menu/MenuPort.h"
 #include "social/clans/lives/Popup_FreeLive.h"
 
 namespace nelka {
@@ -32,7 +32,7 @@ Popup_Energy::Popup_Energy()
     : bundle(LoadContent<TestedBundle>("heart_offer.json").Sold()), rewardRows(Child<RewardRows>("rewardRows")) {
     Child<HeartTimer>("timerText");
     Child<FreeLivesBadge>("freeLivesBadge");
-    Child<UnlockMiniGame>("miniGameButton", [this] { Close(); });
+    PlaceLuckyBonusButton(Child<Node>("miniGameSlot"), [this] { Close(); });
     Child<Label>("refillPriceText").SetNumber(EnergyManager::refillPrice);
     buyButton.SetText(PriceText(bundle));
 
@@ -102,7 +102,7 @@ void Popup_Energy::FinishPurchase(bool success) {
 
 void Popup_Energy::OpenFreeLives() {
     Close();
-    if (Popup_FreeLive::LeadsToClanPage()) return CameraSwipe::Instance()->ImmidiateMove(MenuPanel::clan, true);
+    if (Popup_FreeLive::LeadsToClanPage()) return MenuPort::Find()->ImmidiateMove(MenuPanel::clan, true);
     OpenOverlayOnTop<Popup_FreeLive>();
 }
 

@@ -24,7 +24,11 @@ PopupFrame {
             size: parent.height * 0.34
             tone: Theme.pomegranate
         }
-        UnlockMiniGame { objectName: "miniGameButton"; x: 20; y: parent.height - height - 20 }
+        Item {
+            objectName: "miniGameSlot"
+            x: 20; y: parent.height - height - 20
+            width: childrenRect.width; height: childrenRect.height
+        }
     }
     HStack {
         spacing: 10

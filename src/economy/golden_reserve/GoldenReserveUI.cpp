@@ -8,7 +8,7 @@
 #include "economy/golden_reserve/GoldenReserveManager.h"
 #include "economy/golden_reserve/Popup_GoldenReserve.h"
 #include "economy/offers/OffersEventManager.h"
-#include "home/menu/MainMenuUI.h"
+#include "home/menu/MenuPort.h"
 #include "server/save/SaveAndLoadData.h"
 
 namespace nelka {
@@ -26,7 +26,7 @@ GoldenReserveUI::GoldenReserveUI() {
     });
     After(0.5, [this] {
         if (!std::exchange(GameInitializer::Instance().showGoldReserve, false)) return;
-        MainMenuUI::Instance()->TakeTurn(*this, [this] { ShowGoldReserve(); });
+        MenuPort::Find()->TakeTurn(*this, [this] { ShowGoldReserve(); });
     });
 }
 

@@ -10,7 +10,7 @@
 #include "economy/shop/ShopData.h"
 #include "economy/wallet/CurrencyCounter.h"
 #include "engine/Log.h"
-#include "events/season_pass/offers/TavoPassSection.h"
+#include "events/season_pass/TavoPassManager.h"
 #include "server/NakamaManager.h"
 #include "services/analytics/BIManager.h"
 
@@ -31,7 +31,7 @@ BIManager& Analytics() {
 
 Panel_Shop::Panel_Shop() : saleTimer(Child<SaleTimer>("saleTimer")) {
     Child<CurrencyCounter>("coinCounter", CurrencyType::COIN);
-    Child<TavoPassSection>("tavoPassSection", TavoPassSection::AfterOffer::Stays);
+    PlaceTavoPassSection(Child<Node>("tavoPassSlot"), AfterPassOffer::Stays);
     showMoreButton.OnClick(*this, &Panel_Shop::ShowMoreOptions);
     Child<Button>("closeButton").OnClick(*this, [this] {
         AudioManager::Play("TAP");

@@ -20,7 +20,7 @@ PanelFrame {
         padding: 120
 
         CountdownPill { objectName: "saleTimer"; width: 700; height: 84 }
-        TavoPassSection { objectName: "tavoPassSection"; width: 1008 }
+        Item { objectName: "tavoPassSlot"; visible: false; width: 1008 }
         VStack { objectName: "packageContainer"; spacing: 44 }
         Grid { objectName: "firstCoinRow"; columns: 3; spacing: 24; layoutDirection: Qt.RightToLeft }
         Grid { objectName: "secondCoinRow"; columns: 3; spacing: 24; layoutDirection: Qt.RightToLeft }

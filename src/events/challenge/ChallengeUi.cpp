@@ -6,11 +6,11 @@
 #include "core/time/CountDown.h"
 #include "events/challenge/ChallengeManager.h"
 #include "events/challenge/Popup_Challenge.h"
-#include "home/menu/MainMenuUI.h"
+#include "home/menu/MenuPort.h"
 
 namespace nelka {
 
-ChallengeUi::ChallengeUi(MainMenuUI& menu) : challengeManager(ServiceLocator::Find<ChallengeManager>()) {
+ChallengeUi::ChallengeUi(MenuPort& menu) : challengeManager(ServiceLocator::Find<ChallengeManager>()) {
     SetActive(false);
     if (!ChallengeManager::IsAvailable()) return;
     challengeManager.CheckState();

@@ -5,13 +5,13 @@
 namespace nelka {
 
 class ChallengeManager;
-class MainMenuUI;
+class MenuPort;
 
 /// The one-day challenge's button on the home screen, there for as long as the active day runs. It opens the popup by
 /// itself once a run, also for a prize that still waits after that day.
 class ChallengeUi : public Behaviour {
 public:
-    explicit ChallengeUi(MainMenuUI& menu);
+    explicit ChallengeUi(MenuPort& menu);
 
 private:
     void OnChallengeButtonPress();

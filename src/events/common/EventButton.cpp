@@ -3,7 +3,7 @@
 #include "core/audio/AudioManager.h"
 #include "core/startup/StoredCounter.h"
 #include "core/time/TrustedCountdown.h"
-#include "home/menu/MainMenuUI.h"
+#include "home/menu/MenuPort.h"
 
 namespace nelka {
 
@@ -30,7 +30,7 @@ void EventButton::OpenInTurn() {
 
 Task EventButton::InTurn(std::function<void()> action) {
     if (!TrustedNow()) co_await WaitForTrustedTime(*this);
-    MainMenuUI::Instance()->TakeTurn(*this, action);
+    MenuPort::Find()->TakeTurn(*this, action);
 }
 
 void EventButton::ShowBadge() {

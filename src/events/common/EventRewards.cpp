@@ -5,7 +5,7 @@
 #include "economy/rewards/RewardManager.h"
 #include "economy/rewards/RewardReport.h"
 #include "economy/wallet/CurrencyManager.h"
-#include "home/menu/MainMenuUI.h"
+#include "home/menu/MenuPort.h"
 
 namespace nelka {
 namespace {
@@ -34,13 +34,13 @@ void GiverRewards(const RewardList& rewards, const QString& channel, StoredCount
 }
 
 void FlyEventRewardsHome(const QString& channel, StoredCounter& coins) {
-    MainMenuUI* const menu = MainMenuUI::Instance();
+    MenuPort* const menu = MenuPort::Find();
     if (!menu) return;
     menu->DisplayCoinAnimation(0.5, 0.2, 5, coins.Get(), [menu, channel, &coins] {
         if (const int amount = coins.Take(); amount > 0) {
             ServiceLocator::Find<CurrencyManager>().UpdateCurrency(CurrencyType::COIN, amount, channel);
         }
-        menu->DisplayLevelChestRewardAnimation();
+        menu->DisplayLevelChestRewardAnimation({});
     });
 }
 

@@ -11,8 +11,7 @@
 #include "events/golden_track/MainMenuGoldenTileEarn.h"
 #include "events/golden_track/Popup_GoldenTile.h"
 #include "events/golden_track/Popup_GoldenTileReward.h"
-#include "home/cascade/RewardFlights.h"
-#include "home/menu/MainMenuUI.h"
+#include "home/menu/MenuPort.h"
 #include "server/save/SaveAndLoadData.h"
 #include "services/analytics/BIManager.h"
 
@@ -76,7 +75,7 @@ Task GoldenTileTrack::AddToTrackProgress(int amount) {
         co_await DoneReward();
     }
     isRewarding = false;
-    MainMenuUI::Instance()->GoldenTileRewardDone();
+    MenuPort::Find()->GoldenTileRewardDone();
     // The last stretch holds nobody up.
     if (timer.IsActive()) FillBar(shown);
 }
@@ -107,8 +106,7 @@ Task GoldenTileTrack::DoneReward() {
 }
 
 Task GoldenTileTrack::FlyPrize(BundleReward prize) {
-    const RewardFlights& flights = *BehaviourOn<RewardFlights>(MainMenuUI::Instance()->node);
-    const RewardFlight home{.picture = RewardData::GetIcon(prize.type), .to = flights.HomeOf(prize.type)};
+    const RewardFlight home{.picture = RewardData::GetIcon(prize.type), .to = MenuPort::Find()->HomeOf(prize.type)};
     co_await FlyRewards(*this, home);
     ShowTrack(0);
     if (!goldenTrackProgressBar.IsActive()) co_return;

@@ -2,7 +2,7 @@
 
 #include "core/audio/AudioManager.h"
 #include "core/startup/GameInitializer.h"
-#include "home/menu/MainMenuUI.h"
+#include "home/menu/MenuPort.h"
 #include "server/save/SaveAndLoadData.h"
 
 namespace nelka {
@@ -13,12 +13,12 @@ Popup_GoldenTile::Popup_GoldenTile() {
 }
 
 void Popup_GoldenTile::Setup() {
-    playButtonText.SetText(MainMenuUI::PlayButtonText());
+    playButtonText.SetText(MenuPort::PlayButtonText());
 }
 
 void Popup_GoldenTile::StartLevel() {
     if (SaveAndLoadData::LevelIndex() > GameInitializer::Instance().lastLevelIndex) return;
-    if (MainMenuUI* const menu = MainMenuUI::Instance()) menu->OnClickOpenLevelPanel();
+    if (MenuPort* const menu = MenuPort::Find()) menu->OnClickOpenLevelPanel();
     Close();
 }
 

@@ -1,12 +1,19 @@
 #pragma once
 
+#include <functional>
+
 #include "core/IService.h"
 #include "core/startup/StoredCounter.h"
 #include "core/time/MinutesTimer.h"
+#include "engine/Node.h"
 #include "engine/Task.h"
 #include "events/lucky_bonus/LuckyBonusData.h"
 
 namespace nelka {
+
+/// The lucky bonus's second way in, lent to a popup of the home screen: its button, on `slot`, which it fills. It shows
+/// one level later than the home button; `leave` closes the popup.
+void PlaceLuckyBonusButton(const Node& slot, std::function<void()> leave);
 
 /// The lucky bonus: a ladder of small games of chance, each with a stake and a prize. The ladder starts over when it
 /// has been climbed, and when its 24-hour window ends.

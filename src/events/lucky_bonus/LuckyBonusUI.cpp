@@ -7,7 +7,7 @@
 #include "engine/Persian.h"
 #include "events/lucky_bonus/LuckyBonusManager.h"
 #include "events/lucky_bonus/panel/Panel_LuckyBonus.h"
-#include "home/menu/MainMenuUI.h"
+#include "home/menu/MenuPort.h"
 #include "server/save/SaveAndLoadData.h"
 
 namespace nelka {
@@ -44,8 +44,13 @@ void LuckyBonusUI::Update() {
     if (std::exchange(shownSeconds, seconds) != seconds) timer_Text.SetText(CountdownText(seconds));
 }
 
+void PlaceLuckyBonusButton(const Node& slot, std::function<void()> leave) {
+    // Under the name that the button had when popups declared it themselves.
+    InstantiateInState<UnlockMiniGame>({{"objectName", "miniGameButton"}}, slot, std::move(leave));
+}
+
 UnlockMiniGame::UnlockMiniGame(std::function<void()> leave) {
-    SetActive(MainMenuUI::Instance() && SaveAndLoadData::LevelIndex() > unlockAfterLevelNum &&
+    SetActive(MenuPort::Find() && SaveAndLoadData::LevelIndex() > unlockAfterLevelNum &&
               LuckyBonusManager::IsAvailable());
     Self<TapButton>().OnClick(*this, [leave = std::move(leave)] {
         OpenLuckyBonus_Panel();

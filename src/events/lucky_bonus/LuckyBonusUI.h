@@ -22,7 +22,8 @@ private:
     Label timer_Text = Child<Label>("timer_Text");
 };
 
-/// A second way in, on a popup of the home screen. It shows one level later than the home button.
+/// A second way in, on a popup of the home screen (PlaceLuckyBonusButton). It shows one level later than the home
+/// button.
 class UnlockMiniGame : public Behaviour {
 public:
     /// `leave` closes the popup that the button lies on.

@@ -6,6 +6,7 @@
 #include "core/content/Banner.h"
 #include "core/startup/StoredCounter.h"
 #include "economy/purchase/PurchaseManager.h"
+#include "engine/Node.h"
 #include "events/season_pass/TavoPassData.h"
 
 namespace nelka {
@@ -14,6 +15,13 @@ enum class BattlePassRewardState { None = 0, Claimed = 1, Claimable = 2, UnClaim
 
 enum class TavoPassStats { None, TavoPassCupsClaimed, TavopassAccountPromote };
 NELKA_ENUM(TavoPassStats, None, TavoPassCupsClaimed, TavopassAccountPromote)
+
+/// What becomes of the pass's strip once the player has seen its offer.
+enum class AfterPassOffer { Hides, Stays };
+
+/// The strip with which another screen advertises the pass, lent in the place of `marker`: a hidden item of that
+/// screen's row or column, whose width the strip takes if it has one. It shows only while a better pass is on sale.
+void PlaceTavoPassSection(const Node& marker, AfterPassOffer afterOffer = AfterPassOffer::Hides);
 
 /// The season pass, "the golden road": for a week, won levels earn trophies (painted eggs) that climb a ladder of
 /// tiers, each with rewards for the free pass or a bought one.

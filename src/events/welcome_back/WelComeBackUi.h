@@ -4,7 +4,7 @@
 #include "core/overlay/ClientCoordinator.h"
 #include "events/welcome_back/Popup_WelcomeBack.h"
 #include "events/welcome_back/WelcomeBackManager.h"
-#include "home/menu/MainMenuUI.h"
+#include "home/menu/MenuPort.h"
 
 namespace nelka {
 
@@ -14,8 +14,8 @@ public:
     WelComeBackUi() { ShowWelcomeBack(); }
 
     void ShowWelcomeBack() {
-        ServiceLocator::Find<WelcomeBackManager>().CheckAbsence(Guard(
-            [this] { MainMenuUI::Instance()->TakeTurn(*this, [] { OpenOverlay<Popup_WelcomeBack>().Setup(); }); }));
+        ServiceLocator::Find<WelcomeBackManager>().CheckAbsence(
+            Guard([this] { MenuPort::Find()->TakeTurn(*this, [] { OpenOverlay<Popup_WelcomeBack>().Setup(); }); }));
     }
 };
 

@@ -2,7 +2,7 @@
 
 #include "core/audio/AudioManager.h"
 #include "events/win_streak/WinStreakSteps.h"
-#include "home/menu/MainMenuUI.h"
+#include "home/menu/MenuPort.h"
 
 namespace nelka {
 
@@ -12,7 +12,7 @@ Popup_WinStreak::Popup_WinStreak() : steps(Child<WinStreakSteps>("winStreakSecti
 }
 
 void Popup_WinStreak::SetUp() {
-    levelText.SetText(MainMenuUI::PlayButtonText());
+    levelText.SetText(MenuPort::PlayButtonText());
     countdown = KeepUpToDate();
 }
 
@@ -24,7 +24,7 @@ Task Popup_WinStreak::KeepUpToDate() {
 }
 
 void Popup_WinStreak::OpenLevel() {
-    if (MainMenuUI* const menu = MainMenuUI::Instance()) menu->OnClickOpenLevelPanel();
+    if (MenuPort* const menu = MenuPort::Find()) menu->OnClickOpenLevelPanel();
     Close();
 }
 

@@ -6,7 +6,7 @@
 #include "home/album/AdventureUI.h"
 #include "home/album/RoomAlbum.h"
 #include "home/album/gems/GemManager.h"
-#include "home/menu/CameraSwipe.h"
+#include "home/menu/MenuPort.h"
 
 namespace nelka {
 
@@ -17,7 +17,7 @@ CollectionMenuUI::CollectionMenuUI(const Node& foreground)
     EventBroker::OnHideCurrentCollectionTab.Add(*this, &CollectionMenuUI::HideCurrentTab);
     for (size_t index = 0; index < tabs.size(); ++index) {
         tabButtons[index].OnClick(*this, [this, index] { ChangeTabState(CollectionTabState(index)); });
-        CameraSwipe::Instance()->scrollViews.push_back(tabs[index]);
+        MenuPort::Find()->AddScrollView(tabs[index]);
     }
 }
 

@@ -1,11 +1,11 @@
 #include "home/cascade/RewardCascade.h"
 
+#include "core/EventBroker.h"
 #include "core/overlay/ClientCoordinator.h"
 #include "core/startup/GameInitializer.h"
 #include "events/golden_track/GoldenTileTrack.h"
 #include "home/cascade/PendingRewards.h"
 #include "home/cascade/RewardFlights.h"
-#include "home/menu/CameraSwipe.h"
 
 namespace nelka {
 namespace {
@@ -18,7 +18,7 @@ constexpr double pauseAfterCurtain = 0.25;
 void RewardCascade::Begin() {
     if (UiBlock.IsActiveSelf()) return;
     UiBlock.SetActive(true);
-    cameraSwipe.AddToSwipeBlockers(blockerName);
+    EventBroker::CallOnAddToSwipeBlockers(blockerName);
     PayOut();
 }
 
@@ -26,7 +26,7 @@ Task RewardCascade::PayOut() {
     co_await Until([] { return ClientCoordinator::Instance()->IsIdle(); });
     co_await Seconds(pauseAfterCurtain);
     // Not sooner: the curtain, like any overlay, gives back a lock after it has closed.
-    cameraSwipe.ChangeTouch(1);
+    EventBroker::CallOnChangeTouch(1);
 
     co_await flights.DisplayCoin(PendingRewards::LevelCoins());
     PendingRewards::PayLevelCoins();
@@ -44,8 +44,8 @@ Task RewardCascade::PayOut() {
 void RewardCascade::Unlock() {
     if (!UiBlock.IsActiveSelf()) return;
     UiBlock.SetActive(false);
-    cameraSwipe.ChangeTouch(-1);
-    cameraSwipe.RemoveFromSwipeBlockers(blockerName);
+    EventBroker::CallOnChangeTouch(-1);
+    EventBroker::CallOnRemoveFromSwipeBlockers(blockerName);
 }
 
 }  // namespace nelka

@@ -4,14 +4,13 @@
 
 namespace nelka {
 
-class CameraSwipe;
 class RewardFlights;
 
 /// The payout after a level: with the screen locked, each kind of reward flies home and is credited as it lands.
 /// Nothing of it is stored; what a kill leaves unpaid is still pending at the next start.
 class RewardCascade : public Behaviour {
 public:
-    RewardCascade(CameraSwipe& cameraSwipe, RewardFlights& flights) : cameraSwipe(cameraSwipe), flights(flights) {}
+    explicit RewardCascade(RewardFlights& flights) : flights(flights) {}
 
     /// Neither does anything a second time.
     void Begin();
@@ -20,7 +19,6 @@ public:
 private:
     Task PayOut();
 
-    CameraSwipe& cameraSwipe;
     RewardFlights& flights;
     const Node UiBlock = Child<Node>("UiBlock");
 };

@@ -1,7 +1,6 @@
 #include "home/cascade/RewardFlights.h"
 
 #include "core/startup/GameInitializer.h"
-#include "economy/energy/EnergyUI.h"
 #include "economy/rewards/RewardData.h"
 #include "economy/rewards/display/RewardFlight.h"
 #include "economy/wallet/CurrencyCounter.h"
@@ -9,10 +8,10 @@
 
 namespace nelka {
 
-RewardFlights::RewardFlights()
+RewardFlights::RewardFlights(Node heartsHome)
     : coinCounter(Child<CurrencyCounter>("coinCounter", CurrencyType::COIN)),
       diamondCounter(Child<CurrencyCounter>("diamondCounter", CurrencyType::DCURRENCY)),
-      energyBar(Child<EnergyUI>("energyBar")) {}
+      heartsHome(std::move(heartsHome)) {}
 
 Task RewardFlights::DisplayCoin(int amount, int count, double animationLength, double instantiationDelay) {
     co_await Count(coinCounter.FlyIn(amount, count, animationLength, instantiationDelay));
@@ -35,7 +34,7 @@ Task RewardFlights::DesplayLevelChestRewards() {
     if (const int minutes = game.pendingInfiniteMinutes.Get(); minutes > 0) {
         co_await Fly({.picture = RewardData::GetInfiniteEnergyIcon(),
                       .caption = RewardAmountText({BundleRewardType::InfiniteEnergy, minutes}),
-                      .to = energyBar.heartIcon});
+                      .to = heartsHome});
         PendingRewards::PayInfiniteHearts();
     }
     for (const PowerupPack& pack : won._powerupPacks) {
@@ -55,7 +54,7 @@ Task RewardFlights::DesplayJourneyChestReward() {
 
 Node RewardFlights::HomeOf(BundleRewardType type) const {
     if (type == BundleRewardType::Coin) return coinCounter.icon;
-    if (type == BundleRewardType::InfiniteEnergy) return energyBar.heartIcon;
+    if (type == BundleRewardType::InfiniteEnergy) return heartsHome;
     return playButton;
 }
 

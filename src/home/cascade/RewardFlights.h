@@ -5,7 +5,6 @@
 namespace nelka {
 
 class CurrencyCounter;
-class EnergyUI;
 struct RewardFlight;
 enum class BundleRewardType;
 
@@ -13,7 +12,8 @@ enum class BundleRewardType;
 /// Only the heart's flight grants anything.
 class RewardFlights : public Behaviour {
 public:
-    RewardFlights();
+    /// Hearts land on `heartsHome`.
+    explicit RewardFlights(Node heartsHome);
 
     Task DisplayCoin(int amount, int count = 5, double animationLength = 0.5, double instantiationDelay = 0.2);
     Task DisplayDCurrency();
@@ -34,7 +34,7 @@ private:
 
     CurrencyCounter& coinCounter;
     CurrencyCounter& diamondCounter;
-    EnergyUI& energyBar;
+    const Node heartsHome;
     const Node playButton = Child<Node>("playButton");
     const Node track = Child<Node>("track");
     int flightCount = 0;

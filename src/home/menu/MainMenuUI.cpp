@@ -7,6 +7,7 @@
 #include "core/settings/Popup_SettingsUI.h"
 #include "core/startup/GameInitializer.h"
 #include "economy/double_reward/DoublingRewardUi.h"
+#include "economy/energy/EnergyManager.h"
 #include "economy/shop/Panel_Shop.h"
 #include "home/cascade/PendingRewards.h"
 #include "home/cascade/RewardCascade.h"
@@ -31,9 +32,9 @@ using Extention::ToFixFarsi;
 MainMenuUI::MainMenuUI()
     : menuTab(Child<MenuTab>("menuTab")),
       cameraSwipe(Child<CameraSwipe>("pager", menuTab)),
-      flights(Attach<RewardFlights>(node)),
-      cascade(Attach<RewardCascade>(node, cameraSwipe, flights)),
-      tutorial(Attach<MenuTutorial>(node, cameraSwipe, menuTab)),
+      flights(Attach<RewardFlights>(node, PlaceEnergyBar(Child<Node>("energySlot")))),
+      cascade(Attach<RewardCascade>(node, flights)),
+      tutorial(Attach<MenuTutorial>(node, *this, menuTab)),
       dialoguePresenter(Instantiate<NewDialoguePresenter>(Display::LayerNode(Layer::Overlays))) {
     GameInitializer::Instance().ChangeGameState(GameStates::Menu);
     LevelLoss::BookAbandoned();
@@ -48,7 +49,8 @@ MainMenuUI::MainMenuUI()
                               .profile = Child<Node>("profile"),
                               .track = Child<Node>("track"),
                               .eventRail = Child<Node>("eventRail"),
-                              .offerRail = Child<Node>("offerRail")});
+                              .offerRail = Child<Node>("offerRail"),
+                              .roomButton = roomButton});
 }
 
 void MainMenuUI::BindBars() {
@@ -89,7 +91,11 @@ void MainMenuUI::LoadMainMenu() {
     ShowRoomNumber();
 }
 
-QString MainMenuUI::PlayButtonText() {
+MenuPort* MenuPort::Find() {
+    return MainMenuUI::Instance();
+}
+
+QString MenuPort::PlayButtonText() {
     const int index = SaveAndLoadData::LevelIndex();
     const int last = GameInitializer::Instance().lastLevelIndex;
     return index > last ? ToFixFarsi(last + 2) + ToFixFarsi("  مرحله ") : ToFixFarsi(index + 1) + ToFixFarsi("مرحله ");
@@ -136,6 +142,10 @@ void MainMenuUI::SaveUnsavedCurrencies() {
     if (!ServiceLocator::Find<PimloSave>().IsRestoring()) PendingRewards::PayAll();
 }
 
+void MainMenuUI::SaveUnsavedCurrenciesAfter(double seconds) {
+    After(seconds, [this] { SaveUnsavedCurrencies(); });
+}
+
 void MainMenuUI::GoldenTileRewardDone() {
     cascade.Unlock();
 }
@@ -149,6 +159,10 @@ Task MainMenuUI::DisplayCoinAnimation(double animationLength, double instantiati
 Task MainMenuUI::DisplayLevelChestRewardAnimation(std::function<void()> onComplete) {
     co_await flights.DesplayLevelChestRewards();
     if (onComplete) onComplete();
+}
+
+Node MainMenuUI::HomeOf(BundleRewardType type) const {
+    return flights.HomeOf(type);
 }
 
 void MainMenuUI::DoTutorial(int index) {
@@ -165,6 +179,30 @@ void MainMenuUI::ChooseTutorialOK() {
 
 bool MainMenuUI::IsHidden(HideObjects group) const {
     return tutorial.IsHidden(group);
+}
+
+void MainMenuUI::AddScrollView(Node list) {
+    cameraSwipe.scrollViews.push_back(list);
+}
+
+int MainMenuUI::CurrentPanel() const {
+    return cameraSwipe.currentIndex;
+}
+
+void MainMenuUI::OnClickMenuTab(int panel) {
+    cameraSwipe.OnClickMenuTab(panel);
+}
+
+void MainMenuUI::ImmidiateMove(int panel, bool shouldWait) {
+    cameraSwipe.ImmidiateMove(panel, shouldWait);
+}
+
+Event<int>& MainMenuUI::Arrived() {
+    return cameraSwipe.arrived;
+}
+
+Event<QPointF>& MainMenuUI::RoomTapped() {
+    return cameraSwipe.roomTapped;
 }
 
 }  // namespace nelka

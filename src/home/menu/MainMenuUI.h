@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/Behaviour.h"
+#include "home/menu/MenuPort.h"
 #include "home/menu/TurnQueue.h"
-#include "home/tutorial/HideObjects.h"
 
 namespace nelka {
 
@@ -13,59 +13,51 @@ class NewDialoguePresenter;
 class RewardCascade;
 class RewardFlights;
 
-/// The menu scene, and the face that it shows to the features: its bars and play button, the reward cascade and its
-/// flights, the tutorial. What the features put into the scene is listed in MenuContents.cpp.
-class MainMenuUI : public Behaviour, public SingleInstance<MainMenuUI> {
+/// The menu scene: its bars and play button, the pager, the reward cascade and its flights, the tutorial. It shows
+/// the features only its port; what they put into the scene is listed in MenuContents.cpp.
+class MainMenuUI : public Behaviour, public SingleInstance<MainMenuUI>, public MenuPort {
 public:
     MainMenuUI();
 
-    /// For a popup that opens by itself: `action` runs after the curtain, the cascade, the tutorial, any dialogue or
-    /// flight, and the popups that asked before it.
-    void TakeTurn(const Owner& owner, std::function<void()> action) { turns.Add(owner, std::move(action)); }
-    /// Nothing is open, moving, being paid or waiting for its turn.
-    bool IsIdle() const { return IsCalm() && turns.IsEmpty(); }
+    void TakeTurn(const Owner& owner, std::function<void()> action) override { turns.Add(owner, std::move(action)); }
+    bool IsIdle() const override { return IsCalm() && turns.IsEmpty(); }
 
-    // The bars. The counters follow the wallet by themselves.
-
-    void LoadMainMenu();
-    void ShowLevel();
-    void ShowRoomNumber();
-    void TurnOnCompletedRoom() { completedRoomImage.SetActive(true); }
-    void OnClickOpenLevelPanel();
-    void OpenShop();
-    void ShowRateus();
-    /// What every button that leads to the next level says.
-    static QString PlayButtonText();
-
-    // Rewards
-
-    /// After a level: pays out what it left pending, flight by flight, unless a restore is about to replace it all.
-    void DisplayNewRewards();
-    /// Pays everything that is pending, without a flight.
-    void SaveUnsavedCurrencies();
-    /// Ends the cascade's hold on the screen.
-    void GoldenTileRewardDone();
-    /// Only shows: credit the amount in `onComplete`.
+    void DisplayNewRewards() override;
+    void SaveUnsavedCurrencies() override;
+    void SaveUnsavedCurrenciesAfter(double seconds) override;
+    void GoldenTileRewardDone() override;
     Task DisplayCoinAnimation(double animationLength, double instantiationDelay, int count, int amount,
-                              std::function<void()> onComplete);
-    /// Flies home, and so uses up, GameInitializer's pendingInfiniteMinutes and levelChestBundlesWon.
-    Task DisplayLevelChestRewardAnimation(std::function<void()> onComplete = {});
+                              std::function<void()> onComplete) override;
+    Task DisplayLevelChestRewardAnimation(std::function<void()> onComplete = {}) override;
+    Node HomeOf(BundleRewardType type) const override;
 
-    // The tutorial
+    void OnClickOpenLevelPanel() override;
+    void ShowRateus() override;
 
-    void DoTutorial(int index);
-    void DoTutorialButWait(int index, double w8);
-    /// The option panel's OK. It counts only in the step that asks for it.
-    void ChooseTutorialOK();
-    bool IsHidden(HideObjects group) const;
+    void DoTutorial(int index) override;
+    void DoTutorialButWait(int index, double w8) override;
+    void ChooseTutorialOK() override;
+    bool IsHidden(HideObjects group) const override;
 
-    const Button roomButton = Child<Button>("roomButton");
+    void AddScrollView(Node list) override;
+    int CurrentPanel() const override;
+    void OnClickMenuTab(int panel) override;
+    void ImmidiateMove(int panel, bool shouldWait) override;
+    Event<int>& Arrived() override;
+    Event<QPointF>& RoomTapped() override;
+
+    void ShowRoomNumber() override;
+    void TurnOnCompletedRoom() override { completedRoomImage.SetActive(true); }
 
 private:
     void Start() override;
     void BindBars();
+    void LoadMainMenu();
+    void ShowLevel();
+    void OpenShop();
     bool IsCalm() const;
 
+    const Button roomButton = Child<Button>("roomButton");
     const Button playButton = Child<Button>("playButton");
     const Label levelText = Child<Label>("levelText");
     const Label roomText = Child<Label>("roomText");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Node.h"
+#include "engine/Widgets.h"
 
 namespace nelka {
 
@@ -25,6 +25,8 @@ struct MenuSlots {
     // Columns of RailButtons on the right and on the left of the home panel. They close up round a hidden button.
     Node eventRail;
     Node offerRail;
+    /// The home panel's room button, which the room page answers.
+    Button roomButton;
 };
 
 /// Puts every feature's page or widget in its place.

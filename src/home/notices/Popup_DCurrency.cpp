@@ -2,20 +2,20 @@
 
 #include "core/audio/AudioManager.h"
 #include "core/startup/GameInitializer.h"
-#include "home/menu/MainMenuUI.h"
+#include "home/menu/MenuPort.h"
 #include "server/save/SaveAndLoadData.h"
 
 namespace nelka {
 
 Popup_DCurrency::Popup_DCurrency() {
-    Child<Label>("playButtonText").SetText(MainMenuUI::PlayButtonText());
+    Child<Label>("playButtonText").SetText(MenuPort::PlayButtonText());
     Child<Button>("startLevelButton").OnClick(*this, &Popup_DCurrency::StartLevel);
     Child<Button>("closeButton").OnClick(*this, [this] { Close(); });
 }
 
 void Popup_DCurrency::StartLevel() {
     if (SaveAndLoadData::LevelIndex() > GameInitializer::Instance().lastLevelIndex) return;
-    if (MainMenuUI* const menu = MainMenuUI::Instance()) menu->OnClickOpenLevelPanel();
+    if (MenuPort* const menu = MenuPort::Find()) menu->OnClickOpenLevelPanel();
     Close();
 }
 

@@ -7,7 +7,7 @@
 #include "core/startup/GameInitializer.h"
 #include "economy/wallet/CurrencyManager.h"
 #include "engine/Input.h"
-#include "home/menu/MainMenuUI.h"
+#include "home/menu/MenuPort.h"
 #include "home/notices/Popup_DCurrency.h"
 #include "home/room/RoomFinale.h"
 #include "home/room/RoomManager.h"
@@ -40,7 +40,7 @@ RoomSystem& OptionCanvas::Room() const {
 
 void OptionCanvas::Update() {
     if (!IsOpen()) return;
-    cancelButton.SetInteractable(!MainMenuUI::Instance()->IsHidden(HideObjects::CancelOption));
+    cancelButton.SetInteractable(!MenuPort::Find()->IsHidden(HideObjects::CancelOption));
     if (Input::BackPressed() && ClientCoordinator::Instance()->IsIdle()) OnCancelClicked();
 }
 
@@ -100,7 +100,7 @@ void OptionCanvas::OnOKClicked() {
     Room().DoChanges(currentOptionIndex);
     ReportChoice();
     currentOptionIndex = 0;
-    MainMenuUI::Instance()->ChooseTutorialOK();
+    MenuPort::Find()->ChooseTutorialOK();
     roomManager.screenShot.GetScreen(Room(), true);
     roomManager.DownloadRoomAsync(-1);
     isFirstChoice ? PlayStoryLine() : roomManager.TurnRoomIntractOn();
@@ -133,7 +133,7 @@ void OptionCanvas::PlayStoryLine() {
 
 void OptionCanvas::OnStoryLineEnd(int objectIndex) {
     if (GameInitializer::Instance().tutorialToPlay.Get() == TutorialStep::tapPlay)
-        MainMenuUI::Instance()->DoTutorial(TutorialStep::tapPlay);
+        MenuPort::Find()->DoTutorial(TutorialStep::tapPlay);
     if (Room().CheckIfRoomCompleted()) {
         roomManager.finale.Begin();
         return;
@@ -142,7 +142,7 @@ void OptionCanvas::OnStoryLineEnd(int objectIndex) {
     const bool showRateus = objectIndex == Room().Data().showRateUsAtObjectIndex;
     After(0.5, [this, showRateus] {
         roomManager.TurnRoomIntractOn();
-        if (showRateus) MainMenuUI::Instance()->ShowRateus();
+        if (showRateus) MenuPort::Find()->ShowRateus();
     });
 }
 

@@ -4,9 +4,8 @@
 #include "core/ServiceLocator.h"
 #include "core/audio/AudioManager.h"
 #include "core/startup/GameInitializer.h"
-#include "home/menu/CameraSwipe.h"
-#include "home/menu/MainMenuUI.h"
 #include "home/menu/MenuContents.h"
+#include "home/menu/MenuPort.h"
 #include "home/room/OptionCanvas.h"
 #include "home/room/Panel_NoInternetEmergancy.h"
 #include "home/room/RoomFinale.h"
@@ -24,18 +23,17 @@ const QString blockerName = "room";
 
 }  // namespace
 
-RoomManager::RoomManager(MainMenuUI& menu, const MenuSlots& slots)
+RoomManager::RoomManager(MenuPort& menu, const MenuSlots& slots)
     : finale(Instantiate<RoomFinale>(slots.foreground, *this)),
       menu(menu),
-      pager(*CameraSwipe::Instance()),
       popupNoInternetAfterUpdate(Instantiate<Panel_NoInternetEmergancy>(slots.foreground)),
       downloader(*this, slots.roomPage) {
     Instantiate<OptionCanvas>(slots.foreground, *this);
-    pager.arrived.Add(*this, &RoomManager::OnArrived);
-    pager.roomTapped.Add(*this, [this](QPointF point) {
+    menu.Arrived().Add(*this, &RoomManager::OnArrived);
+    menu.RoomTapped().Add(*this, [this](QPointF point) {
         if (!downloader.IsPanelShown() && !roomLoadDelay.IsRunning()) currentRoomSystem->RayClick(point);
     });
-    menu.roomButton.OnClick(*this, [this] {
+    slots.roomButton.OnClick(*this, [this] {
         AudioManager::PlaySound_Tap();
         OnClickButtonRoom();
     });
@@ -88,7 +86,7 @@ void RoomManager::OnArrived(int panel) {
     if (panel != MenuPanel::room) {
         room.OffRollers();
         if (!isHeld) room.Flatten();
-    } else if (!isHeld && pager.GetTouch() == 0 && !menu.IsHidden(HideObjects::Rollers)) {
+    } else if (!isHeld && EventBroker::CallOnGetTouch() == 0 && !menu.IsHidden(HideObjects::Rollers)) {
         room.OnRollers();
     }
 }
@@ -98,16 +96,16 @@ void RoomManager::HoldRoom() {
     currentRoomSystem->OffRollers();
     if (std::exchange(isHeld, true)) return;
     EventBroker::CallOnHideTabButtons();
-    pager.AddToSwipeBlockers(blockerName);
-    pager.ChangeTouch(1);
+    EventBroker::CallOnAddToSwipeBlockers(blockerName);
+    EventBroker::CallOnChangeTouch(1);
 }
 
 void RoomManager::TurnRoomIntractOn() {
     currentRoomSystem->canInteract = true;
     if (!std::exchange(isHeld, false)) return;
     EventBroker::CallOnShowTabButtons();
-    pager.RemoveFromSwipeBlockers(blockerName);
-    pager.ChangeTouch(-1);
+    EventBroker::CallOnRemoveFromSwipeBlockers(blockerName);
+    EventBroker::CallOnChangeTouch(-1);
 }
 
 void RoomManager::PlayFirstIntro() {
@@ -131,8 +129,8 @@ void RoomManager::PlayOutroDialogue() {
         menu.ShowRoomNumber();
         After(0.5, [this] { TurnRoomIntractOn(); });
         EventBroker::CallOnShowTabButtons();
-        pager.ImmidiateMove(MenuPanel::home, false);
-        pager.ChangeTouch(-1);
+        menu.ImmidiateMove(MenuPanel::home, false);
+        EventBroker::CallOnChangeTouch(-1);
     };
     EventBroker::CallOnShowDialogue(currentRoomSystem->roomStageData.outroDialogue, Guard(onEnd), 0);
 }
@@ -140,7 +138,7 @@ void RoomManager::PlayOutroDialogue() {
 void RoomManager::OnClickButtonRoom() {
     if (isHeld) return;
     downloader.StopChecking();
-    pager.OnClickMenuTab(MenuPanel::room);
+    menu.OnClickMenuTab(MenuPanel::room);
     if (!currentRoomSystem->CheckIfRoomCompleted()) return;
     if (currentRoomIndex() >= GameInitializer::Instance().lastRoomIndex) return;
     if (!downloader.HasNextRoom()) return downloader.OweNextRoom();
@@ -162,8 +160,8 @@ Task RoomManager::MoveToNextRoom() {
     Animator(node).Play("Enter");
 
     HoldRoom();
-    pager.ImmidiateMove(MenuPanel::room, false);
-    pager.ChangeTouch(-1);
+    menu.ImmidiateMove(MenuPanel::room, false);
+    EventBroker::CallOnChangeTouch(-1);
     if (loadedRoomHasException) downloader.CheckRoomDownload();
     const auto onEnd = [this] { After(0.5, [this] { TurnRoomIntractOn(); }); };
     EventBroker::CallOnShowDialogue(currentRoomSystem->roomStageData.introDialogue, Guard(onEnd), 0);

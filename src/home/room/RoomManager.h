@@ -5,8 +5,7 @@
 
 namespace nelka {
 
-class CameraSwipe;
-class MainMenuUI;
+class MenuPort;
 class Panel_NoInternetEmergancy;
 class RoomFinale;
 class RoomSystem;
@@ -16,7 +15,7 @@ struct MenuSlots;
 /// to the next when it is finished.
 class RoomManager : public Behaviour, public SingleInstance<RoomManager> {
 public:
-    RoomManager(MainMenuUI& menu, const MenuSlots& slots);
+    RoomManager(MenuPort& menu, const MenuSlots& slots);
 
     /// From 0, and never beyond the last room.
     int currentRoomIndex() const;
@@ -46,8 +45,7 @@ private:
     void OnRoomDownloaded(int roomIndex);
     Task MoveToNextRoom();
 
-    MainMenuUI& menu;
-    CameraSwipe& pager;
+    MenuPort& menu;
     Panel_NoInternetEmergancy& popupNoInternetAfterUpdate;
     RoomDownloader downloader;
     int storedRoomIndex = 0;

@@ -3,7 +3,7 @@
 #include "core/EventBroker.h"
 #include "core/audio/AudioManager.h"
 #include "core/startup/GameInitializer.h"
-#include "home/menu/MainMenuUI.h"
+#include "home/menu/MenuPort.h"
 
 namespace nelka {
 namespace {
@@ -68,7 +68,7 @@ void RoomSystem::PointerButton() {
     StoredCounter& step = GameInitializer::Instance().tutorialToPlay;
     step.Add(1);
     RayClick(pointer.ScreenPosition());
-    MainMenuUI::Instance()->DoTutorial(step.Get());
+    MenuPort::Find()->DoTutorial(step.Get());
 }
 
 void RoomSystem::RayClick(QPointF screenPoint) {

@@ -5,7 +5,7 @@
 #include "core/startup/GameInitializer.h"
 #include "engine/Assets.h"
 #include "home/dialogue/Stage.h"
-#include "home/menu/CameraSwipe.h"
+#include "home/menu/MenuPort.h"
 #include "home/menu/MenuTab.h"
 #include "home/tutorial/TutorialStep.h"
 #include "services/analytics/BIManager.h"
@@ -49,8 +49,8 @@ void Report(int index) {
 
 }  // namespace
 
-MenuTutorial::MenuTutorial(CameraSwipe& cameraSwipe, MenuTab& menuTab)
-    : cameraSwipe(cameraSwipe), tutorialDatas(LoadContent<TutorialSteps>("menu_tutorial.json")) {
+MenuTutorial::MenuTutorial(MenuPort& menu, MenuTab& menuTab)
+    : menu(menu), tutorialDatas(LoadContent<TutorialSteps>("menu_tutorial.json")) {
     menuTab.roomVisited.Add(*this, [this] {
         if (CurrentStep().Get() == TutorialStep::lastDialogue) DoTutorial(TutorialStep::lastDialogue);
     });
@@ -71,9 +71,9 @@ void MenuTutorial::DoTutorial(int index) {
 
     const TutorialData& step = tutorialDatas[index];
     HoldPager(true);
-    if (cameraSwipe.currentIndex != step.activeTab) {
-        cameraSwipe.ImmidiateMove(step.activeTab, false);
-        cameraSwipe.ChangeTouch(-1);
+    if (menu.CurrentPanel() != step.activeTab) {
+        menu.ImmidiateMove(step.activeTab, false);
+        EventBroker::CallOnChangeTouch(-1);
     }
     Hide(step.objectsToHide);
     NormalText.SetText(step.text);
@@ -94,11 +94,11 @@ void MenuTutorial::PlayLastDialogue() {
     CurrentStep().Set(TutorialStep::over);
     roomButton.Set("pulse", false);
     blockPanelButtonPlay.SetActive(true);
-    cameraSwipe.ChangeTouch(1);
+    EventBroker::CallOnChangeTouch(1);
     const auto finish = [this] {
         Hide({});
         HoldPager(false);
-        cameraSwipe.ChangeTouch(-1);
+        EventBroker::CallOnChangeTouch(-1);
         blockPanelButtonPlay.SetActive(false);
     };
     EventBroker::CallOnShowDialogue(Stage::OfTutorial().introDialogue, Guard(finish), 0);
@@ -121,8 +121,8 @@ void MenuTutorial::ClickPlayButtonOK() {
 
 /// By a blocker, which unlike a touch lock no closing overlay gives back.
 void MenuTutorial::HoldPager(bool hold) {
-    cameraSwipe.RemoveFromSwipeBlockers(blockerName);
-    if (hold) cameraSwipe.AddToSwipeBlockers(blockerName);
+    EventBroker::CallOnRemoveFromSwipeBlockers(blockerName);
+    if (hold) EventBroker::CallOnAddToSwipeBlockers(blockerName);
 }
 
 void MenuTutorial::Hide(std::vector<HideObjects> groups) {

@@ -5,14 +5,14 @@
 
 namespace nelka {
 
-class CameraSwipe;
+class MenuPort;
 class MenuTab;
 
 /// Leads a newcomer through the first decoration and into the first level. The step is a synced value, which the
 /// room and the level's start popup also advance, so the tutorial goes on where it stopped.
 class MenuTutorial : public Behaviour {
 public:
-    MenuTutorial(CameraSwipe& cameraSwipe, MenuTab& menuTab);
+    MenuTutorial(MenuPort& menu, MenuTab& menuTab);
 
     void Resume();
     void DoTutorial(int index);
@@ -29,7 +29,7 @@ private:
     void HoldPager(bool hold);
     void Hide(std::vector<HideObjects> groups);
 
-    CameraSwipe& cameraSwipe;
+    MenuPort& menu;
     const std::vector<TutorialData> tutorialDatas;
     std::vector<HideObjects> hidden;
 

@@ -4,7 +4,7 @@
 #include "core/audio/AudioManager.h"
 #include "economy/energy/EnergyManager.h"
 #include "economy/wallet/CurrencyManager.h"
-#include "events/season_pass/offers/TavoPassSection.h"
+#include "events/season_pass/TavoPassManager.h"
 #include "events/win_streak/WinStreakManager.h"
 #include "events/win_streak/WinStreakSteps.h"
 #include "play/flow/IsEnoughCoin.h"
@@ -29,7 +29,7 @@ void LevelWarning::Setup(bool isDailyLevel) {
             SaveAndLoadData::LevelIndex() > WinStreakManager::unlockAtLevel && WinStreak().GetCurrentStreak() > 0;
         if (GameManager::Instance()->goldNumber > 0) panelNames.push_back(PanelName::GoldenTile);
         if (hasStreak) panelNames.push_back(PanelName::WinStreak);
-        Child<TavoPassSection>("tavoPassSection");
+        PlaceTavoPassSection(Child<Node>("tavoPassSlot"));
     }
     Child<Label>("goldenTileCounter").SetNumber(GameManager::Instance()->goldNumber);
     GoNext();

@@ -37,5 +37,5 @@ PopupFrame {
     }
     Button { objectName: "payButton"; visible: root.offersContinue; text: "ادامه"; priceName: "panelCoinCount" }
     Button { objectName: "nextButton"; text: "خروج"; tone: Theme.pomegranate }
-    TavoPassSection { objectName: "tavoPassSection" }
+    Item { objectName: "tavoPassSlot"; visible: false }
 }

@@ -8,7 +8,7 @@
 #include "economy/wallet/CurrencyCounter.h"
 #include "events/challenge/ChallengeManager.h"
 #include "events/daily_puzzle/Popup_RetryDailyPuzzle.h"
-#include "events/season_pass/offers/TavoPassSection.h"
+#include "events/season_pass/TavoPassManager.h"
 #include "play/bubble/BubbleManager.h"
 #include "play/flow/IsEnoughCoin.h"
 #include "play/flow/LevelLoss.h"
@@ -62,7 +62,7 @@ Task Popup_QuitGame::SetupLost(bool isTimeOver) {
     closeWithBackButton = true;
     SetupRewardSection();
     SetupWarningSection();
-    Child<TavoPassSection>("tavoPassSection");
+    PlaceTavoPassSection(Child<Node>("tavoPassSlot"));
     Show(RewardSection);
     PlayOpenAnimation(*this, OverlayAnimationData::Of(node).open);
 }

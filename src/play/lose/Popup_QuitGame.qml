@@ -101,7 +101,7 @@ Item {
         }
         Button { objectName: "payButton"; visible: root.isLost; width: 620; text: "ادامه"; priceName: "payButtonCoinCount"; pulse: true }
         Button { objectName: "giveUpButton"; visible: !root.isLost; text: "خروج"; tone: Theme.pomegranate }
-        TavoPassSection { objectName: "tavoPassSection" }
+        Item { objectName: "tavoPassSlot"; visible: false }
     }
     Item {
         anchors.fill: parent

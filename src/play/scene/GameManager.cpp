@@ -52,7 +52,12 @@ void GameManager::ListenToTheBoard() {
         ++goldNumber;
         uiManager.ChangeGoldenText();
     });
-    CountTowardsQuests(board);
+    // The rest of the game hears of the level's tiles and boosters through the hub.
+    board.tilesVanished.Add(*this, [](int face, int count) { EventBroker::CallOnTilesVanished(face, count); });
+    board.goldenTileCollected.Add(*this, [] { EventBroker::CallOnGoldenTileCollected(); });
+    board.boosterUsed.Add(*this,
+                          [](PreBoosterType booster, int count) { EventBroker::CallOnBoosterUsed(booster, count); });
+    CountTowardsQuests(*this);
 }
 
 void GameManager::LoadDailyPuzzle(const LevelSO& level, int seconds, const QDateTime& date) {

@@ -6,7 +6,7 @@
 #include "core/startup/GameInitializer.h"
 #include "events/daily_puzzle/DailyPazzleManager.h"
 #include "events/daily_puzzle/Panel_DailyPuzzle.h"
-#include "home/menu/MainMenuUI.h"
+#include "home/menu/MenuPort.h"
 #include "home/tutorial/TutorialStep.h"
 #include "play/flow/DailyPuzzleReport.h"
 #include "play/scene/GameManager.h"
@@ -41,9 +41,9 @@ void StartDailyPuzzle(const QDateTime& date) {
 
 void ArriveHome(const std::optional<QDateTime>& puzzleDate) {
     AudioManager::PlayMusic();
-    if (!puzzleDate) return MainMenuUI::Instance()->DisplayNewRewards();
+    if (!puzzleDate) return MenuPort::Find()->DisplayNewRewards();
     Panel_DailyPuzzle::OpenAt(*puzzleDate);
-    MainMenuUI::Instance()->SaveUnsavedCurrencies();
+    MenuPort::Find()->SaveUnsavedCurrencies();
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "core/time/TrustedCountdown.h"
 #include "economy/wallet/CurrencyManager.h"
 #include "engine/Assets.h"
-#include "home/menu/MainMenuUI.h"
+#include "home/menu/MenuPort.h"
 #include "platform/os/Os.h"
 #include "platform/store/DeviceStore.h"
 #include "server/NakamaManager.h"
@@ -99,7 +99,7 @@ void PromotionManager::GetTorvikPromotionReward() {
 Task PromotionManager::PayReward() {
     parkedCoins.Add(rewardCount);
     EventBroker::CallOnUpdatePromotionUI();
-    if (MainMenuUI* const menu = MainMenuUI::Instance()) {
+    if (MenuPort* const menu = MenuPort::Find()) {
         const int countedUp = GameInitializer::Instance().gameData.coinAdReward;
         const Task flight = menu->DisplayCoinAnimation(0.5, 0.2, 10, countedUp, Guard([this] { CreditParkedCoins(); }));
         co_await Until([&] { return !flight.IsRunning(); });

@@ -5,7 +5,7 @@
 #include "core/audio/TapButton.h"
 #include "core/startup/GameInitializer.h"
 #include "economy/wallet/CurrencyManager.h"
-#include "home/menu/MainMenuUI.h"
+#include "home/menu/MenuPort.h"
 #include "social/ReportAtLevel.h"
 #include "social/leaderboards/LeaderBoardManager.h"
 #include "social/profile/AvatarView.h"
@@ -50,7 +50,7 @@ void Popup_LeaderboardReward::ClaimReward() {
 
     const int coins = CoinsOf(rewardType, winCounts);
     GameInitializer::Instance().rewardedCoinLeaderboard.Add(coins);
-    if (MainMenuUI* const menu = MainMenuUI::Instance()) menu->DisplayCoinAnimation(0.5, 0.2, 5, coins, CreditCoins);
+    if (MenuPort* const menu = MenuPort::Find()) menu->DisplayCoinAnimation(0.5, 0.2, 5, coins, CreditCoins);
     Close();
 }
 

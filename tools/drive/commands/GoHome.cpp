@@ -6,7 +6,7 @@
 #include "drive/Finder.h"
 #include "drive/WayOut.h"
 #include "engine/Time.h"
-#include "home/menu/MainMenuUI.h"
+#include "home/menu/MenuPort.h"
 
 namespace nelka::drive {
 namespace {
@@ -17,7 +17,7 @@ constexpr double quietSeconds = 2;
 constexpr double plainSeconds = 30;
 
 bool IsIdle() {
-    const MainMenuUI* const menu = MainMenuUI::Instance();
+    const MenuPort* const menu = MenuPort::Find();
     return menu ? menu->IsIdle() : ClientCoordinator::Instance()->IsIdle();
 }
 
@@ -43,7 +43,7 @@ DRIVE_COMMAND(dismiss) {
 
 DRIVE_COMMAND(home) {
     CurrentLevel();
-    Persist(game, HeadHome, [] { return MainMenuUI::Instance() != nullptr; });
+    Persist(game, HeadHome, [] { return MenuPort::Find() != nullptr; });
     game.Run("gone Panel_GameLoading");
     game.WaitUntil("the rewards", [] { return IsIdle() || ShownOverlay() || FindNode("dialogueSkipBtn"); });
 }
@@ -54,8 +54,7 @@ DRIVE_COMMAND(gohome) {
         const bool isAtALoss = Time::RealTime() - began > plainSeconds && dice.Chance(0.4);
         isAtALoss ? TryAnything(game, dice) : HeadHome(game);
     };
-    Persist(game, move,
-            [] { return MainMenuUI::Instance() && IsIdle() && IsUncovered(FindNode("MainMenuUI.playButton")); });
+    Persist(game, move, [] { return MenuPort::Find() && IsIdle() && IsUncovered(FindNode("MainMenuUI.playButton")); });
 }
 
 }  // namespace nelka::drive

@@ -6,7 +6,7 @@
 #include "drive/Command.h"
 #include "drive/Finder.h"
 #include "engine/Time.h"
-#include "home/menu/MainMenuUI.h"
+#include "home/menu/MenuPort.h"
 #include "play/scene/GameManager.h"
 
 namespace nelka::drive {

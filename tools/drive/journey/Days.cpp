@@ -7,7 +7,7 @@
 #include "drive/journey/Traveller.h"
 #include "economy/energy/EnergyManager.h"
 #include "engine/Time.h"
-#include "home/menu/MainMenuUI.h"
+#include "home/menu/MenuPort.h"
 
 namespace nelka::drive {
 namespace {
@@ -20,7 +20,7 @@ constexpr double quietSeconds = 1.5;
 constexpr int mostPopupsInARow = 12;
 
 bool IsHomeIdle() {
-    return MainMenuUI::Instance() && MainMenuUI::Instance()->IsIdle();
+    return MenuPort::Find() && MenuPort::Find()->IsIdle();
 }
 
 }  // namespace

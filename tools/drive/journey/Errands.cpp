@@ -3,7 +3,7 @@
 #include "drive/Finder.h"
 #include "drive/WayOut.h"
 #include "drive/journey/Traveller.h"
-#include "home/menu/MainMenuUI.h"
+#include "home/menu/MenuPort.h"
 #include "home/room/RoomChoices.h"
 #include "home/room/RoomManager.h"
 #include "home/room/RoomSystem.h"
@@ -103,7 +103,7 @@ void Traveller::Visit(const QString& button) {
         diary.Sketch(ClassName(*met));
         Collect();
     };
-    Persist(game, lookAround, [] { return MainMenuUI::Instance() && MainMenuUI::Instance()->IsIdle(); });
+    Persist(game, lookAround, [] { return MenuPort::Find() && MenuPort::Find()->IsIdle(); });
 }
 
 /// Takes whatever the overlay with the focus gives away.

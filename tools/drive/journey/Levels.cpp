@@ -3,7 +3,7 @@
 #include "drive/Finder.h"
 #include "drive/WayOut.h"
 #include "drive/journey/Traveller.h"
-#include "home/menu/MainMenuUI.h"
+#include "home/menu/MenuPort.h"
 #include "play/lose/LostLevel.h"
 #include "play/scene/GameManager.h"
 
@@ -27,7 +27,7 @@ void Traveller::PlayLevel() {
         ++failures;
         diary.Note("level lost");
     }
-    Persist(game, HeadHome, [] { return MainMenuUI::Instance() != nullptr; });
+    Persist(game, HeadHome, [] { return MenuPort::Find() != nullptr; });
     Arrive();
 }
 

@@ -1,6 +1,6 @@
 #include "core/startup/GameInitializer.h"
 #include "gallery/Gallery.h"
-#include "home/menu/MainMenuUI.h"
+#include "home/menu/MenuPort.h"
 #include "home/notices/Popup_Instagram.h"
 #include "home/notices/Popup_RateUs.h"
 
@@ -25,7 +25,7 @@ GALLERY_FROM_SCRATCH(Home_Tutorial) {
 
 GALLERY(Home_Cascade) {
     GameInitializer::Instance().rewardedCoinLevel.Set(30);
-    MainMenuUI::Instance()->DisplayNewRewards();
+    MenuPort::Find()->DisplayNewRewards();
 }
 
 GALLERY_FROM_SCRATCH(Panel_RestorationLoading) {

@@ -11,7 +11,7 @@
 #include "core/time/TrustedCountdown.h"
 #include "economy/rewards/display/Popup_Reward.h"
 #include "engine/Persian.h"
-#include "home/menu/MainMenuUI.h"
+#include "home/menu/MenuPort.h"
 #include "server/save/SaveAndLoadData.h"
 #include "services/notifications/NotificationManager.h"
 
@@ -30,14 +30,14 @@ TournamentUI::TournamentUI() : tournamentManager(ServiceLocator::Find<Tournament
     Self<Button>().OnClick(*this, &TournamentUI::TournamentOnClick);
     EventBroker::OnShowTournamentNotificationIcon.Add(*this, &TournamentUI::ShowNotifIcon);
     ShowNotifIcon();
-    MainMenuUI::Instance()->TakeTurn(*this, [this] { CheckForRewards(); });
+    MenuPort::Find()->TakeTurn(*this, [this] { CheckForRewards(); });
     StartSetup();
 }
 
 Task TournamentUI::Setup() {
     timerCoroutine.Stop();
     timerText.SetText({});
-    MainMenuUI::Instance()->TakeTurn(*this, [this] { AskForPhoneNumber(); });
+    MenuPort::Find()->TakeTurn(*this, [this] { AskForPhoneNumber(); });
     co_await Until([this] { return tournamentManager.record.TryGetPlayerTournamentData() && TrustedNow(); });
 
     const PlayerTournamentData record = *tournamentManager.record.TryGetPlayerTournamentData();
@@ -68,7 +68,7 @@ void TournamentUI::ShowActive() {
     ServiceLocator::Find<NotificationManager>().RegisterNotification(
         "رقابت جایزه نقدی داره تموم میشه!", "هنوز شانس داری که برنده جایزه بزرگ نلکا باشی.",
         endTime.addDays(-endingReminderDays), "CASH-REWARD-ENDING-NOTIFICATION");
-    MainMenuUI::Instance()->TakeTurn(*this, [this] {
+    MenuPort::Find()->TakeTurn(*this, [this] {
         if (!std::exchange(tournamentManager.IntroHasBeenShown, true))
             OpenOverlay<Popup_TournamentIntro>().Setup(endTime);
     });

@@ -4,7 +4,7 @@
 #include "competition/tournament/panel/Panel_Tournament_LeaderBoard_Slot.h"
 #include "core/overlay/TipCloser.h"
 #include "economy/rewards/display/RewardRows.h"
-#include "social/leaderboards/page/LeaderBoardObjectPool.h"
+#include "social/rankings/LeaderBoardObjectPool.h"
 
 namespace nelka {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "economy/rewards/BundleReward.h"
-#include "social/leaderboards/page/RankingRow.h"
+#include "social/rankings/RankingRow.h"
 
 namespace nelka {
 

@@ -1,20 +1,21 @@
 #include "competition/tournament/quests/LevelQuests.h"
 
 #include "competition/tournament/TournamentManager.h"
+#include "core/EventBroker.h"
 #include "core/ServiceLocator.h"
-#include "play/board/Board.h"
+#include "play/powerups/PreBoosterType.h"
 
 namespace nelka {
 
-void CountTowardsQuests(Board& board) {
+void CountTowardsQuests(const Owner& level) {
     auto& tournament = ServiceLocator::Find<TournamentManager>();
     tournament.ResetWinStatStreakForTournament();
-    board.tilesVanished.Add(tournament, [&tournament](int face, int count) {
+    EventBroker::OnTilesVanished.Add(level, [&tournament](int face, int count) {
         if (IsXTile(face)) tournament.AddToQuestStreak(XTiles(face), count);
     });
-    board.goldenTileCollected.Add(
-        tournament, [&tournament] { tournament.AddToQuestStreak(TournamentQuestType::CollectGoldenTile, 1); });
-    board.boosterUsed.Add(tournament, [&tournament](PreBoosterType booster, int count) {
+    EventBroker::OnGoldenTileCollected.Add(
+        level, [&tournament] { tournament.AddToQuestStreak(TournamentQuestType::CollectGoldenTile, 1); });
+    EventBroker::OnBoosterUsed.Add(level, [&tournament](PreBoosterType booster, int count) {
         if (booster == PreBoosterType::Kite) tournament.AddToQuestStreak(TournamentQuestType::UseKite, 1);
         if (booster == PreBoosterType::Spring) tournament.AddToQuestStreak(TournamentQuestType::UseSpring, 1);
         if (booster == PreBoosterType::ExtraSlot)

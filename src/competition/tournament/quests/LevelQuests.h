@@ -4,10 +4,10 @@
 
 namespace nelka {
 
-class Board;
+class Owner;
 
-/// Starts the quest counts of a new level, and feeds them with its tiles and boosters.
-void CountTowardsQuests(Board& board);
+/// Starts the quest counts of a new level, and feeds them with its tiles and boosters for as long as `level` lives.
+void CountTowardsQuests(const Owner& level);
 /// The player has used a power-up's button.
 void CountTowardsQuests(Powerups powerup);
 

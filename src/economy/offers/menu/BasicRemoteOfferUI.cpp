@@ -4,7 +4,7 @@
 #include "core/audio/AudioManager.h"
 #include "economy/offers/OffersEventManager.h"
 #include "engine/Time.h"
-#include "home/menu/MainMenuUI.h"
+#include "home/menu/MenuPort.h"
 
 namespace nelka {
 
@@ -16,7 +16,7 @@ BasicRemoteOfferUI::BasicRemoteOfferUI() : offersEventManager(ServiceLocator::Fi
         OpenPopup();
     });
     if (offersEventManager.TryGetRemoteOfferData() && std::exchange(offersEventManager.showRemoteOffer, false)) {
-        After(0, [this] { MainMenuUI::Instance()->TakeTurn(*this, [this] { OpenPopup(); }); });
+        After(0, [this] { MenuPort::Find()->TakeTurn(*this, [this] { OpenPopup(); }); });
     }
     StartSetup();
 }

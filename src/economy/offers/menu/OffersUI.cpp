@@ -4,7 +4,7 @@
 #include "economy/offers/OffersEventManager.h"
 #include "economy/offers/menu/MultipleOffersUi.h"
 #include "economy/offers/popups/OpenOffer.h"
-#include "home/menu/MainMenuUI.h"
+#include "home/menu/MenuPort.h"
 #include "services/notifications/NotificationManager.h"
 
 namespace nelka {
@@ -28,7 +28,7 @@ void OffersUI::OpenOffersAtStart() {
     for (const OffersEventData& offer : offerManager.GetActivePanels()) {
         if (!OffersEventManager::IsOnSale(offer) || offer.offerPanelType == OfferPanelType::Popup_Chalange) continue;
         Instantiate<MultipleOffersUi>(node, offer);
-        if (opensPopups) MainMenuUI::Instance()->TakeTurn(*this, [offer] { OpenOffer(offer); });
+        if (opensPopups) MenuPort::Find()->TakeTurn(*this, [offer] { OpenOffer(offer); });
     }
     if (const OffersEventData* next = offerManager.NextOffer()) RemindOfStart(*next);
 }

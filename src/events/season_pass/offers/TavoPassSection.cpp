@@ -6,10 +6,18 @@
 
 namespace nelka {
 
-TavoPassSection::TavoPassSection(AfterOffer afterOffer) {
+void PlaceTavoPassSection(const Node& marker, AfterPassOffer afterOffer) {
+    // Under the name that the strip had when screens declared it themselves.
+    QVariantMap state{{"objectName", "tavoPassSection"}};
+    if (const double width = marker.Get("width").toDouble(); width > 0) state["width"] = width;
+    InstantiateInState<TavoPassSection>(state, marker.Parent(), afterOffer).node.StackAfter(marker);
+}
+
+TavoPassSection::TavoPassSection(AfterPassOffer afterOffer) {
     Refresh();
     Self<TapButton>().OnClick(*this, [this, afterOffer] {
-        OpenPassOffer(Guard([this, afterOffer] { afterOffer == AfterOffer::Stays ? Refresh() : SetActive(false); }));
+        OpenPassOffer(
+            Guard([this, afterOffer] { afterOffer == AfterPassOffer::Stays ? Refresh() : SetActive(false); }));
     });
 }
 

@@ -1,18 +1,15 @@
 #pragma once
 
 #include "engine/Behaviour.h"
+#include "events/season_pass/TavoPassManager.h"
 
 namespace nelka {
 
-/// The strip with which another screen advertises the pass. It shows only while a better pass is on sale.
-///     TavoPassSection { objectName: "tavoPassSection" }
-///     Child<TavoPassSection>("tavoPassSection");
+/// The strip with which another screen advertises the pass (PlaceTavoPassSection). It shows only while a better pass is
+/// on sale.
 class TavoPassSection : public Behaviour {
 public:
-    /// What becomes of the strip once the player has seen its offer.
-    enum class AfterOffer { Hides, Stays };
-
-    explicit TavoPassSection(AfterOffer afterOffer = AfterOffer::Hides);
+    explicit TavoPassSection(AfterPassOffer afterOffer);
 
 private:
     void Refresh();

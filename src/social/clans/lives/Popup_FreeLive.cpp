@@ -3,7 +3,7 @@
 #include "core/ServiceLocator.h"
 #include "core/audio/TapButton.h"
 #include "economy/energy/EnergyManager.h"
-#include "home/menu/CameraSwipe.h"
+#include "home/menu/MenuPort.h"
 #include "social/Toasts.h"
 #include "social/clans/ClanManager.h"
 #include "social/profile/PlayerCard.h"
@@ -11,7 +11,7 @@
 namespace nelka {
 
 bool Popup_FreeLive::LeadsToClanPage() {
-    return CameraSwipe::Instance() && ServiceLocator::Find<ClanManager>().IsWithoutClan();
+    return MenuPort::Find() && ServiceLocator::Find<ClanManager>().IsWithoutClan();
 }
 
 Popup_FreeLive::Popup_FreeLive() {

@@ -4,7 +4,7 @@
 #include "core/ServiceLocator.h"
 #include "core/switches/ServiceManager.h"
 #include "core/time/TimeManager.h"
-#include "home/menu/CameraSwipe.h"
+#include "home/menu/MenuPort.h"
 #include "platform/store/DeviceStore.h"
 #include "server/NakamaManager.h"
 #include "server/save/SaveAndLoadData.h"
@@ -52,7 +52,7 @@ void ClanTab::Listen() {
     EventBroker::OnJoinRequestAccept.Add(*this, &ClanTab::StartSetup);
     clanManager.membershipChanged.Add(*this, &ClanTab::StartSetup);
     for (const char* list : {"parentInJoin", "parentInSearch", "chatList"})
-        CameraSwipe::Instance()->scrollViews.push_back(Child<Node>(list));
+        MenuPort::Find()->AddScrollView(Child<Node>(list));
 }
 
 void ClanTab::Reload() {

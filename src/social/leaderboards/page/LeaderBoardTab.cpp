@@ -7,8 +7,7 @@
 #include "economy/rewards/display/Popup_Reward.h"
 #include "engine/Persian.h"
 #include "engine/Time.h"
-#include "home/menu/CameraSwipe.h"
-#include "home/menu/MainMenuUI.h"
+#include "home/menu/MenuPort.h"
 #include "server/save/SaveAndLoadData.h"
 #include "social/leaderboards/page/Popup_LeaderBoardInfo.h"
 
@@ -20,7 +19,7 @@ constexpr double scrollSeconds = 0.5;
 
 }  // namespace
 
-LeaderBoardTab::LeaderBoardTab(MainMenuUI& menu) : leaderboards(ServiceLocator::Find<LeaderBoardManager>()) {
+LeaderBoardTab::LeaderBoardTab(MenuPort& menu) : leaderboards(ServiceLocator::Find<LeaderBoardManager>()) {
     menu.TakeTurn(*this, [this] { CheckForReward(); });
     BindButtons();
     if (SaveAndLoadData::LevelIndex() + 1 < LeaderBoardManager::unlockAtLevel) {
@@ -57,7 +56,7 @@ void LeaderBoardTab::BindButtons() {
 void LeaderBoardTab::ShowLeaderBoard() {
     if (!std::exchange(tabOppened, true)) {
         leaderboards.RefreshLeaderboardData();
-        CameraSwipe::Instance()->scrollViews.push_back(scrollRect);
+        MenuPort::Find()->AddScrollView(scrollRect);
     }
     ChangeTabState(LeaderboardType::Weekly);
 }

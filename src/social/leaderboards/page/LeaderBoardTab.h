@@ -2,18 +2,18 @@
 
 #include "engine/Widgets.h"
 #include "social/leaderboards/LeaderBoardManager.h"
-#include "social/leaderboards/page/LeaderBoardObjectPool.h"
 #include "social/leaderboards/page/LeaderBoardTop3.h"
+#include "social/rankings/LeaderBoardObjectPool.h"
 
 namespace nelka {
 
-class MainMenuUI;
+class MenuPort;
 
 /// The menu's leaderboard page: a podium, the list below it and the player's own place, for one board at a time.
 /// It also hands out the rank rewards that are owed.
 class LeaderBoardTab : public Behaviour {
 public:
-    explicit LeaderBoardTab(MainMenuUI& menu);
+    explicit LeaderBoardTab(MenuPort& menu);
 
 private:
     void CheckForReward();

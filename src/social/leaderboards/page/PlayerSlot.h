@@ -1,6 +1,6 @@
 #pragma once
 
-#include "social/leaderboards/page/RankingRow.h"
+#include "social/rankings/RankingRow.h"
 
 namespace nelka {
 

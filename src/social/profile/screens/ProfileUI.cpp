@@ -4,7 +4,7 @@
 #include "core/audio/TapButton.h"
 #include "core/overlay/ClientCoordinator.h"
 #include "core/overlay/TipCloser.h"
-#include "home/menu/MainMenuUI.h"
+#include "home/menu/MenuPort.h"
 #include "social/ReportAtLevel.h"
 #include "social/profile/ProfileManager.h"
 #include "social/profile/ProfileRules.h"
@@ -13,7 +13,7 @@
 
 namespace nelka {
 
-ProfileUI::ProfileUI(MainMenuUI& menu)
+ProfileUI::ProfileUI(MenuPort& menu)
     : isLocked(SaveAndLoadData::LevelIndex() + 1 < ProfileManager::ProfileUnlockAtLevel) {
     Attach<TipCloser>(tip);
     Child<TapButton>("profileButton").OnClick(*this, &ProfileUI::OnButtonPressed);

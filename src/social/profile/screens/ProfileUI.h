@@ -5,12 +5,12 @@
 
 namespace nelka {
 
-class MainMenuUI;
+class MenuPort;
 
 /// The player's picture in the top bar. It opens their profile, and offers the sign-in once that is unlocked.
 class ProfileUI : public Behaviour {
 public:
-    explicit ProfileUI(MainMenuUI& menu);
+    explicit ProfileUI(MenuPort& menu);
 
 private:
     void OnButtonPressed();

@@ -1,4 +1,4 @@
-#include "social/leaderboards/page/LeaderBoardObjectPool.h"
+#include "social/rankings/LeaderBoardObjectPool.h"
 
 namespace nelka {
 namespace {

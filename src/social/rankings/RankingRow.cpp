@@ -1,4 +1,4 @@
-#include "social/leaderboards/page/RankingRow.h"
+#include "social/rankings/RankingRow.h"
 
 #include "engine/Persian.h"
 

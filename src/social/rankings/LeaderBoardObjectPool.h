@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Widgets.h"
-#include "social/leaderboards/page/RankingRow.h"
+#include "social/rankings/RankingRow.h"
 
 namespace nelka {
 
