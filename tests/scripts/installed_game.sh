@@ -5,7 +5,8 @@
 set -u
 build=$1
 root=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$root"' EXIT
+server_PID=
+trap 'kill $(jobs -p) $server_PID 2>/dev/null; rm -rf "$root"' EXIT
 fail() { echo "$1" >&2; [ -f "$root/game.log" ] && tail -20 "$root/game.log" >&2; exit 1; }
 
 DESTDIR=$root/staged cmake --install "$build" --prefix /opt/nelka >"$root/install.log" || fail "the install failed"
@@ -34,7 +35,8 @@ appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" >"$root
 # From elsewhere than the build, and without a display, as a service would start them.
 cd "$root"
 export QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME=$root/config XDG_CACHE_HOME=$root/cache
-coproc server { "$prefix/bin/nelka-server" --port 0 --data "$root/server" 2>"$root/server.log"; }
+# exec: the coprocess is the server itself, so that the trap ends it and not only a shell around it.
+coproc server { exec "$prefix/bin/nelka-server" --port 0 --data "$root/server" 2>"$root/server.log"; }
 read -r -t 60 _ _ url <&"${server[0]}" || fail "the installed server did not start: $(cat "$root/server.log")"
 
 NELKA_LOG=info "$prefix/bin/nelka" --server "$url" --profile "$root/profile" 2>"$root/game.log" &
