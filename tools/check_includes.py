@@ -25,8 +25,6 @@ ALLOWED = [
     ("social/leaderboards/page/Popup_LeaderBoardInfo.h", "events/common/FlowPopup.h",
      "the leaderboard explains itself in the same pictured steps as an event"),
     ("*", "social/rankings/*", "the common rows of every ranking, the leaderboards' and the tournament's"),
-    ("home/cascade/*", "events/golden_track/GoldenTileTrack.h",
-     "after a level the menu's cascade plays the golden tiles' flight onto the track, in its order"),
     ("home/album/*", "home/room/Room*.h", "the album shows the finished rooms themselves, through the room's own view"),
 ]
 
