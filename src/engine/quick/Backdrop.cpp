@@ -19,8 +19,9 @@ const Backdrop* Backdrop::Frontmost(const std::vector<QQuickItem*>& layers) {
         const auto inSight = [&](const Backdrop* backdrop) {
             return backdrop->isVisible() && backdrop->opacity() > 0 && (*layer)->isAncestorOf(backdrop);
         };
-        const auto found = std::ranges::find_if(Census::All().rbegin(), Census::All().rend(), inSight);
-        if (found != Census::All().rend()) return *found;
+        const auto backdrops = Census::All();
+        const auto found = std::ranges::find_if(backdrops.rbegin(), backdrops.rend(), inSight);
+        if (found != backdrops.rend()) return *found;
     }
     return nullptr;
 }
