@@ -29,6 +29,14 @@ struct UserList {
 };
 NELKA_RECORD(UserList, users)
 
+/// The functions that only read. Every other one tells the server what the player has done, or claims something for
+/// them, and so waits until the device holds it (NakamaConnection::Report).
+bool OnlyReads(const char* id) {
+    static const std::set<QString> readers{"time", "get_group_with_id", "get_player_tournament_data",
+                                           "get_referral_data", "gift_public_codes"};
+    return readers.contains(id);
+}
+
 /// Date and time are read apart: as one they would be taken for local, and fail in the hour that summer time skips.
 QDateTime ReadUtc(const QString& text) {
     const QDate date = QDate::fromString(text.section(' ', 0, 0), "yyyy-MM-dd");
@@ -102,7 +110,8 @@ void NakamaManager::WriteEmptyProgressCopy() {
     // Requests work without the socket, so real progress may have gone up before the first connect.
     const StorageKey key = Collections::Save_Progress::player_progress;
     if (storage->HasWritten(key)) return;
-    WritePrivateStorageObject(key, ToJsonText(PlayerProgressData()));
+    // It holds nothing of the device's, and must come before the reads that wait for the first connect.
+    storage->Write(key, ToJsonText(PlayerProgressData()), defaultTimeout, {}, {}, false);
 }
 
 void NakamaManager::Rpc(const char* id, const Json& payload, Limit limit, Reply<Json> reply) {
@@ -114,7 +123,8 @@ void NakamaManager::Rpc(const char* id, const Json& payload, Limit limit, Reply<
         const QString text = FromJson<QString>(Member(answer, "payload")).value_or(QString());
         reply.Succeed(ParseJson(text).value_or(Json()));
     };
-    connection->Call(request, {*this, unwrap, reply.PassOn()});
+    const Reply<Json> answer{*this, unwrap, reply.PassOn()};
+    OnlyReads(id) ? connection->Call(request, answer) : connection->Report(request, answer);
 }
 
 Reply<Json> NakamaManager::Unread(const Reply<>& reply) const {

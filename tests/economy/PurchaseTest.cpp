@@ -2,6 +2,7 @@
 #include "economy/purchase/PurchaseManager.h"
 #include "economy/wallet/CurrencyManager.h"
 #include "platform/purchases/TestBilling.h"
+#include "platform/store/Files.h"
 #include "server/save/PimloSave.h"
 #include "support/EconomyTest.h"
 
@@ -30,10 +31,10 @@ struct Purchases : EconomyTest {
 };
 
 TEST_F(Purchases, AllOfAPurchaseIsOnDiskBeforeItIsReported) {
-    const auto alsoGrant = [] { DeviceStore::Save("PASS", true); };
+    ExtraGrants::Define(listener, "Pass", [](const QString& kind) { DeviceStore::Save("PASS", kind); });
     // This write comes after the commit, and the frame that would commit it never ends.
     const auto done = [](bool, PurchaseFailReason, const BundleData&) { DeviceStore::Save("REPORTED", true); };
-    Find<PurchaseManager>().Purchase({starter, "Panel_Shop", BundleType::Shop, alsoGrant}, done);
+    Find<PurchaseManager>().Purchase({starter, "Panel_Shop", BundleType::Shop, {{"Pass", "gold"}}}, done);
     loop.lateUpdating.Add(listener, [this] {
         loop.lateUpdating.Remove(listener);
         ASSERT_TRUE(DeviceStore::KeyExists("REPORTED"));
@@ -51,6 +52,23 @@ TEST_F(Purchases, AllOfAPurchaseIsOnDiskBeforeItIsReported) {
     EXPECT_EQ(Reported("business").size(), 1);
 }
 
+/// A run that died before its purchase was on disk left it to the market, which owes it at the next start with what was
+/// sold besides the bundle. A grant that no feature of this build defines is told, and the rest still comes.
+TEST_F(Purchases, AnOwedPurchaseBringsItsExtrasAtTheNextStart) {
+    ExtraGrants::Define(listener, "Pass", [](const QString& kind) { DeviceStore::Save("PASS", kind); });
+    const Json extras = {{{"name", "Pass"}, {"argument", "gold"}}, {{"name", "Later"}, {"argument", ""}}};
+    const Json order = {{"bundle", ToJson(starter)}, {"location", "TavoPassPanel"}, {"extras", extras}};
+    const Billing::Owed owed{"token", starter.productId, ToJsonText(order)};
+    ASSERT_TRUE(WriteFile(profile->PathOf("market.json"), ToJsonText(std::vector{owed}).toUtf8()));
+    KillAndStart();
+    loop.Run(1);
+
+    EXPECT_EQ(Coins(), 500);
+    EXPECT_EQ(DeviceStore::Load("PASS", QString()), "gold");
+    EXPECT_TRUE(Log::RecentLines().join('\n').contains("also grants 'Later', which this game cannot give"));
+    EXPECT_TRUE(TestBilling().Unconsumed().empty());
+}
+
 TEST_F(Purchases, APurchaseIsUploadedAndCountedOnce) {
     const MonoBehavourHelper host;
     Find<PimloSave>().GetPlayerProgress();  // as every start does, which uploads once
@@ -66,7 +84,8 @@ TEST_F(Purchases, APurchaseIsUploadedAndCountedOnce) {
 
 TEST_F(Purchases, AFailureChangesNothing) {
     TestBilling::outcome = TestBilling::Outcome::Fail;
-    Buy({starter, "Popup_SpecialOffer", BundleType::Shop, [] { ADD_FAILURE(); }});
+    ExtraGrants::Define(listener, "Pass", [](const QString&) { ADD_FAILURE(); });
+    Buy({starter, "Popup_SpecialOffer", BundleType::Shop, {{"Pass"}}});
     loop.Run(1);
     EXPECT_THAT(answers, ElementsAre(PurchaseFailedHandler));
     EXPECT_EQ(Coins(), 0);

@@ -14,6 +14,7 @@ constexpr int heartsWithoutPass = 5;
 constexpr int heartsWithPass = 8;
 const QString countKey = "ENERGY-COUNT-KEY";
 const QString refillStartKey = "ENERGY-LOSE-TIME";
+const QString refillGrant = "FillHearts";
 
 TavoPassType PassKind() {
     return ServiceLocator::Find<ProfileManager>().AccountType();
@@ -42,6 +43,11 @@ QDateTime AfterRefills(int hearts) {
 EnergyManager::EnergyManager() {
     Evaluate();
     WatchFinishTime();
+    ExtraGrants::Define(*this, refillGrant, [this](const QString&) { AddEnergy(GetMaxEnergyAmount()); });
+}
+
+ExtraGrant EnergyManager::Refill() {
+    return {refillGrant};
 }
 
 bool EnergyManager::LoseEnergy() {

@@ -3,6 +3,7 @@
 #include "core/IService.h"
 #include "core/time/StoredPeriod.h"
 #include "economy/energy/EnergyState.h"
+#include "economy/purchase/ExtraGrants.h"
 #include "engine/Node.h"
 #include "engine/Task.h"
 
@@ -27,6 +28,8 @@ public:
     void SetInifinite(double inifiniteMinutes);
     /// The account has a better pass now: the refill starts afresh.
     void PromoteMaxEnergy();
+    /// What the heart offer sells besides its bundle: every heart.
+    static ExtraGrant Refill();
 
     int GetEnergyAmount() const;
     int GetMaxEnergyAmount() const;

@@ -88,9 +88,8 @@ void Popup_Energy::RefillForCoins() {
 
 void Popup_Energy::Buy() {
     buyButton.SetInteractable(false);
-    const auto fillHearts = [] { Energy().AddEnergy(Energy().GetMaxEnergyAmount()); };
     ServiceLocator::Find<PurchaseManager>().Purchase(
-        {bundle, "Panel_MultipleOffers", BundleType::Others, fillHearts},
+        {bundle, "Panel_MultipleOffers", BundleType::Others, {EnergyManager::Refill()}},
         Guard([this](bool success, PurchaseFailReason, const BundleData&) { FinishPurchase(success); }));
 }
 

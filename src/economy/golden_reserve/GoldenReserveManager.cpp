@@ -6,8 +6,17 @@ namespace nelka {
 namespace {
 
 const QString valueKey = "GOLDEN_RESERVE_VALUE";
+const QString emptyingGrant = "EmptyGoldenReserve";
 
 }  // namespace
+
+GoldenReserveManager::GoldenReserveManager() {
+    ExtraGrants::Define(*this, emptyingGrant, [this](const QString&) { AddCoin(-1); });
+}
+
+ExtraGrant GoldenReserveManager::Emptying() {
+    return {emptyingGrant};
+}
 
 void GoldenReserveManager::AddCoin(int coinAmount) {
     const int held = GetGoldenReserveValue();

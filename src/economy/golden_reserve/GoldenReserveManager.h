@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/IService.h"
+#include "economy/purchase/ExtraGrants.h"
 
 namespace nelka {
 
@@ -11,6 +12,10 @@ class GoldenReserveManager : public IService {
 public:
     static constexpr int LowerLimit = 320;
     static constexpr int UpperLimit = 480;
+
+    GoldenReserveManager();
+    /// What buying the reserve does besides granting its coins: it empties the reserve.
+    static ExtraGrant Emptying();
 
     /// Fills it up to the upper limit. A negative amount empties it.
     void AddCoin(int coinAmount);

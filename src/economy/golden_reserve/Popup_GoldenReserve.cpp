@@ -46,7 +46,7 @@ void Popup_GoldenReserve::TryPurchase() {
         Close();
     };
     ServiceLocator::Find<PurchaseManager>().Purchase(
-        {bundle, "Popup_GoldenReserve", BundleType::Others, [] { Reserve().AddCoin(-1); }}, Guard(done));
+        {bundle, "Popup_GoldenReserve", BundleType::Others, {GoldenReserveManager::Emptying()}}, Guard(done));
 }
 
 }  // namespace nelka

@@ -1,9 +1,9 @@
 #include "economy/offers/OfferButton.h"
 
-#include "core/Call.h"
 #include "core/ServiceLocator.h"
 #include "core/audio/AudioManager.h"
 #include "economy/offers/OfferChain.h"
+#include "economy/offers/OfferGrants.h"
 #include "economy/offers/OffersEventManager.h"
 #include "economy/purchase/PurchaseManager.h"
 #include "economy/purchase/PurchaseTexts.h"
@@ -14,10 +14,10 @@ OfferButton::OfferButton() {
     Self<Button>().OnClick(*this, &OfferButton::OnBundlePurchaseButtonPressed);
 }
 
-void OfferButton::SetUp(BundleData sold, QString soldAt, std::function<void()> extraGrant) {
+void OfferButton::SetUp(BundleData sold, QString soldAt, std::vector<ExtraGrant> alsoSold) {
     bundle = std::move(sold);
     location = std::move(soldAt);
-    alsoGrant = std::move(extraGrant);
+    extras = std::move(alsoSold);
     ButtonStting();
 }
 
@@ -40,12 +40,10 @@ void OfferButton::OnBundlePurchaseButtonPressed() {
 
 void OfferButton::TryPurchase() {
     SetInteractable(false);
-    const auto mark = [bundle = bundle, alsoGrant = alsoGrant] {
-        MarkAsClaimed(bundle);
-        Call(alsoGrant);
-    };
+    std::vector<ExtraGrant> granted = extras;
+    if (bundle.oneTime) granted.push_back(OfferGrants::BundleMarker(bundle));
     ServiceLocator::Find<PurchaseManager>().Purchase(
-        {bundle, location, BundleType::Offer, mark},
+        {bundle, location, BundleType::Offer, std::move(granted)},
         Guard([this](bool success, PurchaseFailReason, const BundleData&) { UpdateSpecialOfferUI(success); }));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/purchase/ExtraGrants.h"
 #include "economy/rewards/BundleData.h"
 #include "engine/Behaviour.h"
 #include "engine/Event.h"
@@ -14,8 +15,8 @@ class OfferButton : public Behaviour {
 public:
     OfferButton();
 
-    /// `alsoGrant` is saved with a purchase, like the bundle's marker.
-    void SetUp(BundleData bundle, QString location, std::function<void()> alsoGrant = {});
+    /// `extras` are saved with a purchase, like the bundle's marker.
+    void SetUp(BundleData bundle, QString location, std::vector<ExtraGrant> extras = {});
     void SetInteractable(bool interactable) { Self<Button>().SetInteractable(interactable); }
 
     Event<> bought;
@@ -30,7 +31,7 @@ private:
 
     BundleData bundle;
     QString location;
-    std::function<void()> alsoGrant;
+    std::vector<ExtraGrant> extras;
     PurchaseState purchaseState = PurchaseState::beforPurchase;
 };
 

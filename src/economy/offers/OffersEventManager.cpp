@@ -4,6 +4,7 @@
 #include "core/ServiceLocator.h"
 #include "core/overlay/ClientCoordinator.h"
 #include "core/startup/GameInitializer.h"
+#include "economy/offers/OfferGrants.h"
 #include "economy/offers/popups/OpenOffer.h"
 #include "economy/offers/popups/Popup_BasicRemoteOffer.h"
 #include "economy/rewards/RewardManager.h"
@@ -38,6 +39,7 @@ OffersEventManager::OffersEventManager(OfferData offerData)
       remoteOfferData(
           FromJsonText<RemoteOfferData>(DeviceStore::Load(remoteOfferKey, "")).value_or(RemoteOfferData{})) {
     if (!welcomeOfferEndDate().isValid()) PimloSave::Save(welcomeEndKey, DeviceClock::Now().addDays(welcomeDays));
+    OfferGrants::Define(*this);
     After(0, [this] {
         background.Fetch(remoteOfferData.backgroundUrl);
         FetchRemoteOffer();

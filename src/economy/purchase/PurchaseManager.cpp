@@ -18,14 +18,14 @@ const QString hasPurchasedKey = "HAS_PURCHASED";
 const QString deliveredKey = "PURCHASE-DELIVERED-TOKENS";
 constexpr double secondsBetweenSaveAttempts = 1;
 
-/// What the market keeps with a purchase, to grant it after a restart. What else a screen grants with it needs the
-/// screen, and is not kept.
+/// What the market keeps with a purchase, to grant all of it after a restart. An earlier build kept no extras.
 struct OrderPayload {
     BundleData bundle;
     QString location;
     BundleType bundleType = BundleType::Offer;
+    std::vector<ExtraGrant> extras;
 };
-NELKA_RECORD(OrderPayload, bundle, location, bundleType)
+NELKA_RECORD(OrderPayload, bundle, location, bundleType, extras)
 
 std::vector<QString> Delivered() {
     return DeviceStore::Load(deliveredKey, std::vector<QString>());
@@ -38,6 +38,12 @@ void MarkAsBought(const PurchaseOrder& order) {
         PimloSave::Save(bundle.persistentDataKey, true);
     }
     if (order.location == "Popup_SpecialOffer") DeviceStore::Save("SakuraOffer", true);
+}
+
+void GiveExtra(const PurchaseOrder& order, const ExtraGrant& extra) {
+    if (!ExtraGrants::Give(extra))
+        Log::Error(QString("A purchase of %1 also grants '%2', which this game cannot give")
+                       .arg(order.bundle.productId, extra.name));
 }
 
 void ReportRevenue(const PurchaseOrder& order, bool isFirst) {
@@ -70,7 +76,7 @@ void PurchaseManager::Purchase(PurchaseOrder order, DonePurchase donePurchase) {
 
     isPurchasing = true;
     const BundleData& bundle = order.bundle;
-    const QString payload = ToJsonText(OrderPayload{bundle, order.location, order.bundleType});
+    const QString payload = ToJsonText(OrderPayload{bundle, order.location, order.bundleType, order.extras});
     billing->Buy({bundle.productId, bundle.packageName, bundle.price, payload},
                  [this, order, report](PurchaseFailReason reason, const QString& token) {
                      if (reason != PurchaseFailReason::None) {
@@ -79,7 +85,7 @@ void PurchaseManager::Purchase(PurchaseOrder order, DonePurchase donePurchase) {
                          return report(reason);
                      }
                      Deliver(order, token);
-                     FinishWhenSaved(token, report);
+                     FinishWhenSaved(order, token, report);
                  });
 }
 
@@ -95,7 +101,7 @@ void PurchaseManager::Deliver(const PurchaseOrder& order, const QString& token) 
     delivered.push_back(token);
     DeviceStore::Save(deliveredKey, delivered);
     // The player has paid: a fault in someone else's step must not keep the rest from the disk.
-    if (order.alsoGrant) Log::Shield(order.alsoGrant);
+    for (const ExtraGrant& extra : order.extras) Log::Shield([&] { GiveExtra(order, extra); });
     Log::Shield([&] { purchased.Raise(order.bundle); });
     if (MonoBehavourHelper* host = MonoBehavourHelper::Instance()) host->AddPurchase = true;
     ReportRevenue(order, isFirst);
@@ -103,7 +109,7 @@ void PurchaseManager::Deliver(const PurchaseOrder& order, const QString& token) 
     EventBroker::CallOnMultipleRewardModifire();
 }
 
-Task PurchaseManager::FinishWhenSaved(QString token, Report report) {
+Task PurchaseManager::FinishWhenSaved(PurchaseOrder order, QString token, Report report) {
     if (!DeviceStore::SyncToDisk()) {
         Log::Error("A purchase is not on disk yet; it is held until it is");
         const UnsavedNotice::PurchaseWaiting waiting;
@@ -115,6 +121,7 @@ Task PurchaseManager::FinishWhenSaved(QString token, Report report) {
     std::erase(delivered, token);
     DeviceStore::Save(deliveredKey, delivered);
     ServiceLocator::Find<PimloSave>().SyncImmidiately();
+    for (const ExtraGrant& extra : order.extras) Log::Shield([&] { ExtraGrants::Announce(extra); });
     isPurchasing = false;
     if (report) report(PurchaseFailReason::None);
 }
@@ -130,8 +137,9 @@ void PurchaseManager::DeliverOwed() {
         } else if (const auto payload = FromJsonText<OrderPayload>(owed.payload)) {
             Log::Info("The market owes " + owed.productId + " from an earlier run; it is granted now");
             isPurchasing = true;
-            Deliver({payload->bundle, payload->location, payload->bundleType}, owed.token);
-            FinishWhenSaved(owed.token, {});
+            const PurchaseOrder order{payload->bundle, payload->location, payload->bundleType, payload->extras};
+            Deliver(order, owed.token);
+            FinishWhenSaved(order, owed.token, {});
         } else {
             Log::Error("The market owes " + owed.productId + ", of which this game can read nothing");
         }

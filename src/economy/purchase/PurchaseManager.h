@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/IService.h"
+#include "economy/purchase/ExtraGrants.h"
 #include "economy/rewards/BundleData.h"
 #include "engine/Event.h"
 #include "engine/Task.h"
@@ -14,9 +15,9 @@ struct PurchaseOrder {
     /// The screen that sells it, as analytics knows it: "Panel_Shop".
     QString location;
     BundleType bundleType = BundleType::Offer;
-    /// What the purchase buys besides the bundle's rewards, such as a pass. It is saved together with them, and runs
-    /// even if the screen has gone: capture no screen.
-    std::function<void()> alsoGrant;
+    /// What the purchase buys besides the bundle's rewards, such as a pass. It is saved together with them, and is
+    /// given even if the screen has gone, or at the next start if the game dies before it is on disk.
+    std::vector<ExtraGrant> extras;
 };
 
 /// Sells bundles for money, one at a time. What was paid for is granted and on disk before any screen hears of it
@@ -43,7 +44,7 @@ private:
     using Report = std::function<void(PurchaseFailReason)>;
 
     void Deliver(const PurchaseOrder& order, const QString& token);
-    Task FinishWhenSaved(QString token, Report report);
+    Task FinishWhenSaved(PurchaseOrder order, QString token, Report report);
     /// What the market still owes from an earlier run.
     void DeliverOwed();
 

@@ -26,6 +26,8 @@ namespace {
 using SaveAndLoadData::LevelIndex;
 
 const QString endTimeKey = "TAVO-PASS-END-TIME-KEY";
+/// What buying a pass does besides granting its bundle; its argument is the pass kind's name.
+const QString passGrant = "PromotePass";
 constexpr int vaultCoinsPerTier = 20;
 constexpr int lastCallSeconds = 2 * 3600;
 
@@ -75,6 +77,20 @@ TavoPassManager::TavoPassManager() : tavoPassData(LoadContent<TavoPassData>("sea
     for (const QString& key : AllClaimKeys()) PimloSave::Load(key, false);
     banner.FetchFromSwitch(ServiceManager::TavoPassBannerUrl);
     smallBanner.FetchFromSwitch(ServiceManager::TavoPassSmallBannerUrl);
+    DefinePassGrant();
+}
+
+void TavoPassManager::DefinePassGrant() {
+    const auto promote = [this](const QString& kindName) {
+        const std::optional<TavoPassType> kind = EnumFromName<TavoPassType>(kindName);
+        if (!kind) throw Failure("there is no pass of the kind " + kindName);
+        PromoteAccount(*kind);
+    };
+    // The clan hears of it once it is safe, so that a purchase granted again after a kill is not told twice.
+    const auto tellTheClan = [](const QString&) {
+        if (ClanManager* clan = ServiceLocator::TryFind<ClanManager>()) clan->SendSeasonPassMessage();
+    };
+    ExtraGrants::Define(*this, passGrant, promote, tellTheClan);
 }
 
 bool TavoPassManager::IsAvailable() {
@@ -184,12 +200,8 @@ const BundleData& TavoPassManager::BundleOf(TavoPassType kind) const {
 }
 
 void TavoPassManager::PurchasePass(TavoPassType kind, PurchaseManager::DonePurchase donePurchase) {
-    const auto promote = [this, kind] {
-        PromoteAccount(kind);
-        if (ClanManager* clan = ServiceLocator::TryFind<ClanManager>()) clan->SendSeasonPassMessage();
-    };
     ServiceLocator::Find<PurchaseManager>().Purchase(
-        {BundleOf(kind), "TavoPassPanel", BundleType::Others, Guard(promote)}, std::move(donePurchase));
+        {BundleOf(kind), "TavoPassPanel", BundleType::Others, {{passGrant, EnumName(kind)}}}, std::move(donePurchase));
 }
 
 void TavoPassManager::PromoteAccount(TavoPassType kind, const std::function<void()>& onComplete) {

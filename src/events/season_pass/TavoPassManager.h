@@ -96,6 +96,8 @@ public:
     Banner smallBanner{"TavopassSmallBanner.png", {1202, 707}};
 
 private:
+    /// Buying a pass promotes the account, also when the purchase is granted again at the next start.
+    void DefinePassGrant();
     void PayVault();
     void ResetSeason();
     void UpdateTrophies();

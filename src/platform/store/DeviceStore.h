@@ -86,6 +86,8 @@ public:
     static bool SyncToDisk();
     /// Why the disk lacks changes that the game has made; the store keeps trying each frame.
     static KeyValueFile::Trouble Trouble();
+    /// The last commit succeeded: the disk has every change up to it.
+    static bool HoldsAllChanges() { return Trouble() == KeyValueFile::Trouble::None; }
 };
 
 /// The platform's small preference store: notes about files and the installation, never a player's progress.

@@ -4,6 +4,7 @@
 #include "core/overlay/ClientCoordinator.h"
 #include "core/overlay/Notification_ConnectionWarning.h"
 #include "engine/Log.h"
+#include "engine/Loop.h"
 #include "engine/Time.h"
 #include "platform/store/DeviceStore.h"
 #include "services/analytics/BIManager.h"
@@ -38,6 +39,8 @@ NakamaConnection::NakamaConnection(const NakamaConfigData& configData, BIManager
       socket(transport) {
     socket.closed.Add(*this, [this] { SetConnected(false); });
     socket.pushed.Add(*this, AnnounceNotifications);
+    // Heard after the profile's own commit of the frame, which it registered first.
+    if (Loop::Exists()) Loop::Current().frameEnded.Add(*this, &NakamaConnection::SendReports);
 }
 
 QString NakamaConnection::UserID() {
@@ -113,6 +116,11 @@ void NakamaConnection::PassGate(const Reply<>& reply) {
 }
 
 void NakamaConnection::Call(HttpRequest request, Reply<Json> reply) {
+    if (waitingForDisk.empty() || !DeviceStore::HoldsAllChanges()) return Send(std::move(request), std::move(reply));
+    waitingForDisk.push_back({std::move(request), std::move(reply), false});
+}
+
+void NakamaConnection::Send(HttpRequest request, Reply<Json> reply) {
     const auto answer = [reply,
                          name = request.method + ' ' + request.url.section('?', 0, 0)](const HttpResponse& response) {
         const std::optional<Json> json = response.Ok() ? ParseJson(response.body) : std::nullopt;
@@ -125,6 +133,27 @@ void NakamaConnection::Call(HttpRequest request, Reply<Json> reply) {
         reply.Fail(why);
     };
     CheckInitialization({*this, [this, request, answer] { api.Call(request, answer); }, reply.PassOn()});
+}
+
+void NakamaConnection::Report(HttpRequest request, Reply<Json> reply) {
+    if (!Loop::Exists()) return Send(std::move(request), std::move(reply));
+    waitingForDisk.push_back({std::move(request), std::move(reply), true});
+}
+
+void NakamaConnection::SendReports() {
+    const bool isSaved = DeviceStore::HoldsAllChanges();
+    std::vector<Waiting> held;
+    for (Waiting& waiting : std::exchange(waitingForDisk, {})) {
+        if (waiting.isReport && !isSaved) {
+            held.push_back(std::move(waiting));
+        } else {
+            Send(std::move(waiting.request), std::move(waiting.reply));
+        }
+    }
+    // What was reported meanwhile goes after what waited longer.
+    held.insert(held.end(), std::make_move_iterator(waitingForDisk.begin()),
+                std::make_move_iterator(waitingForDisk.end()));
+    waitingForDisk = std::move(held);
 }
 
 void NakamaConnection::SetConnected(bool connected) {

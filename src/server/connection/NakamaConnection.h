@@ -33,6 +33,10 @@ public:
     void CheckInitialization(Reply<> reply);
     /// Sends a request through the gate, and answers with the JSON that comes back.
     void Call(HttpRequest request, Reply<Json> reply);
+    /// The same for a request that tells the server what the player has done or claims something for them. It goes
+    /// only once the device holds what led to it: after this frame's commit, or after the first later one that
+    /// succeeds. A kill before then leaves neither the device nor the server with it, never one of them alone.
+    void Report(HttpRequest request, Reply<Json> reply);
 
     bool IsConnected() const { return isConnected; }
     const std::optional<Session>& GetSession() const { return api.GetSession(); }
@@ -53,6 +57,8 @@ private:
     void OpenGate();
     void PassGate(const Reply<>& reply);
     void SetConnected(bool connected);
+    void Send(HttpRequest request, Reply<Json> reply);
+    void SendReports();
 
     const bool hasAddress;
     BIManager& biManager;
@@ -60,6 +66,14 @@ private:
     RealtimeSocket socket;
     std::optional<double> attemptStartedAt;
     std::vector<Reply<>> waitingAtGate;
+    struct Waiting {
+        HttpRequest request;
+        Reply<Json> reply;
+        bool isReport;
+    };
+    /// The reports that wait for the disk. Other requests made in the same frame wait behind them, so that a read
+    /// sees a write made before it; while the disk lacks changes, those go without them.
+    std::vector<Waiting> waitingForDisk;
     bool isConnected = false;
     bool isNewAccount = false;
     /// What requests fail with while there is no login: why the last login failed, if one has.

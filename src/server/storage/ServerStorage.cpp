@@ -93,7 +93,7 @@ void ServerStorage::ReadVersion(const StorageKey& key, Reply<StoredValue> reply)
 }
 
 void ServerStorage::Write(const StorageKey& key, const QString& json, double timeout, Reply<> reply,
-                          const QString& version) {
+                          const QString& version, bool holdsDeviceState) {
     const Json object{
         {"collection", key.collection},  {"key", key.key},    {"value", json}, {"permission_read", ownerOnly},
         {"permission_write", ownerOnly}, {"version", version}};
@@ -102,7 +102,9 @@ void ServerStorage::Write(const StorageKey& key, const QString& json, double tim
         Log::Info(key.CacheKey() + "Storage object has been successfully written");
         reply.Succeed();
     };
-    connection.Call(StorageRequest("PUT", "objects", object, timeout), {*this, onSuccess, reply.PassOn()});
+    HttpRequest request = StorageRequest("PUT", "objects", object, timeout);
+    const Reply<Json> answer{*this, onSuccess, reply.PassOn()};
+    holdsDeviceState ? connection.Report(std::move(request), answer) : connection.Call(std::move(request), answer);
 }
 
 }  // namespace nelka

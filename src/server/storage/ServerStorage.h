@@ -20,8 +20,10 @@ public:
     /// The player's own object as it stands now, never remembered. One that does not exist is an empty value.
     void ReadVersion(const StorageKey& key, Reply<StoredValue> reply);
     /// Replaces the player's own object, which only they may read and write. What has been read stays as it was.
-    /// With a version, the server refuses the write if the object has changed since it had that version.
-    void Write(const StorageKey& key, const QString& json, double timeout, Reply<> reply, const QString& version = {});
+    /// With a version, the server refuses the write if the object has changed since it had that version. It waits
+    /// until the device holds what led to it (NakamaConnection::Report), unless `holdsDeviceState` is false.
+    void Write(const StorageKey& key, const QString& json, double timeout, Reply<> reply, const QString& version = {},
+               bool holdsDeviceState = true);
     bool HasWritten(const StorageKey& key) const { return written.contains(key.CacheKey()); }
 
 private:

@@ -143,7 +143,8 @@ Reply<> ClanManager::ThenRemoveMessage(const JoinRequest& request, Reply<> reply
     return {*this, [=, this] { nakamaManager.RemoveMessage(message, reply); }, reply.PassOn()};
 }
 
-void ClanManager::SendSeasonPassMessage() {
+Task ClanManager::SendSeasonPassMessage() {
+    if (!groupData) co_await Until([this] { return groupData.has_value(); });
     if (!IsWithoutClan()) nakamaManager.SendSeasonPassMessage();
 }
 

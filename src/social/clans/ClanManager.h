@@ -3,6 +3,7 @@
 #include "core/IService.h"
 #include "core/time/Backoff.h"
 #include "engine/Event.h"
+#include "engine/Task.h"
 #include "server/Reply.h"
 #include "server/records/Groups.h"
 #include "social/clans/lives/ClanLives.h"
@@ -52,8 +53,9 @@ public:
     void AcceptJoinRequest(const JoinRequest& request, Reply<> reply);
     void DeclineJoinRequest(const JoinRequest& request, Reply<> reply);
 
-    /// Tells the clan, if there is one, that the player has bought a season pass.
-    void SendSeasonPassMessage();
+    /// Tells the clan, if there is one, that the player has bought a season pass: at once, or, for a purchase granted
+    /// as the game starts, once the clan and its chat have been read.
+    Task SendSeasonPassMessage();
 
     /// The player has left, or the server has admitted or removed them. The cache is up to date or being read.
     Event<> membershipChanged;

@@ -145,7 +145,30 @@ private:
         DoOneOf({"purchase ok", "purchase fail", "purchase ask", "ad reward", "ad close", "ad none", "ad screen"});
     }
     void BreakServer() { DoOneOf({"server down", "server up", "server up"}); }
-    void FillTheDisk() { DoOneOf({"disk full", "disk room", "disk room"}); }
+    /// Half the times that it fills the disk it pays for something at once, so that purchases meet a full disk: what
+    /// the screen sells, or else the shop's first card.
+    void FillTheDisk() {
+        DoOneOf({"disk full", "disk room", "disk room"});
+        if (!dice.Chance(0.5) || !game.IsRunning() || TapASellingButton()) return;
+        const Node shop = FindNode("shopButton");
+        if (!shop || !CanTap(shop)) return;
+        Do("tap shopButton");
+        Do("wait 1.5");
+        TapASellingButton();
+    }
+
+    bool TapASellingButton() {
+        static const QStringList selling{"buyButton", "purchaseButton", "priceButton", "normalButton", "premiumButton"};
+        const Overlay* const overlay = ShownOverlay();
+        std::vector<Node> buttons = VisibleControls(overlay ? overlay->node : Display::Root());
+        std::erase_if(buttons, [](const Node& button) { return !selling.contains(button.Name()) || !CanTap(button); });
+        if (buttons.empty()) return false;
+        const Node button = dice.Pick(buttons);
+        Do("purchase ok");
+        Note("buy with " + button.Name());
+        game.Tap(button.ScreenPosition());
+        return true;
+    }
     void MoveTheZone() {
         DoOneOf({"zone America/Adak", "zone Pacific/Kiritimati", "zone Asia/Tehran", "zone Asia/Kabul", "zone UTC"});
     }

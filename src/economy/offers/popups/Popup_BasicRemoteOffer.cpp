@@ -4,6 +4,7 @@
 #include "core/ServiceLocator.h"
 #include "core/audio/AudioManager.h"
 #include "core/time/CountDown.h"
+#include "economy/offers/OfferGrants.h"
 #include "economy/purchase/PurchaseManager.h"
 #include "economy/purchase/PurchaseTexts.h"
 #include "economy/rewards/display/RewardRows.h"
@@ -39,9 +40,12 @@ void Popup_BasicRemoteOffer::Setup(const QString& background, const RemoteOfferD
 
 void Popup_BasicRemoteOffer::OnPurchase() {
     AudioManager::Play("TAP");
-    const auto count = [offer = remoteOfferData] { offer.CountPurchase(); };
+    PurchaseOrder order{BundleOf(remoteOfferData),
+                        "RemoteOffer",
+                        BundleType::Offer,
+                        {OfferGrants::RemoteOfferCount(remoteOfferData.offerID)}};
     ServiceLocator::Find<PurchaseManager>().Purchase(
-        {BundleOf(remoteOfferData), "RemoteOffer", BundleType::Offer, count},
+        std::move(order),
         Guard([this](bool success, PurchaseFailReason, const BundleData&) { PurchaseCallback(success); }));
 }
 

@@ -1,10 +1,9 @@
 #include "economy/offers/popups/Popup_SpecialOffer.h"
 
-#include "core/EventBroker.h"
 #include "core/ServiceLocator.h"
 #include "core/audio/AudioManager.h"
 #include "economy/offers/OfferBundles.h"
-#include "economy/offers/OffersEventManager.h"
+#include "economy/offers/OfferGrants.h"
 #include "economy/purchase/PurchaseManager.h"
 #include "economy/purchase/PurchaseTexts.h"
 #include "economy/rewards/display/RewardRows.h"
@@ -33,12 +32,8 @@ void Popup_SpecialOffer::Build() {
 
 void Popup_SpecialOffer::TryPurchase(const BundleData& bundle) {
     AudioManager::Play("TAP");
-    const auto complete = [kind = offer.offerPanelType] {
-        ServiceLocator::Find<OffersEventManager>().OfferClaimAllRewardKey(kind, 1);
-        EventBroker::CallOnDeactivateOfferButton(int(kind));
-    };
     ServiceLocator::Find<PurchaseManager>().Purchase(
-        {bundle, "Popup_SpecialOffer", BundleType::Offer, complete},
+        {bundle, "Popup_SpecialOffer", BundleType::Offer, {OfferGrants::Completion(offer.offerPanelType)}},
         Guard([this](bool, PurchaseFailReason, const BundleData&) { Close(); }));
 }
 

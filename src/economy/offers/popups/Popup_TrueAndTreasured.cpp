@@ -1,20 +1,18 @@
 #include "economy/offers/popups/Popup_TrueAndTreasured.h"
 
 #include "core/EventBroker.h"
-#include "core/ServiceLocator.h"
-#include "core/StatManager.h"
 #include "economy/offers/OfferButton.h"
 #include "economy/offers/OfferChain.h"
+#include "economy/offers/OfferGrants.h"
 #include "economy/rewards/display/RewardRows.h"
 #include "platform/store/DeviceStore.h"
-#include "social/profile/BadgeStats.h"
 
 namespace nelka {
 
 void Popup_TrueAndTreasured::Build() {
     bundle = OfferBundles::Of(offer.offerPanelType).Sold().front().bundleData;
     OfferButton& purchaseButton = Child<OfferButton>("purchaseButton");
-    purchaseButton.SetUp(bundle, "Panel_TrueAndTreasured", alsoGrant);
+    purchaseButton.SetUp(bundle, "Panel_TrueAndTreasured", extras);
     purchaseButton.claimed.Add(*this, &Popup_TrueAndTreasured::Claim);
     Child<RewardRows>("rewardRows").Show(bundle);
     // A bundle that was bought and left unclaimed is counted now.
@@ -35,7 +33,7 @@ void Popup_TrueAndTreasured::ClameAllRewardBundle() {
 }
 
 Popup_Dizi::Popup_Dizi() {
-    alsoGrant = [] { ServiceLocator::Find<StatManager>().AddStat(BadgeStats::Dizi, 1, true); };
+    extras = {OfferGrants::DiziBadge()};
 }
 
 }  // namespace nelka

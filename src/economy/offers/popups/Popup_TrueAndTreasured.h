@@ -1,6 +1,7 @@
 #pragma once
 
 #include "economy/offers/popups/OfferPopup.h"
+#include "economy/purchase/ExtraGrants.h"
 #include "economy/rewards/BundleData.h"
 
 namespace nelka {
@@ -8,8 +9,8 @@ namespace nelka {
 /// Sells one bundle. Each purchase is claimed in the popup, counts one completion and closes it.
 class Popup_TrueAndTreasured : public OfferPopup {
 protected:
-    /// What a purchase gives besides the bundle. It runs even if the popup has gone.
-    std::function<void()> alsoGrant;
+    /// What a purchase gives besides the bundle, even if the popup has gone.
+    std::vector<ExtraGrant> extras;
 
 private:
     void Build() override;
