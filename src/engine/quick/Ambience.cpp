@@ -1,0 +1,107 @@
+#include "engine/quick/Ambience.h"
+
+#include <QPainter>
+
+namespace nelka {
+namespace {
+
+/// The art is drawn this many times smaller than shown, then softened there: cheap, and far softer than resampling.
+constexpr int shrink = 12;
+/// Three passes of a box this many pixels to each side come close to a Gaussian blur.
+constexpr int boxRadius = 3;
+constexpr int boxPasses = 3;
+
+QString Text(const QRectF& area) {
+    return QString::asprintf("|%.1f %.1f %.1f %.1f|", area.x(), area.y(), area.width(), area.height());
+}
+
+/// Averages each pixel with its neighbours along one line of `count` pixels, `stride` apart, the ends held.
+void BoxLine(QRgb* line, int count, int stride, std::vector<QRgb>& scratch) {
+    scratch.resize(size_t(count));
+    for (int i = 0; i < count; ++i) scratch[size_t(i)] = line[i * stride];
+    const auto at = [&](int i) { return scratch[size_t(std::clamp(i, 0, count - 1))]; };
+    int sums[4] = {};
+    for (int i = -boxRadius; i <= boxRadius; ++i) {
+        const QRgb pixel = at(i);
+        sums[0] += qAlpha(pixel), sums[1] += qRed(pixel), sums[2] += qGreen(pixel), sums[3] += qBlue(pixel);
+    }
+    constexpr int width = 2 * boxRadius + 1;
+    for (int i = 0; i < count; ++i) {
+        line[i * stride] = qRgba(sums[1] / width, sums[2] / width, sums[3] / width, sums[0] / width);
+        const QRgb in = at(i + boxRadius + 1), out = at(i - boxRadius);
+        sums[0] += qAlpha(in) - qAlpha(out), sums[1] += qRed(in) - qRed(out);
+        sums[2] += qGreen(in) - qGreen(out), sums[3] += qBlue(in) - qBlue(out);
+    }
+}
+
+/// Premultiplied pixels blur channel by channel alike, so no fringe of another colour shows at an edge.
+void Soften(QImage& image) {
+    std::vector<QRgb> scratch;
+    auto* const pixels = reinterpret_cast<QRgb*>(image.bits());
+    const int width = image.width(), height = image.height();
+    for (int pass = 0; pass < boxPasses; ++pass) {
+        for (int y = 0; y < height; ++y) BoxLine(pixels + y * width, width, 1, scratch);
+        for (int x = 0; x < width; ++x) BoxLine(pixels + x, height, width, scratch);
+    }
+}
+
+}  // namespace
+
+bool Ambience::Look::operator==(const Look& other) const {
+    return name == other.name && image.cacheKey() == other.image.cacheKey() && pieces == other.pieces &&
+           view == other.view && area == other.area && tint == other.tint && mirror == other.mirror;
+}
+
+void Ambience::SetLook(const Look& newLook) {
+    if (newLook == look) return;
+    look = newLook;
+    update();
+}
+
+QString Ambience::Key() const {
+    if (look.area.isEmpty()) return {};
+    QString key = "ambience" + Text(look.area) + look.tint.name(QColor::HexArgb) + (look.mirror ? "|mirrored|" : "|");
+    if (!look.image.isNull()) return key + QString::number(look.image.cacheKey());
+    if (look.pieces.isEmpty()) return look.name.isEmpty() ? QString() : key + look.name;
+    key += Text(look.view);
+    for (const auto& [name, area] : look.pieces) key += name + Text(area);
+    return key;
+}
+
+void Ambience::Paint(QPainter& painter) const {
+    const double pixelsPerUnit = painter.transform().m11();
+    QImage small((size() * pixelsPerUnit / shrink).toSize().expandedTo({8, 8}), QImage::Format_ARGB32_Premultiplied);
+    small.fill(Qt::transparent);
+    {
+        QPainter artPainter(&small);
+        artPainter.setRenderHint(QPainter::SmoothPixmapTransform);
+        artPainter.scale(small.width() / width(), small.height() / height());
+        PaintArt(artPainter);
+    }
+    Soften(small);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF({}, size()), small);
+}
+
+void Ambience::PaintArt(QPainter& painter) const {
+    if (look.mirror) {
+        painter.translate(2 * look.area.center().x(), 0);
+        painter.scale(-1, 1);
+    }
+    if (!look.pieces.isEmpty()) {
+        painter.save();
+        painter.translate(look.area.topLeft());
+        Art::Paint(painter, look.pieces, look.view, look.area.size());
+        painter.restore();
+    } else {
+        const QImage art =
+            look.image.isNull() ? Art::Render(look.name, painter.transform().mapRect(look.area).size().toSize())
+                                : look.image;
+        painter.drawImage(look.area, art);
+    }
+    if (look.tint == Qt::white) return;
+    painter.setCompositionMode(QPainter::CompositionMode_Multiply);
+    painter.fillRect(look.area, look.tint);
+}
+
+}  // namespace nelka

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/Art.h"
+#include "engine/quick/Drawing.h"
+
+namespace nelka {
+
+/// The scene's art around the column of a window that is wider or taller than the game: one copy, spread from the
+/// column's middle until it covers the window, and out of focus, so that the place runs on without repeating its
+/// furniture and the column stays the one sharp thing on screen.
+class Ambience : public Drawing {
+    Q_OBJECT
+
+public:
+    /// One of a picture's name, an image or a collage's pieces, and where it lies in the item's units.
+    struct Look {
+        QString name;
+        QImage image;
+        Art::Pieces pieces;
+        /// The part of the pieces' space that fills the area.
+        QRectF view;
+        QRectF area;
+        QColor tint = Qt::white;
+        bool mirror = false;
+
+        bool operator==(const Look& other) const;
+    };
+
+    using Drawing::Drawing;
+
+    void SetLook(const Look& newLook);
+    void Paint(QPainter& painter) const override;
+
+private:
+    QString Key() const override;
+    std::optional<QString> LastingKey(const QString&) const override { return std::nullopt; }
+    void PaintArt(QPainter& painter) const;
+
+    Look look;
+};
+
+}  // namespace nelka
