@@ -2,10 +2,13 @@
 
 #include <QPainter>
 
+#include "engine/quick/PictureCache.h"
+#include "engine/quick/PictureNode.h"
+
 namespace nelka {
 namespace {
 
-/// The art is drawn this many times smaller than shown, then softened there: cheap, and far softer than resampling.
+/// The art is drawn this many times smaller than shown and softened there, which is cheap even for a film.
 constexpr int shrink = 12;
 /// Three passes of a box this many pixels to each side come close to a Gaussian blur.
 constexpr int boxRadius = 3;
@@ -68,19 +71,28 @@ QString Ambience::Key() const {
     return key;
 }
 
-void Ambience::Paint(QPainter& painter) const {
-    const double pixelsPerUnit = painter.transform().m11();
-    QImage small((size() * pixelsPerUnit / shrink).toSize().expandedTo({8, 8}), QImage::Format_ARGB32_Premultiplied);
-    small.fill(Qt::transparent);
+QSGNode* Ambience::Show(QSGNode* old) {
+    PictureCache& cache = *PictureCache::Instance();
+    const QSize pixels = (size() * cache.PixelsPerUnit(*this) / shrink).toSize().expandedTo({8, 8});
+    const QString look = Key();
+    if (look.isEmpty()) return PictureNode::Show(old, *window(), nullptr);
+    const QString key = look + QString::asprintf("|%d %d", pixels.width(), pixels.height());
+    PictureNode* const node = PictureNode::Show(old, *window(), cache.Get(key, [&] { return Render(pixels); }, {}));
+    node->Place(boundingRect(), QRectF({}, pixels), true);
+    return node;
+}
+
+QImage Ambience::Render(QSize pixels) const {
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
     {
-        QPainter artPainter(&small);
-        artPainter.setRenderHint(QPainter::SmoothPixmapTransform);
-        artPainter.scale(small.width() / width(), small.height() / height());
-        PaintArt(artPainter);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.scale(pixels.width() / width(), pixels.height() / height());
+        PaintArt(painter);
     }
-    Soften(small);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRectF({}, size()), small);
+    Soften(image);
+    return image;
 }
 
 void Ambience::PaintArt(QPainter& painter) const {
@@ -94,9 +106,11 @@ void Ambience::PaintArt(QPainter& painter) const {
         Art::Paint(painter, look.pieces, look.view, look.area.size());
         painter.restore();
     } else {
-        const QImage art =
-            look.image.isNull() ? Art::Render(look.name, painter.transform().mapRect(look.area).size().toSize())
-                                : look.image;
+        const QSize pixels = painter.transform().mapRect(look.area).size().toSize();
+        // Averaged as it shrinks, so that a film's frames do not flicker for the few pixels that each one keeps.
+        const QImage art = look.image.isNull()
+                               ? Art::Render(look.name, pixels)
+                               : look.image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         painter.drawImage(look.area, art);
     }
     if (look.tint == Qt::white) return;

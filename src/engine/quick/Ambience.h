@@ -1,14 +1,14 @@
 #pragma once
 
 #include "engine/Art.h"
-#include "engine/quick/Drawing.h"
+#include "engine/quick/Painted.h"
 
 namespace nelka {
 
 /// The scene's art around the column of a window that is wider or taller than the game: one copy, spread from the
 /// column's middle until it covers the window, and out of focus, so that the place runs on without repeating its
 /// furniture and the column stays the one sharp thing on screen.
-class Ambience : public Drawing {
+class Ambience : public Painted {
     Q_OBJECT
 
 public:
@@ -26,14 +26,18 @@ public:
         bool operator==(const Look& other) const;
     };
 
-    using Drawing::Drawing;
+    using Painted::Painted;
 
     void SetLook(const Look& newLook);
-    void Paint(QPainter& painter) const override;
+
+protected:
+    QSGNode* Show(QSGNode* old) override;
 
 private:
-    QString Key() const override;
-    std::optional<QString> LastingKey(const QString&) const override { return std::nullopt; }
+    /// Differs whenever the pixels would; empty when there is nothing to show.
+    QString Key() const;
+    /// Few pixels, which the renderer stretches over the item: out of focus, that costs no sharpness.
+    QImage Render(QSize pixels) const;
     void PaintArt(QPainter& painter) const;
 
     Look look;

@@ -37,8 +37,8 @@ void Set(QQuickItem& item, const char* name, const QVariant& value) {
 /// crops away is shown around it.
 QRectF Fitted(QSizeF natural, const QRectF& place, int fit) {
     if (natural.isEmpty() || fit == Picture::Stretch || fit == Picture::Tile) return place;
-    const QSizeF size = natural.scaled(place.size(), fit == Picture::Crop ? Qt::KeepAspectRatioByExpanding
-                                                                          : Qt::KeepAspectRatio);
+    const QSizeF size =
+        natural.scaled(place.size(), fit == Picture::Crop ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
     return {place.center() - QPointF(size.width(), size.height()) / 2, size};
 }
 
@@ -88,7 +88,8 @@ void Surround::ShowAmbience(const Backdrop& backdrop) {
     const Collage* const collage = backdrop.ShownCollage();
     const QQuickItem& art = collage ? *static_cast<const QQuickItem*>(collage) : backdrop;
     const QRectF place = root.mapRectFromItem(&art, art.boundingRect());
-    Ambience::Look look{.tint = backdrop.property("tint").value<QColor>(), .mirror = backdrop.property("mirror").toBool()};
+    Ambience::Look look{.tint = backdrop.property("tint").value<QColor>(),
+                        .mirror = backdrop.property("mirror").toBool()};
     QSizeF natural;
     if (collage) {
         look.pieces = collage->property("pieces").value<Art::Pieces>();
