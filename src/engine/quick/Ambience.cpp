@@ -48,6 +48,14 @@ void Soften(QImage& image) {
     }
 }
 
+/// A film's frame, averaged over a sample of its pixels so that its few pixels here do not flicker from frame to frame,
+/// at a small share of what averaging all of them costs.
+QImage Shrunk(const QImage& frame, QSize pixels) {
+    constexpr int samples = 4;
+    return frame.scaled(pixels * samples, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+        .scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 }  // namespace
 
 bool Ambience::Look::operator==(const Look& other) const {
@@ -107,10 +115,7 @@ void Ambience::PaintArt(QPainter& painter) const {
         painter.restore();
     } else {
         const QSize pixels = painter.transform().mapRect(look.area).size().toSize();
-        // Averaged as it shrinks, so that a film's frames do not flicker for the few pixels that each one keeps.
-        const QImage art = look.image.isNull()
-                               ? Art::Render(look.name, pixels)
-                               : look.image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage art = look.image.isNull() ? Art::Render(look.name, pixels) : Shrunk(look.image, pixels);
         painter.drawImage(look.area, art);
     }
     if (look.tint == Qt::white) return;
