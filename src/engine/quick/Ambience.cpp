@@ -60,7 +60,7 @@ QImage Shrunk(const QImage& frame, QSize pixels) {
 
 bool Ambience::Look::operator==(const Look& other) const {
     return name == other.name && image.cacheKey() == other.image.cacheKey() && pieces == other.pieces &&
-           view == other.view && area == other.area && tint == other.tint && mirror == other.mirror;
+           view == other.view && tint == other.tint && mirror == other.mirror;
 }
 
 void Ambience::SetLook(const Look& newLook) {
@@ -70,8 +70,7 @@ void Ambience::SetLook(const Look& newLook) {
 }
 
 QString Ambience::Key() const {
-    if (look.area.isEmpty()) return {};
-    QString key = "ambience" + Text(look.area) + look.tint.name(QColor::HexArgb) + (look.mirror ? "|mirrored|" : "|");
+    QString key = "ambience|" + look.tint.name(QColor::HexArgb) + (look.mirror ? "|mirrored|" : "|");
     if (!look.image.isNull()) return key + QString::number(look.image.cacheKey());
     if (look.pieces.isEmpty()) return look.name.isEmpty() ? QString() : key + look.name;
     key += Text(look.view);
@@ -104,23 +103,20 @@ QImage Ambience::Render(QSize pixels) const {
 }
 
 void Ambience::PaintArt(QPainter& painter) const {
+    const QRectF whole({}, size());
     if (look.mirror) {
-        painter.translate(2 * look.area.center().x(), 0);
+        painter.translate(width(), 0);
         painter.scale(-1, 1);
     }
     if (!look.pieces.isEmpty()) {
-        painter.save();
-        painter.translate(look.area.topLeft());
-        Art::Paint(painter, look.pieces, look.view, look.area.size());
-        painter.restore();
+        Art::Paint(painter, look.pieces, look.view, size());
     } else {
-        const QSize pixels = painter.transform().mapRect(look.area).size().toSize();
-        const QImage art = look.image.isNull() ? Art::Render(look.name, pixels) : Shrunk(look.image, pixels);
-        painter.drawImage(look.area, art);
+        const QSize pixels = painter.transform().mapRect(whole).size().toSize();
+        painter.drawImage(whole, look.image.isNull() ? Art::Render(look.name, pixels) : Shrunk(look.image, pixels));
     }
     if (look.tint == Qt::white) return;
     painter.setCompositionMode(QPainter::CompositionMode_Multiply);
-    painter.fillRect(look.area, look.tint);
+    painter.fillRect(whole, look.tint);
 }
 
 }  // namespace nelka

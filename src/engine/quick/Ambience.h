@@ -7,19 +7,19 @@ namespace nelka {
 
 /// The scene's art around the column of a window that is wider or taller than the game: one copy, spread from the
 /// column's middle until it covers the window, and out of focus, so that the place runs on without repeating its
-/// furniture and the column stays the one sharp thing on screen.
+/// furniture and the column stays the one sharp thing on screen. The art fills the item, so that art which glides
+/// only moves it.
 class Ambience : public Painted {
     Q_OBJECT
 
 public:
-    /// One of a picture's name, an image or a collage's pieces, and where it lies in the item's units.
+    /// One of a picture's name, an image or a collage's pieces.
     struct Look {
         QString name;
         QImage image;
         Art::Pieces pieces;
-        /// The part of the pieces' space that fills the area.
+        /// The part of the pieces' space that fills the item.
         QRectF view;
-        QRectF area;
         QColor tint = Qt::white;
         bool mirror = false;
 

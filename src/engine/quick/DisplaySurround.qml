@@ -49,7 +49,7 @@ Item {
         height: root.height + 2 * root.band
         opacity: root.artOpacity
 
-        Ambience { objectName: "ambience"; anchors.fill: parent }
+        Ambience { objectName: "ambience" }
     }
     // Dusk gathers outwards, and a shadow lifts the column off what lies around it.
     Dusk { visible: root.wing > 0; x: -root.wing; y: -root.band; width: root.wing; height: root.height + 2 * root.band; reach: root.wing }

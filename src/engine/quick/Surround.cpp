@@ -10,9 +10,6 @@
 namespace nelka {
 namespace {
 
-/// The art out of focus moves in steps this large, so that one that glides is not drawn again every frame.
-constexpr double placeStep = 24;
-
 /// As it is drawn: its own opacity and that of all that hold it.
 double ShownOpacity(const QQuickItem& item) {
     double opacity = 1;
@@ -49,9 +46,7 @@ QRectF Spread(const QRectF& art, const QRectF& window, QPointF middle) {
                                   reach(window.right() - middle.x(), art.right() - middle.x()),
                                   reach(middle.y() - window.top(), middle.y() - art.top()),
                                   reach(window.bottom() - middle.y(), art.bottom() - middle.y())});
-    const QPointF topLeft = middle + (art.topLeft() - middle) * zoom;
-    const auto stepped = [](double value) { return std::round(value / placeStep) * placeStep; };
-    return {QPointF(stepped(topLeft.x()), stepped(topLeft.y())), art.size() * zoom};
+    return {middle + (art.topLeft() - middle) * zoom, art.size() * zoom};
 }
 
 }  // namespace
@@ -101,7 +96,9 @@ void Surround::ShowAmbience(const Backdrop& backdrop) {
     }
     const QRectF window = Window();
     const QRectF fitted = Fitted(natural, place, backdrop.property("fit").toInt());
-    look.area = Spread(fitted, window, QRectF({}, root.size()).center()).translated(-window.topLeft());
+    const QRectF spreadArt = Spread(fitted, window, QRectF({}, root.size()).center()).translated(-window.topLeft());
+    ambience.setPosition(spreadArt.topLeft());
+    ambience.setSize(spreadArt.size());
     ambience.SetLook(look);
 }
 
