@@ -71,16 +71,20 @@ TEST_F(WideWindow, TheBackdropRunsOnBesideTheColumnAndDarkensUnderAnOverlay) {
     EXPECT_LT(Beside(-20).red(), left.red() / 2);
 }
 
-TEST_F(WideWindow, APanelsOwnGroundRunsOnBesideItAndDarkensOnlyUnderWhatCoversIt) {
+TEST_F(WideWindow, APanelsOwnGroundRunsOnBesideItUntilItClosesAndDarkensOnlyUnderWhatCoversIt) {
     Define("Panel", 0);
     Display::DefineTemplate("Veil", "import QtQuick; import Engine; Shade { anchors.fill: parent }");
-    Node::Instantiate("Veil", Display::LayerNode(Layer::Scene));
-    Node::Instantiate("Panel", Display::LayerNode(Layer::Overlays));
+    const Node sceneVeil = Node::Instantiate("Veil", Display::LayerNode(Layer::Scene));
+    const Node panelNode = Node::Instantiate("Panel", Display::LayerNode(Layer::Overlays));
     const QColor panel = Beside(-20);
     EXPECT_TRUE(IsGreen(panel) && IsGreen(Beside(20))) << qPrintable(panel.name());
 
-    Node::Instantiate("Veil", Display::LayerNode(Layer::Overlays));
+    const Node popupVeil = Node::Instantiate("Veil", Display::LayerNode(Layer::Overlays));
     EXPECT_LT(Beside(20).green(), panel.green() / 2);
+
+    for (const Node& node : {popupVeil, panelNode, sceneVeil}) node.Destroy();
+    loop.Step();
+    EXPECT_TRUE(IsRed(Beside(-20)));
 }
 
 TEST_F(WideWindow, APageBesideTheColumnLeavesTheSceneAroundIt) {

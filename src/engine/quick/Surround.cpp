@@ -49,6 +49,20 @@ QRectF Spread(const QRectF& art, const QRectF& window, QPointF middle) {
     return {middle + (art.topLeft() - middle) * zoom, art.size() * zoom};
 }
 
+/// What the backdrop shows, with the size that its picture was drawn at; a collage has none, as it is stretched.
+std::pair<Ambience::Look, QSizeF> ArtOf(const Backdrop& backdrop, const Collage* collage) {
+    Ambience::Look look{.tint = backdrop.property("tint").value<QColor>(),
+                        .mirror = backdrop.property("mirror").toBool()};
+    if (collage) {
+        look.pieces = collage->property("pieces").value<Art::Pieces>();
+        look.view = collage->property("view").toRectF();
+        return {look, {}};
+    }
+    look.name = backdrop.Name();
+    look.image = backdrop.Image();
+    return {look, look.image.isNull() ? Art::NaturalSize(look.name) : QSizeF(look.image.size())};
+}
+
 }  // namespace
 
 Surround::Surround(QQuickItem& content, QQuickItem& root)
@@ -72,30 +86,21 @@ QRectF Surround::Window() const {
 }
 
 void Surround::ShowBesideArt(QQuickItem* art) {
+    // Also when the art shown before has gone with its backdrop, and so compares equal to none.
+    ambience.setVisible(!art);
     if (art == shownArt) return;
     if (shownArt) shownArt->setVisible(false);
     shownArt = art;
     if (art) art->setVisible(true);
-    ambience.setVisible(!art);
 }
 
 void Surround::ShowAmbience(const Backdrop& backdrop) {
     const Collage* const collage = backdrop.ShownCollage();
     const QQuickItem& art = collage ? *static_cast<const QQuickItem*>(collage) : backdrop;
-    const QRectF place = root.mapRectFromItem(&art, art.boundingRect());
-    Ambience::Look look{.tint = backdrop.property("tint").value<QColor>(),
-                        .mirror = backdrop.property("mirror").toBool()};
-    QSizeF natural;
-    if (collage) {
-        look.pieces = collage->property("pieces").value<Art::Pieces>();
-        look.view = collage->property("view").toRectF();
-    } else {
-        look.name = backdrop.Name();
-        look.image = backdrop.Image();
-        natural = look.image.isNull() ? Art::NaturalSize(look.name) : QSizeF(look.image.size());
-    }
+    const auto [look, natural] = ArtOf(backdrop, collage);
     const QRectF window = Window();
-    const QRectF fitted = Fitted(natural, place, backdrop.property("fit").toInt());
+    const QRectF fitted =
+        Fitted(natural, root.mapRectFromItem(&art, art.boundingRect()), backdrop.property("fit").toInt());
     const QRectF spreadArt = Spread(fitted, window, QRectF({}, root.size()).center()).translated(-window.topLeft());
     ambience.setPosition(spreadArt.topLeft());
     ambience.setSize(spreadArt.size());
