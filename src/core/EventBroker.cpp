@@ -6,6 +6,8 @@ decltype(OnLoadLevelData) OnLoadLevelData;
 decltype(OnTilesVanished) OnTilesVanished;
 decltype(OnGoldenTileCollected) OnGoldenTileCollected;
 decltype(OnBoosterUsed) OnBoosterUsed;
+decltype(OnLevelBegun) OnLevelBegun;
+decltype(OnPowerupUsed) OnPowerupUsed;
 decltype(OnLoadDailyPuzzleLevelData) OnLoadDailyPuzzleLevelData;
 decltype(OnStartLevelSetUp) OnStartLevelSetUp;
 decltype(OnCheckTutorial) OnCheckTutorial;

@@ -8,6 +8,7 @@
 
 namespace nelka {
 
+class Owner;
 class PowerupSystems;
 class RoomSystem;
 struct ChannelMessage;
@@ -52,6 +53,12 @@ inline constexpr Raiser CallOnGoldenTileCollected{OnGoldenTileCollected};
 /// So many boosters of a kind have come into play.
 extern Event<PreBoosterType, int> OnBoosterUsed;
 inline constexpr Raiser CallOnBoosterUsed{OnBoosterUsed};
+/// A level has begun to listen to its board: whoever counts its tiles and boosters listens for as long as it lives.
+extern Event<const Owner&> OnLevelBegun;
+inline constexpr Raiser CallOnLevelBegun{OnLevelBegun};
+/// The player has used a power-up's button.
+extern Event<Powerups> OnPowerupUsed;
+inline constexpr Raiser CallOnPowerupUsed{OnPowerupUsed};
 extern Event<> OnStartLevelSetUp;
 inline constexpr Raiser CallOnChangeState{OnStartLevelSetUp};
 extern Event<> OnCheckTutorial;

@@ -12,7 +12,24 @@ using testing::UnorderedElementsAre;
 namespace nelka::conformance {
 namespace {
 
-using ConformanceClans = Conformance;
+class ConformanceClans : public Conformance {
+protected:
+    /// Ann's clan, which Bob and Cat have joined as members.
+    struct ClanOfThree {
+        Player& ann;
+        Player& bob;
+        Player& cat;
+        Clan clan;
+    };
+
+    ClanOfThree FoundClanOfThree() {
+        Player& ann = NewPlayer("آنا");
+        ClanOfThree three{ann, NewPlayer("بابک"), NewPlayer("کتی"), Clan(ann)};
+        three.clan.Join(three.bob);
+        three.clan.Join(three.cat);
+        return three;
+    }
+};
 NELKA_ON_EVERY_SERVER(ConformanceClans);
 
 TEST_P(ConformanceClans, FoundingChecksTheTextsTheNameAndOneClanAPlayer) {
@@ -100,12 +117,7 @@ TEST_P(ConformanceClans, AnApplicationIsPostedAcceptedAndTidiedAway) {
 }
 
 TEST_P(ConformanceClans, OfficersReachOnlyThoseBelowThem) {
-    Player& ann = NewPlayer("آنا");
-    Player& bob = NewPlayer("بابک");
-    Player& cat = NewPlayer("کتی");
-    Clan clan(ann);
-    clan.Join(bob);
-    clan.Join(cat);
+    auto [ann, bob, cat, clan] = FoundClanOfThree();
     const struct {
         Player& officer;
         const char* verb;
@@ -141,12 +153,7 @@ TEST_P(ConformanceClans, WhoeverIsKickedHearsOfItAndNothingAfter) {
 }
 
 TEST_P(ConformanceClans, ALeaderWhoLeavesTheGameLeavesAnHeir) {
-    Player& ann = NewPlayer("آنا");
-    Player& bob = NewPlayer("بابک");
-    Player& cat = NewPlayer("کتی");
-    Clan clan(ann);
-    clan.Join(bob);
-    clan.Join(cat);
+    auto [ann, bob, cat, clan] = FoundClanOfThree();
     clan.Order(ann, "promote", cat);
     EXPECT_GE(ann.Http("POST", "/v2/group/" + clan.id + "/leave").status, 400) << "the last leader stays";
     EXPECT_GE(bob.Http("DELETE", "/v2/group/" + clan.id).status, 400);

@@ -173,13 +173,7 @@ tap joinButton
 until Popup_SmoothMessage
 dismiss
 DRIVE
-play sara <<'DRIVE'
-until acceptButton
-check text ClanMessageJoinRequest.displayName is "دارا"
-tap acceptButton
-gone acceptButton
-wait 2
-DRIVE
+accept_the_applicant sara دارا
 
 # They chat; Dara asks for a life, Sara gives one, and Dara uses it.
 play dara <<'DRIVE'

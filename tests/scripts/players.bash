@@ -20,6 +20,17 @@ open_game() {
     exec {descriptor}<"$folder/$1.out" && output[$1]=$descriptor
 }
 
+# In the clan's chat: the leader, $1, accepts the request that the player named $2 has sent.
+accept_the_applicant() {
+    play "$1" <<DRIVE
+until acceptButton
+check text ClanMessageJoinRequest.displayName is "$2"
+tap acceptButton
+gone acceptButton
+wait 2
+DRIVE
+}
+
 # From the clan's chat: the player takes the life that a mate gave, from the home screen's hearts, which were 2.
 use_the_given_life() {
     play "$1" <<'DRIVE'

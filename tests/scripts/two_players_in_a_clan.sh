@@ -36,13 +36,7 @@ until Popup_SmoothMessage
 dismiss
 tap clearButton
 DRIVE
-    play sara <<'DRIVE'
-until acceptButton
-check text ClanMessageJoinRequest.displayName is "دارا"
-tap acceptButton
-gone acceptButton
-wait 2
-DRIVE
+    accept_the_applicant sara دارا
     play dara <<<$'until sendButton\nwait 1'
 }
 

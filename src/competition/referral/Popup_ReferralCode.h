@@ -1,6 +1,6 @@
 #pragma once
 
-#include "competition/gifts/CodePopup.h"
+#include "core/popups/CodePopup.h"
 
 namespace nelka {
 

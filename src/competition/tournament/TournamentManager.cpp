@@ -1,5 +1,6 @@
 #include "competition/tournament/TournamentManager.h"
 
+#include "competition/tournament/quests/LevelQuests.h"
 #include "competition/tournament/quests/Notification_TournamentQuest.h"
 #include "core/EventBroker.h"
 #include "core/MonoBehavourHelper.h"
@@ -30,6 +31,7 @@ TournamentManager::TournamentManager(NakamaManager& nakamaManager)
     QuestData::Get();  // A bad table stops the start, rather than a claim.
     GetBannerData();
     ListenToTheEconomy();
+    ListenToTheLevel();
 }
 
 void TournamentManager::ListenToTheEconomy() {
@@ -43,6 +45,12 @@ void TournamentManager::ListenToTheEconomy() {
         AddQuestStat(TournamentQuestType::Purchase, 1);
         return true;
     });
+}
+
+/// The quests count a level's tiles, boosters and power-ups.
+void TournamentManager::ListenToTheLevel() {
+    EventBroker::OnLevelBegun.Add(*this, [](const Owner& level) { CountTowardsQuests(level); });
+    EventBroker::OnPowerupUsed.Add(*this, [](Powerups powerup) { CountTowardsQuests(powerup); });
 }
 
 void TournamentManager::GetBannerData() {

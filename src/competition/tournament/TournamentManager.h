@@ -54,6 +54,7 @@ public:
 
 private:
     void ListenToTheEconomy();
+    void ListenToTheLevel();
     void GetBannerData();
     void Announce(const ActiveQuest& quest, int added);
 

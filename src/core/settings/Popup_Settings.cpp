@@ -8,6 +8,7 @@
 #include "core/settings/SliderTrunOn_Animation.h"
 #include "core/settings/Support.h"
 #include "core/startup/GameInitializer.h"
+#include "home/notices/NoticeData.h"
 #include "home/notices/Popup_Instagram.h"
 #include "server/save/SaveAndLoadData.h"
 
@@ -17,7 +18,7 @@ namespace {
 constexpr int instagramUnlockLevel = 20;
 
 bool OffersInstagramReward() {
-    return SaveAndLoadData::LevelIndex() + 1 >= instagramUnlockLevel && !Popup_Instagram::HasBeenRewarded();
+    return SaveAndLoadData::LevelIndex() + 1 >= instagramUnlockLevel && !SocialPageRewarded();
 }
 
 }  // namespace

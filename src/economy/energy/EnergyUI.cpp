@@ -10,6 +10,7 @@
 #include "economy/energy/Popup_Energy.h"
 #include "economy/rewards/RewardData.h"
 #include "home/menu/MenuPort.h"
+#include "social/clans/lives/ClanLives.h"
 #include "social/clans/lives/Popup_FreeLive.h"
 
 namespace nelka {
@@ -40,8 +41,8 @@ void EnergyUI::OnClick() {
     AudioManager::PlaySound_Tap();
     if (ServiceLocator::Find<EnergyManager>().GetState() == EnergyState::NotFull) {
         OpenOverlay<Popup_Energy>();
-    } else if (Popup_FreeLive::LeadsToClanPage()) {
-        MenuPort::Find()->OnClickMenuTab(MenuPanel::clan);
+    } else if (ClanLives::LeadsToClanPage()) {
+        MenuPort::Find()->ShowPage(MenuPanel::clan);
     } else {
         OpenOverlay<Popup_FreeLive>();
     }

@@ -17,6 +17,7 @@
 #include "engine/Assets.h"
 #include "events/lucky_bonus/LuckyBonusManager.h"
 #include "home/menu/MenuPort.h"
+#include "social/clans/lives/ClanLives.h"
 #include "social/clans/lives/Popup_FreeLive.h"
 
 namespace nelka {
@@ -102,7 +103,7 @@ void Popup_Energy::FinishPurchase(bool success) {
 
 void Popup_Energy::OpenFreeLives() {
     Close();
-    if (Popup_FreeLive::LeadsToClanPage()) return MenuPort::Find()->ImmidiateMove(MenuPanel::clan, true);
+    if (ClanLives::LeadsToClanPage()) return MenuPort::Find()->JumpToPage(MenuPanel::clan);
     OpenOverlayOnTop<Popup_FreeLive>();
 }
 

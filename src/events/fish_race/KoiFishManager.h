@@ -9,6 +9,8 @@
 
 namespace nelka {
 
+class Node;
+
 /// A finished race is over but not settled yet.
 enum class KoiFishState { None, Active, Finished, Cooldown };
 NELKA_ENUM(KoiFishState, None, Active, Finished, Cooldown)
@@ -77,5 +79,9 @@ private:
 
 /// The registered service.
 KoiFishManager& FishRace();
+
+/// The race's standings, lent to the start popups: fills a KoiFishSection placed on `section` and shows it while a race
+/// is running.
+void SetupKoiFishSection(const Node& section);
 
 }  // namespace nelka

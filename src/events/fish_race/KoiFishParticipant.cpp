@@ -3,7 +3,6 @@
 #include "core/ServiceLocator.h"
 #include "engine/Persian.h"
 #include "events/fish_race/KoiFishManager.h"
-#include "social/profile/AvatarView.h"
 #include "social/profile/ProfileManager.h"
 
 namespace nelka {
@@ -13,7 +12,7 @@ void ShowRacer(const Node& view, const KoiFishOpponentData& racer) {
     view.Set("isPlayer", racer.isPlayer);
     As<RtlLabel>(view.Find("nameText")).SetText(racer.name);
     const int frame = racer.isPlayer ? ServiceLocator::Find<ProfileManager>().FrameIndex() : 0;
-    As<AvatarView>(view.Find("profileImage")).Show(racer.profilePictureIndex, frame);
+    ShowAvatar(view.Find("profileImage"), racer.profilePictureIndex, frame);
 }
 
 void KoiFishParticipant::Setup(const KoiFishOpponentData& racer) {

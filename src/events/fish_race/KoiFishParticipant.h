@@ -15,7 +15,4 @@ public:
     void Setup(const KoiFishOpponentData& racer);
 };
 
-/// Fills a start popup's KoiFishSection and shows it, while a race is running.
-void SetupKoiFishSection(const Node& section);
-
 }  // namespace nelka

@@ -29,6 +29,14 @@ QString AmountText(const BundleReward& prize, const QString& times) {
 
 }  // namespace
 
+Task AddToGoldenTrack(int amount) {
+    return GoldenTileTrack::Instance()->AddToTrackProgress(amount);
+}
+
+void AddToGoldenTrackAtOnce(int amount) {
+    if (GoldenTileTrack* track = GoldenTileTrack::Instance()) track->giveGoldenTileWithoutAnimation(amount);
+}
+
 GoldenTileTrack::GoldenTileTrack() {
     Child<MainMenuGoldenTileEarn>("goldenTileIcon");
     const Button button = Child<Button>("goldenTrackButton");

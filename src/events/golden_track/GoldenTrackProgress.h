@@ -2,6 +2,7 @@
 
 #include "core/startup/StoredCounter.h"
 #include "economy/rewards/BundleReward.h"
+#include "engine/Task.h"
 
 namespace nelka {
 
@@ -59,5 +60,11 @@ private:
     StoredCounter remainingGoldenTileToProcess{StoredCounter::Device, "_remainingGoldenTileToProcess"};
     StoredCounter currentTargetToGetReward{StoredCounter::Device, "_currentTargetToGetReward"};
 };
+
+/// After a level, the menu's cascade hands the track on the home screen the golden tiles won: it fills in and has the
+/// player collect every prize that is reached.
+Task AddToGoldenTrack(int amount);
+/// The same at once, without panel or flight, if the track is on screen.
+void AddToGoldenTrackAtOnce(int amount);
 
 }  // namespace nelka

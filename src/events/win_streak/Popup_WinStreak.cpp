@@ -1,6 +1,7 @@
 #include "events/win_streak/Popup_WinStreak.h"
 
 #include "core/audio/AudioManager.h"
+#include "events/win_streak/WinStreakManager.h"
 #include "events/win_streak/WinStreakSteps.h"
 #include "home/menu/MenuPort.h"
 

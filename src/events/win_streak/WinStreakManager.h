@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QDateTime>
+#include <functional>
 
 #include "core/IService.h"
 #include "core/startup/StoredCounter.h"
 #include "engine/Record.h"
+#include "engine/Task.h"
+#include "engine/Widgets.h"
 
 namespace nelka {
 
@@ -56,5 +59,21 @@ private:
 
 /// The registered service.
 WinStreakManager& WinStreak();
+
+/// The streak's steps, lent to the level's start popup and its warning: placed on `section` and shown with the wins of
+/// the streak that the player is in. Returns its timer, for CountStreakEventDown.
+Label PlaceWinStreakSteps(const Node& section);
+/// Shows the time that the win-streak event has left, and ends when the next event has begun.
+Task CountStreakEventDown(Owner& owner, Label timerText);
+
+/// The streak's strip on the win panel, lent to it.
+struct WinStreakStrip {
+    /// Shows the streak as it was before this win.
+    std::function<void()> showBefore;
+    /// Lights this win's flame if the strip shows, and says whether it did.
+    std::function<bool()> lightFlame;
+};
+/// Places the strip on `section`, which it keeps hidden until `showBefore`.
+WinStreakStrip PlaceWinStreakStrip(const Node& section);
 
 }  // namespace nelka

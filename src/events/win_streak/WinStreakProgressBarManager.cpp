@@ -5,6 +5,17 @@
 
 namespace nelka {
 
+WinStreakStrip PlaceWinStreakStrip(const Node& section) {
+    WinStreakProgressBarManager& bar = Attach<WinStreakProgressBarManager>(section);
+    return {.showBefore = [&bar] { bar.SetUp(); },
+            .lightFlame =
+                [&bar] {
+                    if (!bar.node.IsActiveSelf()) return false;
+                    bar.Fill();
+                    return true;
+                }};
+}
+
 void WinStreakProgressBarManager::SetUp() {
     const int streak = WinStreak().GetCurrentStreak();
     const int record = WinStreak().GetMaxStreak();

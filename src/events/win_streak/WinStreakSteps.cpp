@@ -5,6 +5,12 @@
 
 namespace nelka {
 
+Label PlaceWinStreakSteps(const Node& section) {
+    WinStreakSteps& steps = Attach<WinStreakSteps>(section);
+    steps.SetupWinStreakSection();
+    return steps.timerText;
+}
+
 void WinStreakSteps::SetupWinStreakSection() {
     constexpr int group = WinStreakManager::winsPerReward;
     const int streak = WinStreak().GetCurrentStreak();

@@ -13,7 +13,4 @@ public:
     const Label timerText = Child<Label>("timerText");
 };
 
-/// Shows the time that the win-streak event has left, and ends when the next event has begun.
-Task CountStreakEventDown(Owner& owner, Label timerText);
-
 }  // namespace nelka

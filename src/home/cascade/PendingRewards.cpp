@@ -4,7 +4,7 @@
 #include "core/startup/GameInitializer.h"
 #include "economy/energy/EnergyManager.h"
 #include "economy/wallet/CurrencyManager.h"
-#include "events/golden_track/GoldenTileTrack.h"
+#include "events/golden_track/GoldenTrackProgress.h"
 
 namespace nelka::PendingRewards {
 namespace {
@@ -52,8 +52,7 @@ void PayAll() {
     Pay(CurrencyType::COIN, Game().rewardedCoinLeaderboard, "Leaderboard");
     Pay(CurrencyType::COIN, Game().earnedTavoPassCoins, "RewardTavoPass");
     PayInfiniteHearts();
-    if (GoldenTileTrack* track = GoldenTileTrack::Instance())
-        track->giveGoldenTileWithoutAnimation(Game().earnedGoldenTiles.Get());
+    AddToGoldenTrackAtOnce(Game().earnedGoldenTiles.Get());
 }
 
 }  // namespace nelka::PendingRewards

@@ -3,7 +3,7 @@
 #include "core/EventBroker.h"
 #include "core/overlay/ClientCoordinator.h"
 #include "core/startup/GameInitializer.h"
-#include "events/golden_track/GoldenTileTrack.h"
+#include "events/golden_track/GoldenTrackProgress.h"
 #include "home/cascade/PendingRewards.h"
 #include "home/cascade/RewardFlights.h"
 
@@ -37,7 +37,7 @@ Task RewardCascade::PayOut() {
     co_await flights.DesplayLevelChestRewards();
     co_await flights.DesplayJourneyChestReward();
     co_await flights.DisplayGoldenTile();
-    co_await GoldenTileTrack::Instance()->AddToTrackProgress(GameInitializer::Instance().earnedGoldenTiles.Get());
+    co_await AddToGoldenTrack(GameInitializer::Instance().earnedGoldenTiles.Get());
     Unlock();
 }
 

@@ -34,7 +34,7 @@ MainMenuUI::MainMenuUI()
       cameraSwipe(Child<CameraSwipe>("pager", menuTab)),
       flights(Attach<RewardFlights>(node, PlaceEnergyBar(Child<Node>("energySlot")))),
       cascade(Attach<RewardCascade>(node, flights)),
-      tutorial(Attach<MenuTutorial>(node, *this, menuTab)),
+      tutorial(Attach<MenuTutorial>(node, *this)),
       dialoguePresenter(Instantiate<NewDialoguePresenter>(Display::LayerNode(Layer::Overlays))) {
     GameInitializer::Instance().ChangeGameState(GameStates::Menu);
     LevelLoss::BookAbandoned();
@@ -203,6 +203,10 @@ Event<int>& MainMenuUI::Arrived() {
 
 Event<QPointF>& MainMenuUI::RoomTapped() {
     return cameraSwipe.roomTapped;
+}
+
+Event<>& MainMenuUI::RoomVisited() {
+    return menuTab.roomVisited;
 }
 
 }  // namespace nelka

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Behaviour.h"
-#include "home/menu/MenuPort.h"
+#include "home/menu/MenuPager.h"
 #include "home/menu/TurnQueue.h"
 
 namespace nelka {
@@ -14,8 +14,9 @@ class RewardCascade;
 class RewardFlights;
 
 /// The menu scene: its bars and play button, the pager, the reward cascade and its flights, the tutorial. It shows
-/// the features only its port; what they put into the scene is listed in MenuContents.cpp.
-class MainMenuUI : public Behaviour, public SingleInstance<MainMenuUI>, public MenuPort {
+/// the features only its port, and its own pieces its pager; what they put into the scene is listed in
+/// MenuContents.cpp.
+class MainMenuUI : public Behaviour, public SingleInstance<MainMenuUI>, public MenuPager {
 public:
     MainMenuUI();
 
@@ -40,11 +41,15 @@ public:
     bool IsHidden(HideObjects group) const override;
 
     void AddScrollView(Node list) override;
+    void ShowPage(int panel) override { OnClickMenuTab(panel); }
+    void JumpToPage(int panel) override { ImmidiateMove(panel, true); }
+
     int CurrentPanel() const override;
     void OnClickMenuTab(int panel) override;
     void ImmidiateMove(int panel, bool shouldWait) override;
     Event<int>& Arrived() override;
     Event<QPointF>& RoomTapped() override;
+    Event<>& RoomVisited() override;
 
     void ShowRoomNumber() override;
     void TurnOnCompletedRoom() override { completedRoomImage.SetActive(true); }

@@ -30,7 +30,9 @@ namespace nelka {
 // One line for each. A rail shows its buttons in this order, and popups that open by themselves take turns in it.
 void PlaceMenuContents(MainMenuUI& menu, const MenuSlots& slots) {
     // Pages
-    Instantiate<RoomManager>(slots.backdrop, menu, slots);
+    Instantiate<RoomManager>(
+        slots.backdrop, menu,
+        RoomSlots{.foreground = slots.foreground, .roomPage = slots.roomPage, .roomButton = slots.roomButton});
     Instantiate<CollectionMenuUI>(slots.albumPage, slots.foreground);
     Instantiate<ClanTab>(slots.clanPage);
     Instantiate<LeaderBoardTab>(slots.leaderboardPage, menu);

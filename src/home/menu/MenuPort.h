@@ -1,10 +1,8 @@
 #pragma once
 
-#include <QPointF>
 #include <QString>
 #include <functional>
 
-#include "engine/Event.h"
 #include "engine/Node.h"
 #include "engine/Task.h"
 #include "home/menu/MenuPanel.h"
@@ -16,7 +14,8 @@ class Owner;
 enum class BundleRewardType;
 
 /// All that the features may ask of the menu scene: a turn for a popup, rewards flown home, the level's start, the
-/// tutorial, the pager and the room's bar. The scene itself, its bars and its pager stay its own.
+/// tutorial, and of its pages a list to keep still and a page to go to. The scene itself, its bars and its pager stay
+/// its own (MenuPager.h has what its own pieces are handed).
 class MenuPort {
 public:
     /// The menu while it is the scene, or null.
@@ -61,25 +60,14 @@ public:
     virtual void ChooseTutorialOK() = 0;
     virtual bool IsHidden(HideObjects group) const = 0;
 
-    // The pager. Its touch lock and swipe blockers are EventBroker's.
+    // The pages (MenuPanel). The pager's touch lock and swipe blockers are EventBroker's.
 
     /// A list that must not scroll while the pager is dragged.
     virtual void AddScrollView(Node list) = 0;
-    /// Changes on arrival.
-    virtual int CurrentPanel() const = 0;
-    /// Slides to a panel as soon as the pager is free.
-    virtual void OnClickMenuTab(int panel) = 0;
-    /// Jumps to a panel. At once, it takes a touch lock that the caller releases; a frame later, it releases its own.
-    virtual void ImmidiateMove(int panel, bool shouldWait) = 0;
-    /// The current panel: on arrival, and again after every change of the touch lock.
-    virtual Event<int>& Arrived() = 0;
-    /// A short touch on the room, at this point of the screen.
-    virtual Event<QPointF>& RoomTapped() = 0;
-
-    // The room's bar
-
-    virtual void ShowRoomNumber() = 0;
-    virtual void TurnOnCompletedRoom() = 0;
+    /// Slides to a page as soon as the pager is free, as its tab does.
+    virtual void ShowPage(int panel) = 0;
+    /// Jumps to a page in the next frame, once the popup that asks has closed.
+    virtual void JumpToPage(int panel) = 0;
 
 protected:
     ~MenuPort() = default;

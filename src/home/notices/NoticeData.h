@@ -25,4 +25,7 @@ inline NoticeData NoticeData::Load() {
     return LoadContent<NoticeData>("notices.json");
 }
 
+/// The visit to the social page has been rewarded, so nothing leads there any more.
+bool SocialPageRewarded();
+
 }  // namespace nelka

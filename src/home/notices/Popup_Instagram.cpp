@@ -26,7 +26,7 @@ void Popup_Instagram::ShowIfDue() {
     if (!PimloSave::Load(shownKey, false)) OpenOverlay<Popup_Instagram>().Setup();
 }
 
-bool Popup_Instagram::HasBeenRewarded() {
+bool SocialPageRewarded() {
     return PimloSave::Load(rewardedKey, false);
 }
 

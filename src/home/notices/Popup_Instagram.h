@@ -11,7 +11,6 @@ public:
 
     /// Opens it once, for a player who has come far enough.
     static void ShowIfDue();
-    static bool HasBeenRewarded();
 
     /// The settings' button that led here is hidden when the reward has been taken.
     void Setup(const Node& settingsButton = {});

@@ -4,8 +4,7 @@
 #include "core/ServiceLocator.h"
 #include "core/audio/AudioManager.h"
 #include "core/startup/GameInitializer.h"
-#include "home/menu/MenuContents.h"
-#include "home/menu/MenuPort.h"
+#include "home/menu/MenuPager.h"
 #include "home/room/OptionCanvas.h"
 #include "home/room/Panel_NoInternetEmergancy.h"
 #include "home/room/RoomFinale.h"
@@ -23,7 +22,7 @@ const QString blockerName = "room";
 
 }  // namespace
 
-RoomManager::RoomManager(MenuPort& menu, const MenuSlots& slots)
+RoomManager::RoomManager(MenuPager& menu, const RoomSlots& slots)
     : finale(Instantiate<RoomFinale>(slots.foreground, *this)),
       menu(menu),
       popupNoInternetAfterUpdate(Instantiate<Panel_NoInternetEmergancy>(slots.foreground)),

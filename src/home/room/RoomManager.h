@@ -5,17 +5,26 @@
 
 namespace nelka {
 
-class MenuPort;
+class MenuPager;
 class Panel_NoInternetEmergancy;
 class RoomFinale;
 class RoomSystem;
-struct MenuSlots;
+
+/// The places of the menu scene that the room fills besides its backdrop.
+struct RoomSlots {
+    /// The whole screen, in front of the bars.
+    Node foreground;
+    /// The screen above the tab bar on the room's page.
+    Node roomPage;
+    /// The home panel's room button.
+    Button roomButton;
+};
 
 /// The host of the room behind the menu: it loads the current room, plays its intro and outro, and leads the player on
 /// to the next when it is finished.
 class RoomManager : public Behaviour, public SingleInstance<RoomManager> {
 public:
-    RoomManager(MenuPort& menu, const MenuSlots& slots);
+    RoomManager(MenuPager& menu, const RoomSlots& slots);
 
     /// From 0, and never beyond the last room.
     int currentRoomIndex() const;
@@ -45,7 +54,7 @@ private:
     void OnRoomDownloaded(int roomIndex);
     Task MoveToNextRoom();
 
-    MenuPort& menu;
+    MenuPager& menu;
     Panel_NoInternetEmergancy& popupNoInternetAfterUpdate;
     RoomDownloader downloader;
     int storedRoomIndex = 0;

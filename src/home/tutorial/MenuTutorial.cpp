@@ -5,8 +5,7 @@
 #include "core/startup/GameInitializer.h"
 #include "engine/Assets.h"
 #include "home/dialogue/Stage.h"
-#include "home/menu/MenuPort.h"
-#include "home/menu/MenuTab.h"
+#include "home/menu/MenuPager.h"
 #include "home/tutorial/TutorialStep.h"
 #include "services/analytics/BIManager.h"
 
@@ -49,9 +48,9 @@ void Report(int index) {
 
 }  // namespace
 
-MenuTutorial::MenuTutorial(MenuPort& menu, MenuTab& menuTab)
+MenuTutorial::MenuTutorial(MenuPager& menu)
     : menu(menu), tutorialDatas(LoadContent<TutorialSteps>("menu_tutorial.json")) {
-    menuTab.roomVisited.Add(*this, [this] {
+    menu.RoomVisited().Add(*this, [this] {
         if (CurrentStep().Get() == TutorialStep::lastDialogue) DoTutorial(TutorialStep::lastDialogue);
     });
 }

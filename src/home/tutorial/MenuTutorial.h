@@ -5,14 +5,13 @@
 
 namespace nelka {
 
-class MenuPort;
-class MenuTab;
+class MenuPager;
 
 /// Leads a newcomer through the first decoration and into the first level. The step is a synced value, which the
 /// room and the level's start popup also advance, so the tutorial goes on where it stopped.
 class MenuTutorial : public Behaviour {
 public:
-    MenuTutorial(MenuPort& menu, MenuTab& menuTab);
+    explicit MenuTutorial(MenuPager& menu);
 
     void Resume();
     void DoTutorial(int index);
@@ -29,7 +28,7 @@ private:
     void HoldPager(bool hold);
     void Hide(std::vector<HideObjects> groups);
 
-    MenuPort& menu;
+    MenuPager& menu;
     const std::vector<TutorialData> tutorialDatas;
     std::vector<HideObjects> hidden;
 

@@ -6,7 +6,6 @@
 #include "economy/wallet/CurrencyManager.h"
 #include "events/season_pass/TavoPassManager.h"
 #include "events/win_streak/WinStreakManager.h"
-#include "events/win_streak/WinStreakSteps.h"
 #include "play/flow/IsEnoughCoin.h"
 #include "play/flow/LevelLoss.h"
 #include "play/lose/LostLevel.h"
@@ -45,9 +44,8 @@ void LevelWarning::GoNext() {
 
 /// A new event counts afresh, so the warning would no longer be true.
 Task LevelWarning::SetupWinStreakSection() {
-    WinStreakSteps& steps = Child<WinStreakSteps>("winStreakSection");
-    steps.SetupWinStreakSection();
-    co_await CountStreakEventDown(*this, steps.timerText);
+    const Label timerText = PlaceWinStreakSteps(Child<Node>("winStreakSection"));
+    co_await CountStreakEventDown(*this, timerText);
     Close();
 }
 

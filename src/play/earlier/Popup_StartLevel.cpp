@@ -3,11 +3,10 @@
 #include "core/EventBroker.h"
 #include "core/ServiceLocator.h"
 #include "core/audio/AudioManager.h"
-#include "events/fish_race/KoiFishParticipant.h"
+#include "events/fish_race/KoiFishManager.h"
 #include "events/season_pass/Popup_TavoPassFlow.h"
 #include "events/season_pass/TavoPassManager.h"
 #include "events/win_streak/WinStreakManager.h"
-#include "events/win_streak/WinStreakSteps.h"
 #include "play/scene/LevelLaunch.h"
 #include "play/start/LevelHeader.h"
 #include "server/save/SaveAndLoadData.h"
@@ -30,7 +29,7 @@ void Popup_StartLevel::SetUp(bool isTutorial) {
     darkBackgroundButton.SetInteractable(!isTutorial);
     Attach<LevelHeader>(node).SetUpHeader(SaveAndLoadData::LevelIndex());
     if (SaveAndLoadData::LevelIndex() >= WinStreakManager::unlockAtLevel) {
-        Child<WinStreakSteps>("winStreakSection").SetupWinStreakSection();
+        PlaceWinStreakSteps(Child<Node>("winStreakSection"));
     }
     SetupKoiFishSection(Child<Node>("koiFishSection"));
     SetUpTavoPassSection();

@@ -1,6 +1,5 @@
 #include "play/powerups/PowerupUI.h"
 
-#include "competition/tournament/quests/LevelQuests.h"
 #include "core/EventBroker.h"
 #include "core/ServiceLocator.h"
 #include "core/audio/AudioManager.h"
@@ -86,7 +85,7 @@ void PowerupUI::OnButtonPress() {
     } else if (!TakeOwnedOrBuy()) {
         return;
     }
-    CountTowardsQuests(powerupType);
+    EventBroker::CallOnPowerupUsed(powerupType);
     powerupSystems.Use(powerupType);
     UpdateUI();
     ReportItem(false, {RewardTypeOf(powerupType, isFree), 1}, "UseInGame", game.AnalyticsItemID());

@@ -1,6 +1,5 @@
 #include "play/scene/GameManager.h"
 
-#include "competition/tournament/quests/LevelQuests.h"
 #include "core/EventBroker.h"
 #include "core/ServiceLocator.h"
 #include "core/audio/AudioManager.h"
@@ -57,7 +56,7 @@ void GameManager::ListenToTheBoard() {
     board.goldenTileCollected.Add(*this, [] { EventBroker::CallOnGoldenTileCollected(); });
     board.boosterUsed.Add(*this,
                           [](PreBoosterType booster, int count) { EventBroker::CallOnBoosterUsed(booster, count); });
-    CountTowardsQuests(*this);
+    EventBroker::CallOnLevelBegun(*this);
 }
 
 void GameManager::LoadDailyPuzzle(const LevelSO& level, int seconds, const QDateTime& date) {

@@ -6,7 +6,7 @@
 #include "core/overlay/ClientCoordinator.h"
 #include "economy/energy/EnergyManager.h"
 #include "economy/energy/Popup_Energy.h"
-#include "events/fish_race/KoiFishParticipant.h"
+#include "events/fish_race/KoiFishManager.h"
 #include "play/bubble/BubbleManager.h"
 #include "play/bubble/BubbleStreakSection.h"
 #include "play/powerups/PowerupManager.h"

@@ -5,7 +5,6 @@
 #include "core/audio/AudioManager.h"
 #include "core/startup/GameInitializer.h"
 #include "events/win_streak/WinStreakManager.h"
-#include "events/win_streak/WinStreakProgressBarManager.h"
 #include "play/level/LevelInfo.h"
 #include "play/scene/LevelLaunch.h"
 #include "play/win/ChestBar.h"
@@ -26,7 +25,7 @@ DoubleCoinAdManager& Ads() {
 WinPanel::WinPanel()
     : levelChestBar(Child<ChestBar>("levelChestBar")),
       journeyChestBar(Child<ChestBar>("journeyChestBar")),
-      winstreakProgressSection(Child<WinStreakProgressBarManager>("winstreakProgressSection")) {
+      winStreak(PlaceWinStreakStrip(Child<Node>("winstreakProgressSection"))) {
     homeButton.OnClick(*this, [] {
         AudioManager::PlaySound_Tap();
         GoHome();
@@ -48,7 +47,7 @@ void WinPanel::ShowLevel(const Winnings& won) {
     ShowAmount("tavoPassCupCounter", won.trophies);
     if (won.levelChest) levelChestBar.ShowBefore(*won.levelChest);
     if (won.journeyChest) journeyChestBar.ShowBefore(*won.journeyChest);
-    if (won.levelIndex >= WinStreakManager::unlockAtLevel) winstreakProgressSection.SetUp();
+    if (won.levelIndex >= WinStreakManager::unlockAtLevel) winStreak.showBefore();
     FillRewardChests(won);
 }
 
@@ -77,10 +76,7 @@ Task WinPanel::FillRewardChests(Winnings won) {
             co_await Instantiate<ChestReveal>(node.Parent()).OpenJourneyChest(won.newBackgrounds, won.newTiles);
         }
     }
-    if (winstreakProgressSection.node.IsActiveSelf()) {
-        winstreakProgressSection.Fill();
-        co_await RealSeconds(1.5);
-    }
+    if (winStreak.lightFlame()) co_await RealSeconds(1.5);
     ShowHomeAndNextLevelButtons();
     ShowDoubleCoinADButton(GameInitializer::Instance().rewardedCoinLevel, won.multiplier * won.coins,
                            Ads().GetRewardMultiplier());

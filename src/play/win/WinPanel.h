@@ -1,13 +1,13 @@
 #pragma once
 
 #include "engine/Behaviour.h"
+#include "events/win_streak/WinStreakManager.h"
 #include "play/win/WinSettlement.h"
 
 namespace nelka {
 
 class ChestBar;
 class StoredCounter;
-class WinStreakProgressBarManager;
 
 /// Celebrates a won level: shows what it has brought, fills the chests' bars and opens a full one, then offers the
 /// way home and the ad that multiplies the coins.
@@ -28,7 +28,7 @@ private:
 
     ChestBar& levelChestBar;
     ChestBar& journeyChestBar;
-    WinStreakProgressBarManager& winstreakProgressSection;
+    const WinStreakStrip winStreak;
     const Label winCoinText = Child<Label>("winCoinText");
     const Button homeButton = Child<Button>("homeButton");
     const Button doubleCoinADButton = Child<Button>("doubleCoinADButton");

@@ -9,8 +9,13 @@
 
 namespace nelka {
 
+class Node;
 class NakamaManager;
 struct JoinRequest;
+
+/// The strip of a profile that names the player's clan, lent to the profile's screen: placed on `strip`, hidden for a
+/// player without a clan.
+void PlaceClanOfPlayer(const Node& strip, const QString& playerId);
 
 /// The player's own clan and its members, kept for every clan screen, and the requests that change them or cost
 /// something. Requests that only pass through, the screens make of `nakamaManager` itself.

@@ -5,9 +5,15 @@
 #include "social/PlayerText.h"
 #include "social/Toasts.h"
 #include "social/clans/ClanIcon.h"
+#include "social/clans/ClanManager.h"
 #include "social/clans/ClanRules.h"
 
 namespace nelka {
+
+void PlaceClanOfPlayer(const Node& strip, const QString& playerId) {
+    ClanOfPlayer& clan = Attach<ClanOfPlayer>(strip);
+    if (!playerId.isEmpty()) clan.LoadPlayerGroup(playerId);
+}
 
 void ClanOfPlayer::LoadPlayerGroup(const QString& playerId) {
     const auto show = [this](const std::optional<GroupData>& clan) {

@@ -8,7 +8,8 @@
 #include "home/menu/MenuPort.h"
 #include "social/ReportAtLevel.h"
 #include "social/leaderboards/LeaderBoardManager.h"
-#include "social/profile/AvatarView.h"
+#include "social/profile/PlayerCard.h"
+#include "social/profile/ProfileManager.h"
 
 namespace nelka {
 namespace {
@@ -36,7 +37,7 @@ void Popup_LeaderboardReward::Setup(LeaderboardRewardType rewardType, int winCou
     Child<Label>("headerText").SetText(RankRewardTitle(rewardType));
     Child<RtlLabel>("infoText").SetText(QString("تبریک شما برنده %1 سکه شدید!").arg(CoinsOf(rewardType, 1)));
     Child<RtlLabel>("profileName").SetText(player.name);
-    Child<AvatarView>("avatar").Show(player);
+    ShowAvatar(Child<Node>("avatar"), player);
     Child<Label>("rank").SetNumber(RankOf(rewardType));
     ReportAtLevel("Leaderboard", "Winner " + EnumName(BoardOf(rewardType)), RankText());
 }

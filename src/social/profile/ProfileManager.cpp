@@ -3,11 +3,13 @@
 #include "core/EventBroker.h"
 #include "core/ServiceLocator.h"
 #include "core/StatManager.h"
+#include "engine/Behaviour.h"
 #include "engine/Random.h"
 #include "platform/store/DeviceStore.h"
 #include "server/NakamaManager.h"
 #include "server/save/PimloSave.h"
 #include "server/save/SaveAndLoadData.h"
+#include "social/profile/AvatarView.h"
 #include "social/profile/ProfileUploader.h"
 
 namespace nelka {
@@ -205,6 +207,14 @@ void ProfileManager::AdoptAccount(const ServerAccountData& account) {
     if (hearts.is_null()) return;
     FreeHeartData = FromJsonText<HeartData>(FromJson<QString>(hearts).value_or("")).value_or(HeartData());
     EventBroker::CallOnUpdateEnergyUI();
+}
+
+void ShowAvatar(const Node& avatar, const PlayerCard& player) {
+    As<AvatarView>(avatar).Show(player);
+}
+
+void ShowAvatar(const Node& avatar, int avatarIndex, int frameIndex) {
+    As<AvatarView>(avatar).Show(avatarIndex, frameIndex);
 }
 
 }  // namespace nelka

@@ -11,7 +11,9 @@
 
 namespace nelka {
 
+class Node;
 class ProfileUploader;
+struct PlayerCard;
 struct ServerAccountData;
 
 /// The player's own profile. Its values are synced, and mirrored into the account on the game server, where other
@@ -76,5 +78,10 @@ private:
     std::unique_ptr<ProfileUploader> uploader;
     Backoff profileGetRegisterDelay{1.2};
 };
+
+/// Shows a player's picture in their frame on a node of the kit's Avatar: the profile lends it to every screen that
+/// shows a player.
+void ShowAvatar(const Node& avatar, const PlayerCard& player);
+void ShowAvatar(const Node& avatar, int avatarIndex, int frameIndex);
 
 }  // namespace nelka

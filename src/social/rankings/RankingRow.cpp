@@ -1,6 +1,8 @@
 #include "social/rankings/RankingRow.h"
 
 #include "engine/Persian.h"
+#include "social/profile/PlayerCard.h"
+#include "social/profile/ProfileManager.h"
 
 namespace nelka {
 
@@ -8,7 +10,7 @@ void RankingRow::Setup(const LeaderboardRecord& record) {
     const PlayerCard player = PlayerCard::Read(record.ownerId, record.metadata);
     playerId = player.id;
     place = record.rank;
-    avatar.Show(player);
+    ShowAvatar(avatar, player);
     profileName.SetText(player.name);
     cupCount.SetNumber(record.score);
     rank.SetText(record.rank > 0 ? Extention::ToFixFarsi(record.rank) : QString());

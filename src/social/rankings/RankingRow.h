@@ -2,7 +2,6 @@
 
 #include "engine/Behaviour.h"
 #include "server/records/Rankings.h"
-#include "social/profile/AvatarView.h"
 
 namespace nelka {
 
@@ -17,7 +16,7 @@ protected:
     qint64 place = 0;
 
 private:
-    const AvatarView avatar = Child<AvatarView>("avatar");
+    const Node avatar = Child<Node>("avatar");
     const RtlLabel profileName = Child<RtlLabel>("profileName");
     const Label cupCount = Child<Label>("cupCount");
     const Label rank = Child<Label>("rank");

@@ -1,6 +1,7 @@
 // A player who does everything at random, on a device where everything goes wrong.
 
 #include "core/overlay/ClientCoordinator.h"
+#include "core/saving/UnsavedNotice.h"
 #include "core/startup/GameInitializer.h"
 #include "drive/BoardPlayer.h"
 #include "drive/Command.h"
@@ -102,15 +103,20 @@ private:
         Do(QString("tap %1 %2").arg(tile["x"].get<int>()).arg(tile["y"].get<int>()));
     }
 
+    /// Whether the board takes the monkey's taps: a notice that the disk is full stands over it, taking them.
     static bool IsInPlay() {
         const GameManager* const level = GameManager::Instance();
-        return level && level->currentLevelState == Level::INLEVEL && ClientCoordinator::Instance()->IsIdle();
+        return level && level->currentLevelState == Level::INLEVEL && ClientCoordinator::Instance()->IsIdle() &&
+               !UnsavedNotice::Instance();
     }
 
     void LoseTheLevel() {
         if (!IsInPlay()) return;
         Note("lose the level");
-        for (BoardPlayer player(game); IsInPlay() && player.TapBadly();) continue;
+        BoardPlayer player(game);
+        for (int step = 0; IsInPlay() && player.TapBadly(); ++step) {
+            if (step == 2000) throw Failure("the level does not end");
+        }
     }
 
     void WinTheLevel() {

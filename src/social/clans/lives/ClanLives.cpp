@@ -6,9 +6,11 @@
 #include "economy/energy/EnergyManager.h"
 #include "economy/wallet/CurrencyManager.h"
 #include "engine/Time.h"
+#include "home/menu/MenuPort.h"
 #include "platform/store/DeviceStore.h"
 #include "server/NakamaManager.h"
 #include "services/analytics/BIManager.h"
+#include "social/clans/ClanManager.h"
 #include "social/clans/chat/ChatRules.h"
 #include "social/profile/ProfileManager.h"
 
@@ -98,6 +100,10 @@ void ClanLives::UpdateFreeLive(const QString& giverName, Reply<> reply) {
 
 std::vector<QString> ClanLives::WaitingLives() {
     return AccountHearts().free_lives;
+}
+
+bool ClanLives::LeadsToClanPage() {
+    return MenuPort::Find() && ServiceLocator::Find<ClanManager>().IsWithoutClan();
 }
 
 /// Heard here and not in the chat, so that a life given during a level is there when the player needs it.

@@ -33,6 +33,9 @@ public:
 
     /// The giver's name for each life that waits, as of the last read of the account.
     static std::vector<QString> WaitingLives();
+    /// In the menu, a player who is known to have no clan is sent to the clan page to find one, instead of to the
+    /// lives that mates have given.
+    static bool LeadsToClanPage();
 
 private:
     void HearMessage(const ChannelMessage& entry, bool realTime);

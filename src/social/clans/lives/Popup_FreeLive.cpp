@@ -3,16 +3,11 @@
 #include "core/ServiceLocator.h"
 #include "core/audio/TapButton.h"
 #include "economy/energy/EnergyManager.h"
-#include "home/menu/MenuPort.h"
 #include "social/Toasts.h"
 #include "social/clans/ClanManager.h"
 #include "social/profile/PlayerCard.h"
 
 namespace nelka {
-
-bool Popup_FreeLive::LeadsToClanPage() {
-    return MenuPort::Find() && ServiceLocator::Find<ClanManager>().IsWithoutClan();
-}
 
 Popup_FreeLive::Popup_FreeLive() {
     const std::vector<QString> givers = ClanLives::WaitingLives();

@@ -7,9 +7,6 @@ namespace nelka {
 /// The lives that clan mates have given, each waiting to be turned into a heart.
 class Popup_FreeLive : public Popup {
 public:
-    /// In the menu, a player who is known to have no clan is sent to find one instead.
-    static bool LeadsToClanPage();
-
     Popup_FreeLive();
 
 private:

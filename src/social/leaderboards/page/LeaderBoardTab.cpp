@@ -10,6 +10,7 @@
 #include "home/menu/MenuPort.h"
 #include "server/save/SaveAndLoadData.h"
 #include "social/leaderboards/page/Popup_LeaderBoardInfo.h"
+#include "social/profile/PlayerCard.h"
 
 namespace nelka {
 namespace {

@@ -6,7 +6,7 @@
 #include "core/overlay/ClientCoordinator.h"
 #include "platform/os/Os.h"
 #include "social/Toasts.h"
-#include "social/clans/ClanOfPlayer.h"
+#include "social/clans/ClanManager.h"
 #include "social/profile/BadgeStats.h"
 #include "social/profile/ProfileManager.h"
 #include "social/profile/screens/Popup_ProfileEdit.h"
@@ -29,8 +29,7 @@ void Panel_Profile::Setup(std::function<void()> onPanelClosed) {
 
 void Panel_Profile::Setup(const PlayerCard& player) {
     player.isSelf ? ShowOwn() : Show(player);
-    ClanOfPlayer& clan = Child<ClanOfPlayer>("groupInfoPanel");
-    if (!playerId.isEmpty()) clan.LoadPlayerGroup(playerId);
+    PlaceClanOfPlayer(Child<Node>("groupInfoPanel"), playerId);
 }
 
 void Panel_Profile::ShowOwn() {

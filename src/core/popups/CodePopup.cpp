@@ -1,4 +1,4 @@
-#include "competition/gifts/CodePopup.h"
+#include "core/popups/CodePopup.h"
 
 #include "core/audio/TapButton.h"
 
