@@ -51,5 +51,36 @@ TEST(Drawing, ARedrawOfTheWholeAreaShowsWhatDrawingTheChangesShows) {
     EXPECT_EQ(frames(true), frames(false));
 }
 
+// The software renderer resamples every pixel of a picture drawn a fraction of a pixel larger or smaller than it was
+// rasterised, which blurs it and costs it dearly in every frame that redraws it.
+TEST(Drawing, APictureLaidOutBetweenPixelsIsDrawnSharpOnThePixelGrid) {
+    // Columns two pixels wide, which the display's half scale makes one pixel wide.
+    QImage stripes(202, 60, QImage::Format_RGB32);
+    for (int column = 0; column < stripes.width(); ++column) {
+        for (int row = 0; row < stripes.height(); ++row)
+            stripes.setPixel(column, row, column / 2 % 2 ? 0xff0000ff : 0xffff0000);
+    }
+    // Each is rasterised 101 pixels wide, from the columns as they stand.
+    const std::pair<double, double> places[] = {{11, 201}, {10, 202}, {7, 202.6}, {3.25, 201.2}};
+    for (const auto& [x, width] : places) {
+        SCOPED_TRACE(QString("x %1, width %2").arg(x).arg(width).toStdString());
+        Loop loop;
+        Display display;
+        Display::DefineTemplate("Strip", R"(import QtQuick; import Engine
+            Item { Picture { objectName: "strip"; y: 100; height: 60; fit: Picture.Stretch } })");
+        const Node strip = Node::Instantiate("Strip", Display::LayerNode(Layer::Scene)).Find("strip");
+        strip.Set("image", stripes);
+        strip.Set("x", x);
+        strip.Set("width", width);
+        const QImage image = display.Draw();
+        int blended = 0;
+        for (int column = 8; column < 100; ++column) {
+            const QColor pixel = image.pixelColor(column, 65);
+            blended += pixel != Qt::red && pixel != Qt::blue;
+        }
+        EXPECT_EQ(blended, 0);
+    }
+}
+
 }  // namespace
 }  // namespace nelka

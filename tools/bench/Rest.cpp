@@ -16,6 +16,7 @@ constexpr double restSeconds = 4;
 /// What the frames of some seconds cost, stepped as the window's own loop would step them and each drawn.
 struct Spell {
     double percent = 0;
+    double frameMilliseconds = 0;
     int frames = 0;
     int livelyFrames = 0;
 };
@@ -34,6 +35,7 @@ Spell Run(drive::Driver& game, double seconds) {
         spell.livelyFrames += pace.IsLively();
     }
     spell.percent = used / seconds / 10;
+    spell.frameMilliseconds = used / std::max(spell.frames, 1);
     return spell;
 }
 
@@ -57,8 +59,8 @@ Json MeasureRest(const Request& request) {
         if (!gallery::IsWanted(name, request.screens)) continue;
         const Spell spell = MeasureAtRest(entry, request.size);
         const bool isBusy = spell.livelyFrames * 2 > spell.frames;
-        Tell(QString::asprintf("%5.1f %%  %4.1f frames a second%s  ", spell.percent, spell.frames / restSeconds,
-                               isBusy ? ", busy" : "") +
+        Tell(QString::asprintf("%5.1f %%  %4.1f frames a second of %4.1f ms%s  ", spell.percent,
+                               spell.frames / restSeconds, spell.frameMilliseconds, isBusy ? ", busy" : "") +
              name);
         if (!isBusy) busiest.Take(spell.percent, name);
     }

@@ -19,7 +19,8 @@ QImage Drawing::Render(QSize pixels) const {
 
 QSGNode* Drawing::Show(QSGNode* old) {
     PictureCache& cache = *PictureCache::Instance();
-    const QSize pixels = (size() * cache.PixelsPerUnit(*this)).toSize().boundedTo(PictureCache::largest);
+    const double pixelsPerUnit = cache.PixelsPerUnit(*this);
+    const QSize pixels = (size() * pixelsPerUnit).toSize().boundedTo(PictureCache::largest);
     const QString look = pixels.isEmpty() ? QString() : Key();
     if (look.isEmpty()) return PictureNode::Show(old, *window(), nullptr);
     const QString key =
@@ -28,7 +29,8 @@ QSGNode* Drawing::Show(QSGNode* old) {
     const std::optional<QString> lastingKey = old ? std::nullopt : LastingKey(key);
     const auto render = [&] { return Render(pixels); };
     PictureNode* const node = PictureNode::Show(old, *window(), cache.Get(key, render, lastingKey));
-    node->Place(boundingRect(), QRectF({}, pixels), smooth());
+    const QRectF frame = PictureNode::PixelAligned(boundingRect(), pixels, pixelsPerUnit);
+    node->Place(frame, QRectF({}, pixels), smooth());
     return node;
 }
 

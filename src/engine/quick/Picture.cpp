@@ -81,9 +81,12 @@ QSGNode* Picture::Show(QSGNode* old) {
     // A node remade for the same picture shows a look in change, as in a fade; one remade for another picture does not.
     const bool isChanging = old && name == shownName;
     shownName = name;
-    auto entry = isShown ? PictureCache::Instance()->Get(LookAt(PixelsPerUnit()), isChanging) : nullptr;
+    const double pixelsPerUnit = PixelsPerUnit();
+    auto entry = isShown ? PictureCache::Instance()->Get(LookAt(pixelsPerUnit), isChanging) : nullptr;
     PictureNode* const node = PictureNode::Show(old, *window(), entry);
-    if (node) node->Place(FilledPart(Frame()), FilledPart(entry->image.rect()), smooth());
+    if (!node) return node;
+    const QRectF frame = PictureNode::PixelAligned(Frame(), entry->image.size(), pixelsPerUnit);
+    node->Place(FilledPart(frame), FilledPart(entry->image.rect()), smooth());
     return node;
 }
 

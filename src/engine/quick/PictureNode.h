@@ -22,6 +22,18 @@ public:
         return node;
     }
 
+    /// Where a picture rasterised to `pixels` for `frame` is drawn: where the frame falls between pixels, the nearest
+    /// rectangle of exactly that many pixels around it. The software renderer copies a picture shown at its own size
+    /// as it stands, but resamples every pixel of one that is a fraction of a pixel larger or smaller, in every frame
+    /// that redraws it.
+    static QRectF PixelAligned(const QRectF& frame, QSize pixels, double pixelsPerUnit) {
+        const QSizeF aligned = QSizeF(pixels) / pixelsPerUnit;
+        const QSizeF off = aligned - frame.size();
+        const double pixel = 1 / pixelsPerUnit;
+        if (std::abs(off.width()) >= pixel || std::abs(off.height()) >= pixel) return frame;
+        return {frame.center() - QPointF(aligned.width(), aligned.height()) / 2, aligned};
+    }
+
     void Place(const QRectF& target, const QRectF& source, bool smooth) {
         image->setFiltering(smooth ? QSGTexture::Linear : QSGTexture::Nearest);
         image->setRect(target);
