@@ -92,7 +92,8 @@ struct Display::Parts {
         root.setPosition({std::floor(margins.width()), std::floor(margins.height())});
         root.setClip(margins.width() >= 1 || margins.height() >= 1);
         pictures.SetDisplayScale(scale * window->devicePixelRatio(), root);
-        surround->Fit(margins.width() >= 1 ? std::ceil(margins.width() / scale) : 0);
+        const auto beyond = [scale](double margin) { return margin >= 1 ? std::ceil(margin / scale) : 0; };
+        surround->Fit({beyond(margins.width()), beyond(margins.height())});
     }
 
     void OpenWindow(QSize pixels) {

@@ -2,18 +2,14 @@ import QtQuick
 import Engine
 import Kit
 
-/// A wall of glazed tiles that fills its parent: the ground of panels and pages.
-Rectangle {
+/// A wall of glazed tiles that fills its parent: the ground of panels and pages. In a wide or tall window the wall
+/// runs on around the column.
+TileWall {
     id: root
 
-    property Tone tone: Theme.turquoise
-
-    anchors.fill: parent
-    gradient: Gradient {
-        GradientStop { position: 0; color: root.tone.main }
-        GradientStop { position: 0.55; color: root.tone.dark }
-        GradientStop { position: 1; color: root.tone.deep }
+    Backdrop {
+        anchors.fill: parent
+        besideOnly: true
+        beside: Component { TileWall { tone: root.tone } }
     }
-
-    Picture { anchors.fill: parent; name: "ui/tilework"; fit: Picture.Tile; opacity: 0.1 }
 }

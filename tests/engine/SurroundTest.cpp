@@ -9,9 +9,10 @@
 namespace nelka {
 namespace {
 
-/// A 16:9 window, whose column of 1080 design pixels is 405 pixels wide in the middle.
-struct WideWindow : testing::Test {
-    WideWindow() {
+/// A window of that size whose scene stands on art that is red on the left and blue on the right.
+template <int width, int height>
+struct Window : testing::Test {
+    Window() {
         Display::DefineTemplate("Ground", "import QtQuick; import Engine; Backdrop { anchors.fill: parent }");
         QImage art(108, 192, QImage::Format_ARGB32_Premultiplied);
         art.fill(Qt::red);
@@ -21,25 +22,76 @@ struct WideWindow : testing::Test {
         As<Image>(Node::Instantiate("Ground", Display::LayerNode(Layer::Scene))).SetImage(art);
     }
 
-    QColor Beside(int offset) {
+    QColor At(int x, int y) {
         loop.Step();
-        return display.Draw().pixelColor(offset < 0 ? columnLeft + offset : columnRight + offset, 360);
+        return display.Draw().pixelColor(x, y);
     }
+
+    /// A panel's ground of plain green, which runs on around the column as it is.
+    static void Define(const QString& name, int x) {
+        Display::DefineTemplate(name, QString("import QtQuick; import Engine; Item { x: %1; width: 1080; height: 1920;"
+                                              "Backdrop { anchors.fill: parent; besideOnly: true; beside: Component {"
+                                              "Rectangle { anchors.fill: parent; color: 'lime' } } } }")
+                                          .arg(x)
+                                          .toUtf8());
+    }
+
+    Loop loop;
+    Display display{Display::Headless, {width, height}};
+};
+
+/// At 16:9 the column of 1080 design pixels is 405 pixels wide in the middle.
+struct WideWindow : Window<1280, 720> {
+    QColor Beside(int offset) { return At(offset < 0 ? columnLeft + offset : columnRight + offset, 360); }
 
     static constexpr int columnLeft = 437;
     static constexpr int columnRight = 842;
-    Loop loop;
-    Display display{Display::Headless, {1280, 720}};
 };
 
-TEST_F(WideWindow, TheBackdropRunsOnMirroredBesideTheColumnAndDarkensUnderAnOverlay) {
+/// Taller than the tallest layout: the column of 2520 design pixels leaves 70 pixels above and below.
+using TallWindow = Window<540, 1400>;
+
+bool IsRed(QColor colour) {
+    return colour.red() > 2 * colour.blue() && colour.red() > 2 * colour.green();
+}
+bool IsBlue(QColor colour) {
+    return colour.blue() > 2 * colour.red() && colour.blue() > colour.green();
+}
+bool IsGreen(QColor colour) {
+    return colour.green() > 2 * colour.red() && colour.green() > colour.blue();
+}
+
+TEST_F(WideWindow, TheBackdropRunsOnBesideTheColumnAndDarkensUnderAnOverlay) {
     const QColor left = Beside(-20), right = Beside(20);
-    EXPECT_GT(left.red(), 2 * left.blue());
-    EXPECT_GT(right.blue(), 2 * right.red());
+    EXPECT_TRUE(IsRed(left)) << qPrintable(left.name());
+    EXPECT_TRUE(IsBlue(right)) << qPrintable(right.name());
 
     Display::DefineTemplate("Veil", "import QtQuick; import Engine; Shade { anchors.fill: parent }");
     Node::Instantiate("Veil", Display::LayerNode(Layer::Overlays));
     EXPECT_LT(Beside(-20).red(), left.red() / 2);
+}
+
+TEST_F(WideWindow, APanelsOwnGroundRunsOnBesideItUntilItClosesAndDarkensOnlyUnderWhatCoversIt) {
+    Define("Panel", 0);
+    Display::DefineTemplate("Veil", "import QtQuick; import Engine; Shade { anchors.fill: parent }");
+    const Node sceneVeil = Node::Instantiate("Veil", Display::LayerNode(Layer::Scene));
+    const Node panelNode = Node::Instantiate("Panel", Display::LayerNode(Layer::Overlays));
+    const QColor panel = Beside(-20);
+    EXPECT_TRUE(IsGreen(panel) && IsGreen(Beside(20))) << qPrintable(panel.name());
+
+    const Node popupVeil = Node::Instantiate("Veil", Display::LayerNode(Layer::Overlays));
+    EXPECT_LT(Beside(20).green(), panel.green() / 2);
+
+    for (const Node& node : {popupVeil, panelNode, sceneVeil}) node.Destroy();
+    loop.Step();
+    EXPECT_TRUE(IsRed(Beside(-20)));
+}
+
+TEST_F(WideWindow, APageBesideTheColumnLeavesTheSceneAroundIt) {
+    Define("NextPage", 1080);
+    Node::Instantiate("NextPage", Display::LayerNode(Layer::Scene));
+    EXPECT_TRUE(IsRed(Beside(-20)));
+    EXPECT_TRUE(IsBlue(Beside(20)));
 }
 
 TEST_F(WideWindow, APressBesideTheColumnReachesNothing) {
@@ -50,6 +102,13 @@ TEST_F(WideWindow, APressBesideTheColumnReachesNothing) {
         EXPECT_EQ(Input::PointerDown(), reaches) << point.x();
         display.SendTouch(Display::Touch::Release, point);
         loop.Step();
+    }
+}
+
+TEST_F(TallWindow, TheBackdropRunsOnAboveAndBelowTheColumn) {
+    for (const int y : {62, 1338}) {
+        EXPECT_TRUE(IsRed(At(135, y))) << y;
+        EXPECT_TRUE(IsBlue(At(405, y))) << y;
     }
 }
 

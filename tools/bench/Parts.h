@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QSize>
+
 #include "engine/Json.h"
 
 namespace nelka::bench {
@@ -11,6 +13,7 @@ struct Request {
     QString profile;         ///< of a player far into the game
     qint64 startedAtNs = 0;  ///< on the steady clock, just before this process was started
     QStringList screens;     ///< only the gallery's entries whose names hold one of these; empty for all
+    QSize size;              ///< of the screen, in pixels, where a part can take another than the usual
 };
 
 // Each part runs in a process of its own, answers its figures by name, and tells the details on standard error.

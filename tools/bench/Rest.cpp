@@ -40,8 +40,8 @@ Spell Run(drive::Driver& game, double seconds) {
 }
 
 /// On virtual time, so that the window's pace costs no waiting.
-Spell MeasureAtRest(const gallery::Entry& entry) {
-    drive::Driver game({});
+Spell MeasureAtRest(const gallery::Entry& entry, QSize size) {
+    drive::Driver game({.size = size});
     entry.Prepare(game);
     entry.Show(game);
     Run(game, settlingSeconds);
@@ -57,7 +57,7 @@ Json MeasureRest(const Request& request) {
     Worst busiest;
     for (const auto& [name, entry] : gallery::Entries()) {
         if (!gallery::IsWanted(name, request.screens)) continue;
-        const Spell spell = MeasureAtRest(entry);
+        const Spell spell = MeasureAtRest(entry, request.size);
         const bool isBusy = spell.livelyFrames * 2 > spell.frames;
         Tell(QString::asprintf("%5.1f %%  %4.1f frames a second of %4.1f ms%s  ", spell.percent,
                                spell.frames / restSeconds, spell.frameMilliseconds, isBusy ? ", busy" : "") +

@@ -1,4 +1,4 @@
-// Measures the game at 540x960 on the software renderer and prints one JSON object. Use a release build.
+// Measures the game on the software renderer, at 540x960 unless told, and prints one JSON object. Use a release build.
 
 #include <QCommandLineParser>
 #include <QProcess>
@@ -15,14 +15,16 @@ const std::map<QString, Json (*)(const Request&)> parts = {
     {"live", MeasureLiveGame},   {"board", MeasureBoard},   {"menu", MeasureMenu}, {"leaderboard", MeasureLeaderboard},
     {"screens", MeasureScreens}, {"growth", MeasureGrowth}, {"rest", MeasureRest}};
 
-/// Begins the command line of a part's own process: PART PROFILE STARTED_AT [SCREEN...] follow.
+/// Begins the command line of a part's own process: PART PROFILE STARTED_AT SIZE [SCREEN...] follow.
 constexpr std::string_view ownProcessFlag = "--own-process";
 
 void RunPart() {
     Log::SetThreshold(LogLevel::Fault);
     const QStringList words = QCoreApplication::arguments();
-    const Request request{
-        .profile = words.value(3), .startedAtNs = words.value(4).toLongLong(), .screens = words.mid(5)};
+    const Request request{.profile = words.value(3),
+                          .startedAtNs = words.value(4).toLongLong(),
+                          .screens = words.mid(6),
+                          .size = drive::ParseSize(words.value(5))};
     std::puts(parts.at(words.value(2))(request).dump().c_str());
 }
 
@@ -32,7 +34,8 @@ void MakeProfile(const QString& folder) {
     game.Run({"player 120", "clock both +1d", "start", "dismiss", "quit"});
 }
 
-Json InOwnProcess(const QString& part, const QStringList& screens, QProcessEnvironment environment) {
+Json InOwnProcess(const QString& part, const QString& size, const QStringList& screens,
+                  QProcessEnvironment environment) {
     const QTemporaryDir profile;
     MakeProfile(profile.path());
     // The screens begin with nothing kept by an earlier run: what they keep is measured too.
@@ -41,7 +44,7 @@ Json InOwnProcess(const QString& part, const QStringList& screens, QProcessEnvir
     QProcess process;
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    const QStringList words{ownProcessFlag.data(), part, profile.path(), QString::number(SteadyNanoseconds())};
+    const QStringList words{ownProcessFlag.data(), part, profile.path(), QString::number(SteadyNanoseconds()), size};
     process.start(QCoreApplication::applicationFilePath(), words + screens);
     process.waitForFinished(-1);
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) throw Failure(part + " has failed");
@@ -66,6 +69,7 @@ void RunAll() {
     flags.addPositionalArgument("PART", "Only these: live, board, menu, leaderboard, screens, growth, rest.",
                                 "[PART...]");
     flags.addOption({"screen", "Only the screens whose names hold this.", "NAME"});
+    flags.addOption({"size", "The screen in pixels, for the screens at rest.", "WxH", "540x960"});
     flags.process(QCoreApplication::arguments());
     QStringList wanted = flags.positionalArguments();
     if (wanted.isEmpty()) std::ranges::copy(std::views::keys(parts), std::back_inserter(wanted));
@@ -74,7 +78,7 @@ void RunAll() {
     Json figures = Json::object();
     for (const QString& part : wanted) {
         if (!parts.contains(part)) throw Failure("there is no part " + part);
-        const Json answer = InOwnProcess(part, flags.values("screen"), PartsEnvironment());
+        const Json answer = InOwnProcess(part, flags.value("size"), flags.values("screen"), PartsEnvironment());
         for (auto figure = answer.begin(); figure != answer.end(); ++figure) {
             const double value = std::round(figure->get<double>() * 10) / 10;
             figures[figure.key()] = std::max(value, figures.value(figure.key(), value));

@@ -17,7 +17,12 @@ Item {
     Clip { running: root.closing; Track { target: root; property: "shut"; keys: [0, 1, 0.33, 0]; ease: "InCubic" } }
 
     // Beside the column the doors stand as they close.
-    Backdrop { anchors.fill: parent; besideOnly: true; name: "ui/curtain_door"; fit: Picture.Tile; opacity: root.shut }
+    Backdrop {
+        anchors.fill: parent
+        besideOnly: true
+        opacity: root.shut
+        beside: Component { Picture { anchors.fill: parent; name: "ui/curtain_door"; fit: Picture.Tile } }
+    }
     Repeater {
         model: [-1, 1]
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QQmlComponent>
 
 #include "engine/quick/Census.h"
 #include "engine/quick/Collage.h"
@@ -8,23 +9,29 @@
 
 namespace nelka {
 
-/// The art that a screen stands on: a room, a level's ground, a film's first picture. A window wider than the game's
-/// column shows the topmost one beside the column too (Surround).
+/// The art that a screen stands on: a room, a level's ground, a film's first picture, a panel's wall of tiles. A
+/// window wider or taller than the game's column shows the frontmost one around the column too (Surround).
 class Backdrop : public Picture, public Census<Backdrop> {
     Q_OBJECT
-    /// Shown beside the column only, where the column has the same art in another form.
+    /// Shown around the column only, where the column has the same art in another form.
     Q_PROPERTY(bool besideOnly MEMBER besideOnly NOTIFY lookChanged)
-    /// While it is in sight, it stands for the picture beside the column: the same art, flattened with all that lies
+    /// While it is in sight, it stands for the picture around the column: the same art, flattened with all that lies
     /// on it, as a room.
     Q_PROPERTY(nelka::Collage* collage MEMBER collage NOTIFY lookChanged)
+    /// Art that runs on around the column as it is, such as a pattern of tiles, in place of the picture out of focus.
+    /// It is laid over the whole window, centred on the column as the backdrop is.
+    Q_PROPERTY(QQmlComponent* beside MEMBER beside NOTIFY lookChanged)
 
 public:
     using Picture::Picture;
+    ~Backdrop() override;
 
-    /// The latest made of those in sight, in the frontmost layer that has one; null if none is.
-    static const Backdrop* Frontmost(const std::vector<QQuickItem*>& layers);
+    /// Of those in sight that lie under the column's middle, the one drawn last; null if there is none.
+    static Backdrop* Frontmost(const std::vector<QQuickItem*>& layers, const QQuickItem& column);
     /// The collage that it names, if that is in sight.
     const Collage* ShownCollage() const;
+    /// Its art made from `beside`, under `holder`, once; null if it has none.
+    QQuickItem* BesideArt(QQuickItem& holder);
 
 protected:
     QSGNode* Show(QSGNode* old) override;
@@ -32,6 +39,11 @@ protected:
 private:
     bool besideOnly = false;
     QPointer<Collage> collage;
+    QPointer<QQmlComponent> beside;
+    QPointer<QQuickItem> besideArt;
 };
+
+/// Whether `front` is drawn after `back`: children after their holder, siblings by z and then in order.
+bool DrawnOver(const QQuickItem& front, const QQuickItem& back);
 
 }  // namespace nelka

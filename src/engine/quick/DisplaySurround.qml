@@ -1,88 +1,67 @@
 import QtQuick
 import Engine
 
-/// Beside the column: the frontmost backdrop mirrored at each edge and then as it is, darkening outwards (Surround).
+/// Around the column: the frontmost backdrop's art running on over the whole window, darkening outwards (Surround).
 Item {
     id: root
 
-    /// Design pixels beyond the column at each side.
-    property real wing
+    /// Design pixels beyond the column at each side, and above and below it.
+    property size margins
     property bool shown: false
-    /// The copies take the backdrop's image or collage, if it has one, from C++.
-    property string name
-    property int fit
-    property color tint: "white"
-    property bool mirror
     /// Named so, since the surround's own opacity stays whole.
     property real artOpacity: 1
-    /// Where the backdrop lies in the column.
-    property rect art
-    /// How far an overlay's shade covers the scene.
+    /// How far an overlay's shade covers the backdrop.
     property real shade: 0
     /// Of the window's ground; overlays dim as they do in the column.
     readonly property color night: "#14243c"
     readonly property color dim: "#cc170c2b"
+    readonly property real wing: margins.width
+    readonly property real band: margins.height
 
-    component Copy: Item {
-        property bool flipped
+    component Dusk: Rectangle {
+        /// Design pixels from the column's edge out to the window's.
+        property real reach
+        property bool vertical
+        /// Whether the column lies at the gradient's start.
+        property bool columnFirst
 
-        objectName: "wingCopy"
-        visible: root.shown
-        y: root.art.y
-        width: root.art.width
-        height: root.art.height
-        opacity: root.artOpacity
-        transform: Scale { origin.x: root.art.width / 2; xScale: flipped ? -1 : 1 }
+        readonly property real near: Math.min(1, 60 / Math.max(1, reach))
+        readonly property real far: Math.min(1, 420 / Math.max(1, reach))
 
-        Picture {
-            objectName: "copy"
-            anchors.fill: parent
-            name: root.name
-            fit: root.fit
-            tint: root.tint
-            mirror: root.mirror
+        gradient: Gradient {
+            orientation: vertical ? Gradient.Vertical : Gradient.Horizontal
+            GradientStop { position: columnFirst ? 0 : 1; color: Qt.alpha(root.night, 0.62) }
+            GradientStop { position: columnFirst ? near : 1 - near; color: Qt.alpha(root.night, 0.3) }
+            GradientStop { position: columnFirst ? far : 1 - far; color: Qt.alpha(root.night, 0.42) }
+            GradientStop { position: columnFirst ? 1 : 0; color: Qt.alpha(root.night, 0.8) }
         }
-        Collage { objectName: "collageCopy"; visible: false; anchors.fill: parent }
     }
 
     transformOrigin: Item.TopLeft
-    visible: wing > 0
+    visible: wing > 0 || band > 0
 
-    Copy { x: -root.art.x - root.art.width; flipped: true }
-    Copy { x: root.art.x - 2 * root.width }
-    Copy { x: 2 * root.width - root.art.x - root.art.width; flipped: true }
-    Copy { x: root.art.x + 2 * root.width }
-
-    // Dusk gathers outwards, and a shadow lifts the column off its sides.
-    Rectangle {
+    Item {
+        objectName: "spread"
+        visible: root.shown
         x: -root.wing
-        width: root.wing
-        height: root.height
-        gradient: Gradient {
-            orientation: Gradient.Horizontal
-            GradientStop { position: 0; color: Qt.alpha(root.night, 0.8) }
-            GradientStop { position: Math.max(0, 1 - 420 / Math.max(1, root.wing)); color: Qt.alpha(root.night, 0.42) }
-            GradientStop { position: Math.max(0, 1 - 60 / Math.max(1, root.wing)); color: Qt.alpha(root.night, 0.3) }
-            GradientStop { position: 1; color: Qt.alpha(root.night, 0.62) }
-        }
+        y: -root.band
+        width: root.width + 2 * root.wing
+        height: root.height + 2 * root.band
+        opacity: root.artOpacity
+
+        Ambience { objectName: "ambience" }
     }
-    Rectangle {
-        x: root.width
-        width: root.wing
-        height: root.height
-        gradient: Gradient {
-            orientation: Gradient.Horizontal
-            GradientStop { position: 0; color: Qt.alpha(root.night, 0.62) }
-            GradientStop { position: Math.min(1, 60 / Math.max(1, root.wing)); color: Qt.alpha(root.night, 0.3) }
-            GradientStop { position: Math.min(1, 420 / Math.max(1, root.wing)); color: Qt.alpha(root.night, 0.42) }
-            GradientStop { position: 1; color: Qt.alpha(root.night, 0.8) }
-        }
-    }
+    // Dusk gathers outwards, and a shadow lifts the column off what lies around it.
+    Dusk { visible: root.wing > 0; x: -root.wing; y: -root.band; width: root.wing; height: root.height + 2 * root.band; reach: root.wing }
+    Dusk { visible: root.wing > 0; x: root.width; y: -root.band; width: root.wing; height: root.height + 2 * root.band; reach: root.wing; columnFirst: true }
+    Dusk { visible: root.band > 0; y: -root.band; width: root.width; height: root.band; reach: root.band; vertical: true }
+    Dusk { visible: root.band > 0; y: root.height; width: root.width; height: root.band; reach: root.band; vertical: true; columnFirst: true }
     Rectangle {
         visible: root.shade > 0
         x: -root.wing
+        y: -root.band
         width: root.width + 2 * root.wing
-        height: root.height
+        height: root.height + 2 * root.band
         color: root.dim
         opacity: root.shade
     }

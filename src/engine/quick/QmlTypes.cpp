@@ -2,6 +2,7 @@
 
 #include <QQmlEngine>
 
+#include "engine/quick/Ambience.h"
 #include "engine/quick/Backdrop.h"
 #include "engine/quick/Box.h"
 #include "engine/quick/Centring.h"
@@ -30,6 +31,7 @@ void RegisterQmlTypes() {
     static bool registered = false;
     if (std::exchange(registered, true)) return;
     qmlRegisterAnonymousType<BoxBorder>("Engine", 1);
+    Register<Ambience>("Ambience");
     Register<Backdrop>("Backdrop");
     Register<Box>("Box");
     Register<Centring>("Centring");

@@ -2,16 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/quick/Ambience.h"
 #include "engine/quick/Backdrop.h"
-#include "engine/quick/NodeState.h"
 #include "engine/quick/Shade.h"
 #include "engine/quick/World.h"
 
 namespace nelka {
 namespace {
-
-/// Of the pixels that a copy of the art would have at the window's scale.
-constexpr double softness = 0.34;
 
 /// As it is drawn: its own opacity and that of all that hold it.
 double ShownOpacity(const QQuickItem& item) {
@@ -20,10 +17,10 @@ double ShownOpacity(const QQuickItem& item) {
     return opacity;
 }
 
-double StrongestShade() {
+double StrongestShadeOver(const Backdrop& backdrop) {
     double strongest = 0;
     for (const Shade* shade : Shade::All()) {
-        if (shade->isVisible()) strongest = std::max(strongest, ShownOpacity(*shade));
+        if (shade->isVisible() && DrawnOver(*shade, backdrop)) strongest = std::max(strongest, ShownOpacity(*shade));
     }
     return strongest;
 }
@@ -33,53 +30,93 @@ void Set(QQuickItem& item, const char* name, const QVariant& value) {
     if (item.property(name) != value) item.setProperty(name, value);
 }
 
+/// Where a picture of that natural size lies when fitted into `place` as Picture does, uncropped: what the column
+/// crops away is shown around it.
+QRectF Fitted(QSizeF natural, const QRectF& place, int fit) {
+    if (natural.isEmpty() || fit == Picture::Stretch || fit == Picture::Tile) return place;
+    const QSizeF size =
+        natural.scaled(place.size(), fit == Picture::Crop ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
+    return {place.center() - QPointF(size.width(), size.height()) / 2, size};
+}
+
+/// The art grown about the column's middle, as little as covers the whole window.
+QRectF Spread(const QRectF& art, const QRectF& window, QPointF middle) {
+    const auto reach = [](double outer, double inner) { return inner > 0 ? outer / inner : 1.0; };
+    const double zoom = std::max({1.0, reach(middle.x() - window.left(), middle.x() - art.left()),
+                                  reach(window.right() - middle.x(), art.right() - middle.x()),
+                                  reach(middle.y() - window.top(), middle.y() - art.top()),
+                                  reach(window.bottom() - middle.y(), art.bottom() - middle.y())});
+    return {middle + (art.topLeft() - middle) * zoom, art.size() * zoom};
+}
+
+/// What the backdrop shows, with the size that its picture was drawn at; a collage has none, as it is stretched.
+std::pair<Ambience::Look, QSizeF> ArtOf(const Backdrop& backdrop, const Collage* collage) {
+    Ambience::Look look{.tint = backdrop.property("tint").value<QColor>(),
+                        .mirror = backdrop.property("mirror").toBool()};
+    if (collage) {
+        look.pieces = collage->property("pieces").value<Art::Pieces>();
+        look.view = collage->property("view").toRectF();
+        return {look, {}};
+    }
+    look.name = backdrop.Name();
+    look.image = backdrop.Image();
+    return {look, look.image.isNull() ? Art::NaturalSize(look.name) : QSizeF(look.image.size())};
+}
+
 }  // namespace
 
 Surround::Surround(QQuickItem& content, QQuickItem& root)
-    : root(root), item(World::Current().Instantiate("DisplaySurround", content, {})) {
+    : root(root),
+      item(World::Current().Instantiate("DisplaySurround", content, {})),
+      spread(*item.findChild<QQuickItem*>("spread")),
+      ambience(*item.findChild<Ambience*>("ambience")) {
     item.setZ(root.z() - 1);
-    // Drawn from few pixels, the art is soft beside the column, which keeps the eye on the game.
-    for (QQuickItem* const copy : item.findChildren<QQuickItem*>("wingCopy"))
-        NodeState::Of(*copy).resolution = softness;
 }
 
-void Surround::Fit(double newWing) {
-    wing = newWing;
+void Surround::Fit(QSizeF newMargins) {
+    margins = newMargins;
     item.setPosition(root.position());
     item.setScale(root.scale());
     item.setSize(root.size());
-    item.setProperty("wing", wing);
+    item.setProperty("margins", margins);
 }
 
-void Surround::ShowImage(const QImage& image) {
-    if (image.cacheKey() == shownImage) return;
-    shownImage = image.cacheKey();
-    for (Picture* const copy : item.findChildren<Picture*>("copy")) copy->SetImage(image);
+QRectF Surround::Window() const {
+    return QRectF({}, root.size()).adjusted(-margins.width(), -margins.height(), margins.width(), margins.height());
 }
 
-void Surround::ShowCollage(const Collage* collage) {
-    for (Collage* const copy : item.findChildren<Collage*>("collageCopy")) {
-        copy->setVisible(collage != nullptr);
-        if (!collage) continue;
-        for (const char* look : {"pieces", "view"}) Set(*copy, look, collage->property(look));
-    }
+void Surround::ShowBesideArt(QQuickItem* art) {
+    // Also when the art shown before has gone with its backdrop, and so compares equal to none.
+    ambience.setVisible(!art);
+    if (art == shownArt) return;
+    if (shownArt) shownArt->setVisible(false);
+    shownArt = art;
+    if (art) art->setVisible(true);
+}
+
+void Surround::ShowAmbience(const Backdrop& backdrop) {
+    const Collage* const collage = backdrop.ShownCollage();
+    const QQuickItem& art = collage ? *static_cast<const QQuickItem*>(collage) : backdrop;
+    const auto [look, natural] = ArtOf(backdrop, collage);
+    const QRectF window = Window();
+    const QRectF fitted =
+        Fitted(natural, root.mapRectFromItem(&art, art.boundingRect()), backdrop.property("fit").toInt());
+    const QRectF spreadArt = Spread(fitted, window, QRectF({}, root.size()).center()).translated(-window.topLeft());
+    ambience.setPosition(spreadArt.topLeft());
+    ambience.setSize(spreadArt.size());
+    ambience.SetLook(look);
 }
 
 void Surround::Update(const std::vector<QQuickItem*>& layers) {
-    if (wing <= 0) return;
-    const Backdrop* const backdrop = Backdrop::Frontmost(layers);
+    if (margins.width() <= 0 && margins.height() <= 0) return;
+    Backdrop* const backdrop = Backdrop::Frontmost(layers, root);
     Set(item, "shown", backdrop != nullptr);
     if (!backdrop) return;
-    const Collage* const collage = backdrop->ShownCollage();
-    Set(item, "name", collage ? QString() : backdrop->Name());
-    ShowImage(collage ? QImage() : backdrop->Image());
-    for (const char* look : {"fit", "tint", "mirror"}) Set(item, look, backdrop->property(look));
-    ShowCollage(collage);
-    Set(item, "artOpacity", backdrop->opacity());
-    const QQuickItem& art = collage ? *static_cast<const QQuickItem*>(collage) : *backdrop;
-    Set(item, "art", root.mapRectFromItem(&art, art.boundingRect()));
-    const bool isScene = layers[0]->isAncestorOf(backdrop);
-    Set(item, "shade", isScene ? StrongestShade() : 0.0);
+    Set(item, "artOpacity", ShownOpacity(*backdrop));
+    Set(item, "shade", StrongestShadeOver(*backdrop));
+    QQuickItem* const besideArt = backdrop->BesideArt(spread);
+    ShowBesideArt(besideArt);
+    if (!besideArt) ShowAmbience(*backdrop);
 }
 
 }  // namespace nelka

@@ -1,33 +1,38 @@
 #pragma once
 
-#include <QImage>
+#include <QPointer>
 #include <QQuickItem>
 #include <vector>
 
 namespace nelka {
 
-class Collage;
+class Ambience;
+class Backdrop;
 
-/// What a window wider than the game's column shows beside it: the frontmost backdrop, mirrored at the column's edges
-/// so that its floor, hills and sky run on, darkening outwards, and shaded while an overlay covers the scene.
+/// What a window wider or taller than the game's column shows around it: the frontmost backdrop's art running on,
+/// darkening outwards, and shaded while an overlay covers it.
 class Surround {
 public:
     /// Under the window's content, behind the column's root.
     Surround(QQuickItem& content, QQuickItem& root);
 
-    /// Lies as the column does, reaching `wing` design pixels further at each side.
-    void Fit(double wing);
-    /// Follows the frontmost backdrop of these layers, the scene's first; the second holds the overlays.
+    /// Lies as the column does, reaching `margins` design pixels further at each side, above and below.
+    void Fit(QSizeF margins);
+    /// Follows the frontmost backdrop of these layers.
     void Update(const std::vector<QQuickItem*>& layers);
 
 private:
-    void ShowImage(const QImage& image);
-    void ShowCollage(const Collage* collage);
+    void ShowAmbience(const Backdrop& backdrop);
+    void ShowBesideArt(QQuickItem* art);
+    /// The column and its margins, in the column's units.
+    QRectF Window() const;
 
     QQuickItem& root;
     QQuickItem& item;
-    double wing = 0;
-    qint64 shownImage = 0;
+    QQuickItem& spread;
+    Ambience& ambience;
+    QSizeF margins;
+    QPointer<QQuickItem> shownArt;
 };
 
 }  // namespace nelka

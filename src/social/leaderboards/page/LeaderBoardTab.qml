@@ -15,6 +15,8 @@ Item {
 
     // Plain behind the list, where it is drawn again in every frame of a scroll.
     Rectangle { anchors { fill: parent; topMargin: stage.height } color: Theme.leaderboard.dark }
+    // Around the column the page's blue runs on as a wall of tiles, whichever board it shows.
+    Backdrop { anchors.fill: parent; besideOnly: true; beside: Component { TileWall { tone: Theme.leaderboard } } }
     Ground { visible: root.view !== "board"; anchors.topMargin: stage.height; tone: Theme.leaderboard }
     Item {
         id: body
