@@ -1,18 +1,16 @@
 import QtQuick
+import Engine
 import Kit
 
 /// Slowly turning light behind a prize.
-Icon {
+Sunburst {
     id: root
 
-    /// The rays repeat every 30 degrees, so a turn within 15 degrees either side of upright looks whole. There its
-    /// corners reach least far, and every frame redraws the least around it.
-    property real turn: 0
+    property real size: 640
 
-    name: "ui/rays"
-    size: 640
+    width: size
+    height: size
     tint: Theme.sunlight
-    rotation: turn - 15
 
     NumberAnimation on turn { running: root.visible; from: 0; to: 30; duration: 2500; loops: Animation.Infinite }
 }

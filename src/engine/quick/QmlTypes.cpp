@@ -15,6 +15,7 @@
 #include "engine/quick/Shade.h"
 #include "engine/quick/SlabBody.h"
 #include "engine/quick/StrokedText.h"
+#include "engine/quick/Sunburst.h"
 #include "engine/quick/TouchArea.h"
 
 namespace nelka {
@@ -45,6 +46,7 @@ void RegisterQmlTypes() {
     Register<Shade>("Shade");
     Register<SlabBody>("SlabBody");
     Register<StrokedText>("StrokedText");
+    Register<Sunburst>("Sunburst");
     Register<TouchArea>("TouchArea");
     Register<Track>("Track");
     qmlRegisterSingletonType<PersianForQml>("Engine", 1, 0, "Persian",
