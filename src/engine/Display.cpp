@@ -12,10 +12,14 @@
 #include "engine/Assets.h"
 #include "engine/Loop.h"
 #include "engine/Time.h"
+#include "engine/quick/Backdrop.h"
+#include "engine/quick/CoverStill.h"
+#include "engine/quick/CoveredOrnaments.h"
 #include "engine/quick/GlCanvas.h"
 #include "engine/quick/InputFilter.h"
 #include "engine/quick/Pacer.h"
 #include "engine/quick/PictureCache.h"
+#include "engine/quick/Shade.h"
 #include "engine/quick/Surround.h"
 #include "engine/quick/World.h"
 
@@ -59,8 +63,7 @@ QQuickItem* ControlIn(QQuickItem& item, QPointF scenePoint) {
     if (item.clip() && !inside) return nullptr;
     const bool takesIt = inside && item.acceptedMouseButtons() != Qt::NoButton && !item.inherits("QQuickText");
 
-    QList<QQuickItem*> children = item.childItems();
-    std::ranges::stable_sort(children, {}, &QQuickItem::z);
+    const QList<QQuickItem*> children = InDrawingOrder(item);
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
         if (takesIt && (*child)->z() < 0) break;
         if (QQuickItem* const control = ControlIn(**child, scenePoint)) return control;
@@ -76,6 +79,8 @@ struct Display::Parts {
           window(control ? std::make_unique<QQuickWindow>(control.get()) : std::make_unique<QQuickWindow>()) {}
 
     ~Parts() {
+        still.reset();
+        covered.reset();
         surround.reset();
         world.reset();
         window.reset();
@@ -130,11 +135,15 @@ struct Display::Parts {
         if (control) QCoreApplication::sendPostedEvents();
         surround->Update({layers[size_t(Layer::Scene)].Item(), layers[size_t(Layer::Overlays)].Item(),
                           layers[size_t(Layer::Curtain)].Item()});
+        Shade* const cover = Shade::Frontmost();
+        covered->Update(cover);
+        still->Update(cover, !pace.IsLively());
         animations.advance();
         if (control) control->polishItems();
     }
 
     void SendKey(int key, const QString& text) {
+        pace.NoteInput();
         for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
             QKeyEvent event(type, key, Qt::NoModifier, text);
             QCoreApplication::sendEvent(window.get(), &event);
@@ -151,6 +160,8 @@ struct Display::Parts {
     std::unique_ptr<World> world;
     std::vector<Node> layers;
     std::optional<Surround> surround;
+    std::optional<CoveredOrnaments> covered;
+    std::optional<CoverStill> still;
     Pace pace;
     std::optional<Pacer> pacer;
 };
@@ -161,6 +172,8 @@ Display::Display(Kind kind, QSize pixels) : parts(std::make_unique<Parts>(kind))
     parts->world = std::make_unique<World>(*parts->window->contentItem());
     parts->layers = Root().FindAll("layer");
     parts->surround.emplace(*parts->window->contentItem(), World::Current().Root());
+    parts->covered.emplace(*parts->window->contentItem());
+    parts->still.emplace(World::Current().Root());
     kind == Headless ? parts->OpenCanvas(pixels) : parts->OpenWindow(pixels);
     parts->FitToWindow();
     QObject::connect(parts->window.get(), &QQuickWindow::frameSwapped, [this] { drawn.Raise(); });
@@ -223,6 +236,8 @@ const QImage& Display::Draw() {
 }
 
 void Display::SendTouch(Touch touch, QPointF point) {
+    // A window's pacer hears its input itself.
+    parts->pace.NoteInput();
     static constexpr QEvent::Type types[] = {QEvent::MouseButtonPress, QEvent::MouseMove, QEvent::MouseButtonRelease};
     const QPointF pixel = parts->world->Root().mapToScene(point);
     QMouseEvent event(types[int(touch)], pixel, pixel, pixel, touch == Touch::Move ? Qt::NoButton : Qt::LeftButton,

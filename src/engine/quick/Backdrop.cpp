@@ -1,6 +1,7 @@
 #include "engine/quick/Backdrop.h"
 
 #include <QQmlContext>
+#include <algorithm>
 
 #include "engine/quick/PictureNode.h"
 
@@ -32,6 +33,18 @@ bool DrawnOver(const QQuickItem& front, const QQuickItem& back) {
     if ((*frontBranch)->z() != (*backBranch)->z()) return (*frontBranch)->z() > (*backBranch)->z();
     const QList<QQuickItem*> siblings = (*frontBranch)->parentItem()->childItems();
     return siblings.indexOf(*frontBranch) > siblings.indexOf(*backBranch);
+}
+
+QList<QQuickItem*> InDrawingOrder(const QQuickItem& item) {
+    QList<QQuickItem*> children = item.childItems();
+    std::ranges::stable_sort(children, {}, &QQuickItem::z);
+    return children;
+}
+
+double ShownOpacity(const QQuickItem& item) {
+    double opacity = 1;
+    for (const QQuickItem* holder = &item; holder; holder = holder->parentItem()) opacity *= holder->opacity();
+    return opacity;
 }
 
 Backdrop::~Backdrop() {

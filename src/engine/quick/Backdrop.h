@@ -45,5 +45,9 @@ private:
 
 /// Whether `front` is drawn after `back`: children after their holder, siblings by z and then in order.
 bool DrawnOver(const QQuickItem& front, const QQuickItem& back);
+/// Its children, back to front.
+QList<QQuickItem*> InDrawingOrder(const QQuickItem& item);
+/// As it is drawn: its own opacity and that of all that hold it.
+double ShownOpacity(const QQuickItem& item);
 
 }  // namespace nelka

@@ -84,6 +84,7 @@ bool Clip::SharesLayerWith(const Clip& other) const {
 
 Task Clip::Restart() {
     playback.Stop();
+    isHeld = false;
     for (Track* track : tracks) track->Bind();
     playback = Run();
     Q_EMIT runningChanged();
@@ -100,7 +101,8 @@ Task Clip::Run() {
     const double end = Length();
     for (Track* track : tracks) track->Apply(0);
     for (double time = 0, heardUpTo = -1;; heardUpTo = time) {
-        co_await NextFrame();
+        do co_await NextFrame();
+        while (isHeld);
         time += Time::DeltaTime() * speed;
         Advance(heardUpTo, std::min(time, end));
         if (time < end) continue;

@@ -73,6 +73,10 @@ public:
     Q_INVOKABLE void play() { Play(); }
     Q_INVOKABLE void stop();
     bool IsRunning() const { return playback.IsRunning(); }
+    bool Loops() const { return loops; }
+    /// A held clip stands still until it is let go, or played again.
+    void Hold(bool held) { isHeld = held; }
+    bool IsHeld() const { return isHeld; }
     double Length() const;
 
     QString name;
@@ -104,6 +108,7 @@ private:
     bool loops = false;
     bool autoplay = false;
     bool startsRunning = false;
+    bool isHeld = false;
     int layer = 0;
     QString next;
     Task playback;

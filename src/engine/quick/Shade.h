@@ -11,6 +11,9 @@ class Shade : public TouchArea, public Census<Shade> {
 
 public:
     using TouchArea::TouchArea;
+
+    /// The shown one that is drawn over all others, if any.
+    static Shade* Frontmost();
 };
 
 }  // namespace nelka

@@ -10,13 +10,6 @@
 namespace nelka {
 namespace {
 
-/// As it is drawn: its own opacity and that of all that hold it.
-double ShownOpacity(const QQuickItem& item) {
-    double opacity = 1;
-    for (const QQuickItem* holder = &item; holder; holder = holder->parentItem()) opacity *= holder->opacity();
-    return opacity;
-}
-
 double StrongestShadeOver(const Backdrop& backdrop) {
     double strongest = 0;
     for (const Shade* shade : Shade::All()) {

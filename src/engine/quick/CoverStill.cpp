@@ -1,0 +1,131 @@
+#include "engine/quick/CoverStill.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <QSGRenderNode>
+#include <QSGRendererInterface>
+
+#include "engine/Time.h"
+#include "engine/quick/Backdrop.h"
+#include "engine/quick/Shade.h"
+
+namespace nelka {
+namespace {
+
+constexpr double secondsBetweenPictures = 1;
+
+/// Copies what the renderer has drawn under it in this frame, and draws nothing itself. The software renderer draws
+/// the nodes in order into one image, so that when it comes to this node, all that lies under it is there.
+class TakingNode : public QSGRenderNode {
+public:
+    TakingNode(QQuickWindow& window, QRectF area, std::shared_ptr<QImage> taken)
+        : window(window), area(area), taken(std::move(taken)) {}
+
+    void render(const RenderState*) override {
+        auto* const painter = static_cast<QPainter*>(
+            window.rendererInterface()->getResource(&window, QSGRendererInterface::PainterResource));
+        if (!painter || painter->device()->devType() != QInternal::Image) return;
+        const auto& drawn = *static_cast<const QImage*>(painter->device());
+        const QTransform toDevice = matrix()->toTransform() * painter->deviceTransform();
+        const QRect part = toDevice.mapRect(area).toAlignedRect() & drawn.rect();
+        *taken = drawn.copy(part).convertToFormat(QImage::Format_RGB32);
+    }
+
+    RenderingFlags flags() const override { return BoundedRectRendering; }
+    QRectF rect() const override { return area; }
+
+private:
+    QQuickWindow& window;
+    const QRectF area;
+    std::shared_ptr<QImage> taken;
+};
+
+}  // namespace
+
+/// Lies over all that its shade holds, covering the column. It first takes its picture in one frame and shows it
+/// from the next on, opaque, so that the renderer draws nothing under it.
+class StillPicture : public QQuickItem {
+public:
+    StillPicture(QQuickItem& shade, const QRectF& column) : QQuickItem(&shade) {
+        setFlag(ItemHasContents);
+        setZ(std::numeric_limits<float>::max());
+        setPosition(column.topLeft());
+        setSize(column.size());
+    }
+
+    void Take() {
+        isTaking = true;
+        *taken = QImage();
+        update();
+    }
+
+    /// Once the frame that took it has been drawn.
+    void ShowTaken() {
+        if (!isTaking || taken->isNull()) return;
+        isTaking = false;
+        update();
+    }
+
+private:
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override {
+        QSGNode* const node = old ? old : new QSGNode;
+        while (QSGNode* const child = node->firstChild()) {
+            node->removeChildNode(child);
+            delete child;
+        }
+        if (isTaking) {
+            node->appendChildNode(new TakingNode(*window(), boundingRect(), taken));
+        } else {
+            QSGImageNode* const image = window()->createImageNode();
+            // An image without an alpha channel is one that the renderer knows to be opaque.
+            image->setTexture(window()->createTextureFromImage(*taken));
+            image->setOwnsTexture(true);
+            image->setFiltering(QSGTexture::Nearest);
+            image->setRect(boundingRect());
+            image->setSourceRect(taken->rect());
+            node->appendChildNode(image);
+        }
+        return node;
+    }
+
+    bool isTaking = false;
+    std::shared_ptr<QImage> taken = std::make_shared<QImage>();
+};
+
+CoverStill::CoverStill(QQuickItem& root) : root(root) {}
+
+CoverStill::~CoverStill() {
+    Drop();
+}
+
+void CoverStill::Update(Shade* front, bool isCalm) {
+    const bool fits = front && isCalm && CanLieOver(*front);
+    const QRectF column = fits ? front->mapRectFromItem(&root, root.boundingRect()) : QRectF();
+    if (!fits || (picture && (picture->parentItem() != front || picture->boundingRect() != column))) Drop();
+    if (!fits) return;
+    if (!picture) picture = new StillPicture(*front, column);
+    picture->ShowTaken();
+    if (Time::RealTime() < nextPicture) return;
+    picture->Take();
+    nextPicture = Time::RealTime() + secondsBetweenPictures;
+}
+
+bool CoverStill::CanLieOver(const Shade& shade) const {
+    const QQuickWindow* const window = root.window();
+    if (!window || window->rendererInterface()->graphicsApi() != QSGRendererInterface::Software) return false;
+    // Under a finger the player may be about to drag what lies under the picture.
+    if (QGuiApplication::mouseButtons() != Qt::NoButton) return false;
+    if (ShownOpacity(shade) < 1) return false;
+    // Placed and sized as the column, neither turned nor scaled, which is how an overlay rests.
+    const QPointF origin = shade.mapToItem(&root, QPointF(0, 0)), corner = shade.mapToItem(&root, QPointF(1, 1));
+    return std::abs(corner.x() - origin.x() - 1) < 1e-6 && std::abs(corner.y() - origin.y() - 1) < 1e-6;
+}
+
+void CoverStill::Drop() {
+    delete picture.data();
+    nextPicture = 0;
+}
+
+}  // namespace nelka
