@@ -26,8 +26,12 @@ struct Covered : testing::Test {
                 anchors.fill: parent
                 Shade { anchors.fill: parent; Rectangle { anchors.fill: parent; color: "#80000000" } }
                 Rectangle {
-                    objectName: "turning"; x: 300; y: 1200; width: 200; height: 200; color: "#0000ff"
+                    objectName: "gliding"; x: 300; y: 1400; width: 200; height: 200; color: "#0000ff"
                     NumberAnimation on x { from: 300; to: 700; duration: 2000; loops: Animation.Infinite }
+                }
+                Sunburst {
+                    x: 0; y: 700; width: 600; height: 600
+                    NumberAnimation on turn { from: 0; to: 30; duration: 2000; loops: Animation.Infinite }
                 }
             })");
         ground = Node::Instantiate("Ground", Display::LayerNode(Layer::Scene));
@@ -55,11 +59,11 @@ TEST_F(Covered, OrnamentsUnderAShadeStandStillAndGoOnWhenItLifts) {
     Node veil = Node::Instantiate("Veil", Display::LayerNode(Layer::Overlays));
     loop.Step();
     const QPointF covered = Swaying();
-    const double turningFrom = veil.Find("turning").Position().x();
+    const double turningFrom = veil.Find("gliding").Position().x();
     // Not a whole period, in which the ornament would come back to where it was.
     for (int frame = 0; frame < 7; ++frame) loop.Step(0.1);
     EXPECT_EQ(Swaying(), covered);
-    EXPECT_NE(veil.Find("turning").Position().x(), turningFrom) << "what lies on the overlay moves on";
+    EXPECT_NE(veil.Find("gliding").Position().x(), turningFrom) << "what lies on the overlay moves on";
 
     veil.Destroy();
     for (int frame = 0; frame < 3; ++frame) loop.Step(0.1);
@@ -67,18 +71,16 @@ TEST_F(Covered, OrnamentsUnderAShadeStandStillAndGoOnWhenItLifts) {
     EXPECT_NE(Swaying().y(), covered.y());
 }
 
-TEST_F(Covered, AShadeAtRestLiesUnderAPictureOfAllItCoversTakenAnewEachSecondOrOnATouch) {
-    const Node veil = Node::Instantiate("Veil", Display::LayerNode(Layer::Overlays));
-    const QPointF bare{100, 900}, passed{320, 1300};
-    for (int frame = 0; frame < 5; ++frame) At(bare);
-    EXPECT_NEAR(At(bare).red(), 128, 2);
+TEST_F(Covered, TurningLightOverAShadeAtRestLiesOverAPictureOfAllUnderItTakenAnewEachSecondOrOnATouch) {
+    Node::Instantiate("Veil", Display::LayerNode(Layer::Overlays));
+    // In the light's square, beyond its round.
+    const QPointF bare{30, 730};
     for (int frame = 0; frame < 30; ++frame) At(bare);
-    const QColor left = At(passed);
-    EXPECT_NEAR(left.red(), 128, 2) << "where the moving square was, the picture shows through";
-    EXPECT_EQ(left.blue(), 0);
+    EXPECT_NEAR(At(bare).red(), 128, 2);
 
     ground.Set("color", QColor(Qt::blue));
     EXPECT_NEAR(At(bare).red(), 128, 2) << "the picture, not the scene itself, is drawn";
+    EXPECT_NEAR(At({30, 1700}).red(), 128, 2) << "all that the shade covers is in the picture";
     loop.Step(1);
     const QColor retaken = At(bare);
     EXPECT_EQ(At(bare), retaken);
@@ -88,6 +90,15 @@ TEST_F(Covered, AShadeAtRestLiesUnderAPictureOfAllItCoversTakenAnewEachSecondOrO
     Display::Instance()->SendTouch(Display::Touch::Press, {540, 300});
     EXPECT_NEAR(At(bare).red(), 128, 2) << "a touch shows the scene as it is";
     Display::Instance()->SendTouch(Display::Touch::Release, {540, 300});
+}
+
+TEST_F(Covered, AShadeWithNothingButSmallMotionOverItLiesOverTheSceneItself) {
+    Display::DefineTemplate("Plain", R"(import QtQuick; import Engine
+        Shade { anchors.fill: parent; Rectangle { anchors.fill: parent; color: "#80000000" } })");
+    Node::Instantiate("Plain", Display::LayerNode(Layer::Overlays));
+    for (int frame = 0; frame < 30; ++frame) At({30, 730});
+    ground.Set("color", QColor(Qt::blue));
+    EXPECT_NEAR(At({30, 730}).blue(), 128, 2);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/Time.h"
 #include "engine/quick/Backdrop.h"
 #include "engine/quick/Shade.h"
+#include "engine/quick/Sunburst.h"
 
 namespace nelka {
 namespace {
@@ -29,7 +30,10 @@ public:
         if (!painter || painter->device()->devType() != QInternal::Image) return;
         const auto& drawn = *static_cast<const QImage*>(painter->device());
         const QTransform toDevice = matrix()->toTransform() * painter->deviceTransform();
-        const QRect part = toDevice.mapRect(area).toAlignedRect() & drawn.rect();
+        const QRectF exact = toDevice.mapRect(area);
+        const QRect part = QRect(QPoint(qRound(exact.left()), qRound(exact.top())),
+                                 QPoint(qRound(exact.right()) - 1, qRound(exact.bottom()) - 1)) &
+                           drawn.rect();
         *taken = drawn.copy(part).convertToFormat(QImage::Format_RGB32);
     }
 
@@ -48,12 +52,14 @@ private:
 /// from the next on, opaque, so that the renderer draws nothing under it.
 class StillPicture : public QQuickItem {
 public:
-    StillPicture(QQuickItem& shade, const QRectF& column) : QQuickItem(&shade) {
+    StillPicture(QQuickItem& shade, const QRectF& area) : QQuickItem(&shade) {
         setFlag(ItemHasContents);
         setZ(std::numeric_limits<float>::max());
-        setPosition(column.topLeft());
-        setSize(column.size());
+        setPosition(area.topLeft());
+        setSize(area.size());
     }
+
+    QRectF Area() const { return {position(), size()}; }
 
     void Take() {
         isTaking = true;
@@ -101,15 +107,29 @@ CoverStill::~CoverStill() {
 }
 
 void CoverStill::Update(Shade* front, bool isCalm) {
-    const bool fits = front && isCalm && CanLieOver(*front);
-    const QRectF column = fits ? front->mapRectFromItem(&root, root.boundingRect()) : QRectF();
-    if (!fits || (picture && (picture->parentItem() != front || picture->boundingRect() != column))) Drop();
-    if (!fits) return;
-    if (!picture) picture = new StillPicture(*front, column);
+    const QRectF area = front && isCalm && CanLieOver(*front) ? PixelsOfColumn(*front) : QRectF();
+    if (area.isEmpty() || (picture && (picture->parentItem() != front || picture->Area() != area))) Drop();
+    if (area.isEmpty()) return;
+    if (!picture) picture = new StillPicture(*front, area);
     picture->ShowTaken();
     if (Time::RealTime() < nextPicture) return;
     picture->Take();
     nextPicture = Time::RealTime() + secondsBetweenPictures;
+}
+
+QRectF CoverStill::PixelsOfColumn(const Shade& shade) const {
+    const QRectF column = root.mapRectToScene(root.boundingRect());
+    const double pixelRatio = root.window()->effectiveDevicePixelRatio();
+    const QPointF from = column.topLeft() * pixelRatio, to = column.bottomRight() * pixelRatio;
+    const QRectF pixels(QPointF(std::round(from.x()), std::round(from.y())),
+                        QPointF(std::round(to.x()), std::round(to.y())));
+    return shade.mapRectFromScene({pixels.topLeft() / pixelRatio, pixels.size() / pixelRatio});
+}
+
+bool CoverStill::HasTurningLightOver(const Shade& shade) {
+    return std::ranges::any_of(Sunburst::All(), [&](const Sunburst* light) {
+        return light->isVisible() && ShownOpacity(*light) > 0 && DrawnOver(*light, shade);
+    });
 }
 
 bool CoverStill::CanLieOver(const Shade& shade) const {
@@ -117,7 +137,7 @@ bool CoverStill::CanLieOver(const Shade& shade) const {
     if (!window || window->rendererInterface()->graphicsApi() != QSGRendererInterface::Software) return false;
     // Under a finger the player may be about to drag what lies under the picture.
     if (QGuiApplication::mouseButtons() != Qt::NoButton) return false;
-    if (ShownOpacity(shade) < 1) return false;
+    if (ShownOpacity(shade) < 1 || !HasTurningLightOver(shade)) return false;
     // Placed and sized as the column, neither turned nor scaled, which is how an overlay rests.
     const QPointF origin = shade.mapToItem(&root, QPointF(0, 0)), corner = shade.mapToItem(&root, QPointF(1, 1));
     return std::abs(corner.x() - origin.x() - 1) < 1e-6 && std::abs(corner.y() - origin.y() - 1) < 1e-6;

@@ -2,6 +2,7 @@
 
 #include <QColor>
 
+#include "engine/quick/Census.h"
 #include "engine/quick/Painted.h"
 
 namespace nelka {
@@ -10,7 +11,7 @@ namespace nelka {
 /// degrees clockwise. Each frame is drawn upright, already turned: the software renderer copies an upright picture
 /// many times faster than it resamples a turned one, and what lies under it is redrawn only within the square, not
 /// within a turned square's larger bounds.
-class Sunburst : public Painted {
+class Sunburst : public Painted, public Census<Sunburst> {
     Q_OBJECT
     Q_PROPERTY(double turn READ Turn WRITE SetTurn NOTIFY turnChanged)
     /// Multiplies the white light.
