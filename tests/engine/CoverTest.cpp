@@ -15,6 +15,7 @@ struct Covered : testing::Test {
         Display::DefineTemplate("Ground", R"(import QtQuick; import Engine
             Rectangle {
                 anchors.fill: parent; color: "#ff0000"
+                Rectangle { objectName: "mark"; x: 940; y: 1500; width: 100; height: 100; color: "#00ff00" }
                 Rectangle {
                     id: swaying; objectName: "swaying"; width: 100; height: 100; color: "#00ff00"
                     NumberAnimation on x { from: 0; to: 500; duration: 1000; loops: Animation.Infinite }
@@ -43,6 +44,14 @@ struct Covered : testing::Test {
         loop.Step();
         const QImage& frame = display.Draw();
         return frame.pixelColor((designPoint / 2).toPoint());
+    }
+
+    /// Halved by the shade, just where it lies.
+    void ExpectMarkInPlace() {
+        EXPECT_NEAR(At({950, 1510}).green(), 128, 2);
+        EXPECT_NEAR(At({1030, 1590}).green(), 128, 2);
+        EXPECT_EQ(At({930, 1490}).green(), 0);
+        EXPECT_EQ(At({1050, 1610}).green(), 0);
     }
 
     Loop loop;
@@ -77,6 +86,7 @@ TEST_F(Covered, TurningLightOverAShadeAtRestLiesOverAPictureOfAllUnderItTakenAne
     const QPointF bare{30, 730};
     for (int frame = 0; frame < 30; ++frame) At(bare);
     EXPECT_NEAR(At(bare).red(), 128, 2);
+    ExpectMarkInPlace();
 
     ground.Set("color", QColor(Qt::blue));
     EXPECT_NEAR(At(bare).red(), 128, 2) << "the picture, not the scene itself, is drawn";
@@ -85,6 +95,7 @@ TEST_F(Covered, TurningLightOverAShadeAtRestLiesOverAPictureOfAllUnderItTakenAne
     const QColor retaken = At(bare);
     EXPECT_EQ(At(bare), retaken);
     EXPECT_NEAR(retaken.blue(), 128, 2);
+    ExpectMarkInPlace();
 
     ground.Set("color", QColor(Qt::red));
     Display::Instance()->SendTouch(Display::Touch::Press, {540, 300});

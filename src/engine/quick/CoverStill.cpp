@@ -75,25 +75,19 @@ public:
     }
 
 private:
+    // A new node each time: the software renderer finds where a node is drawn by its parent only when the parent is
+    // itself new, or one of the nodes that place items, so a child put under a kept node would be drawn unplaced.
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override {
-        QSGNode* const node = old ? old : new QSGNode;
-        while (QSGNode* const child = node->firstChild()) {
-            node->removeChildNode(child);
-            delete child;
-        }
-        if (isTaking) {
-            node->appendChildNode(new TakingNode(*window(), boundingRect(), taken));
-        } else {
-            QSGImageNode* const image = window()->createImageNode();
-            // An image without an alpha channel is one that the renderer knows to be opaque.
-            image->setTexture(window()->createTextureFromImage(*taken));
-            image->setOwnsTexture(true);
-            image->setFiltering(QSGTexture::Nearest);
-            image->setRect(boundingRect());
-            image->setSourceRect(taken->rect());
-            node->appendChildNode(image);
-        }
-        return node;
+        delete old;
+        if (isTaking) return new TakingNode(*window(), boundingRect(), taken);
+        QSGImageNode* const image = window()->createImageNode();
+        // An image without an alpha channel is one that the renderer knows to be opaque.
+        image->setTexture(window()->createTextureFromImage(*taken));
+        image->setOwnsTexture(true);
+        image->setFiltering(QSGTexture::Nearest);
+        image->setRect(boundingRect());
+        image->setSourceRect(taken->rect());
+        return image;
     }
 
     bool isTaking = false;
