@@ -55,6 +55,8 @@ Spell MeasureAtRest(const gallery::Entry& entry, QSize size) {
 /// apart.
 Json MeasureRest(const Request& request) {
     Worst busiest;
+    // Taken as the most frames between two, so that the worst is the choppiest.
+    Worst choppiest;
     for (const auto& [name, entry] : gallery::Entries()) {
         if (!gallery::IsWanted(name, request.screens)) continue;
         const Spell spell = MeasureAtRest(entry, request.size);
@@ -62,11 +64,15 @@ Json MeasureRest(const Request& request) {
         Tell(QString::asprintf("%5.1f %%  %4.1f frames a second of %4.1f ms%s  ", spell.percent,
                                spell.frames / restSeconds, spell.frameMilliseconds, isBusy ? ", busy" : "") +
              name);
-        if (!isBusy) busiest.Take(spell.percent, name);
+        if (isBusy) continue;
+        busiest.Take(spell.percent, name);
+        choppiest.Take(restSeconds / std::max(spell.frames, 1), name);
     }
     if (busiest.name.isEmpty()) throw Failure("no screen at rest has such a name");
     Tell(QString::asprintf("%5.1f %%  the busiest screen at rest, ", busiest.figure) + busiest.name);
-    return {{"rest_cpu_percent", busiest.figure}};
+    const double fewestFrames = 1 / choppiest.figure;
+    Tell(QString::asprintf("%5.1f frames a second, the fewest at rest, ", fewestFrames) + choppiest.name);
+    return {{"rest_cpu_percent", busiest.figure}, {"rest_fewest_frames_per_second", fewestFrames}};
 }
 
 }  // namespace nelka::bench
