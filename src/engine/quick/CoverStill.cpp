@@ -17,14 +17,21 @@ namespace {
 
 constexpr double secondsBetweenPictures = 1;
 
+/// What a frame has taken; a renderer that draws into no image, as some platforms' windows may, gives none.
+struct Taken {
+    QImage image;
+    bool isTried = false;
+};
+
 /// Copies what the renderer has drawn under it in this frame, and draws nothing itself. The software renderer draws
 /// the nodes in order into one image, so that when it comes to this node, all that lies under it is there.
 class TakingNode : public QSGRenderNode {
 public:
-    TakingNode(QQuickWindow& window, QRectF area, std::shared_ptr<QImage> taken)
+    TakingNode(QQuickWindow& window, QRectF area, std::shared_ptr<Taken> taken)
         : window(window), area(area), taken(std::move(taken)) {}
 
     void render(const RenderState*) override {
+        taken->isTried = true;
         auto* const painter = static_cast<QPainter*>(
             window.rendererInterface()->getResource(&window, QSGRendererInterface::PainterResource));
         if (!painter || painter->device()->devType() != QInternal::Image) return;
@@ -34,7 +41,7 @@ public:
         const QRect part = QRect(QPoint(qRound(exact.left()), qRound(exact.top())),
                                  QPoint(qRound(exact.right()) - 1, qRound(exact.bottom()) - 1)) &
                            drawn.rect();
-        *taken = drawn.copy(part).convertToFormat(QImage::Format_RGB32);
+        taken->image = drawn.copy(part).convertToFormat(QImage::Format_RGB32);
     }
 
     RenderingFlags flags() const override { return BoundedRectRendering; }
@@ -43,7 +50,7 @@ public:
 private:
     QQuickWindow& window;
     const QRectF area;
-    std::shared_ptr<QImage> taken;
+    std::shared_ptr<Taken> taken;
 };
 
 }  // namespace
@@ -62,16 +69,18 @@ public:
     QRectF Area() const { return {position(), size()}; }
 
     void Take() {
+        if (isUntakable) return;
         isTaking = true;
-        *taken = QImage();
+        *taken = {};
         update();
     }
 
     /// Once the frame that took it has been drawn.
     void ShowTaken() {
-        if (!isTaking || taken->isNull()) return;
+        if (!isTaking || !taken->isTried) return;
         isTaking = false;
-        update();
+        isUntakable = taken->image.isNull();
+        if (!isUntakable) update();
     }
 
 private:
@@ -82,16 +91,17 @@ private:
         if (isTaking) return new TakingNode(*window(), boundingRect(), taken);
         QSGImageNode* const image = window()->createImageNode();
         // An image without an alpha channel is one that the renderer knows to be opaque.
-        image->setTexture(window()->createTextureFromImage(*taken));
+        image->setTexture(window()->createTextureFromImage(taken->image));
         image->setOwnsTexture(true);
         image->setFiltering(QSGTexture::Nearest);
         image->setRect(boundingRect());
-        image->setSourceRect(taken->rect());
+        image->setSourceRect(taken->image.rect());
         return image;
     }
 
     bool isTaking = false;
-    std::shared_ptr<QImage> taken = std::make_shared<QImage>();
+    bool isUntakable = false;
+    std::shared_ptr<Taken> taken = std::make_shared<Taken>();
 };
 
 CoverStill::CoverStill(QQuickItem& root) : root(root) {}
