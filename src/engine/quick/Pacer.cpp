@@ -12,10 +12,11 @@ namespace {
 
 constexpr int hiddenMilliseconds = 100;
 
-/// Of this thread, which steps and draws.
+/// Of the whole process, as the player's processor pays it: Qt's painter splits a large fill among threads of its
+/// own, which this thread only waits for.
 double ProcessorSeconds() {
     timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
     return double(time.tv_sec) + double(time.tv_nsec) / 1e9;
 }
 
