@@ -5,6 +5,7 @@
 #include "engine/Input.h"
 #include "engine/Loop.h"
 #include "engine/Widgets.h"
+#include "engine/quick/Pace.h"
 
 namespace nelka {
 namespace {
@@ -19,7 +20,8 @@ struct Window : testing::Test {
         for (int y = 0; y < art.height(); ++y) {
             for (int x = art.width() / 2; x < art.width(); ++x) art.setPixelColor(x, y, Qt::blue);
         }
-        As<Image>(Node::Instantiate("Ground", Display::LayerNode(Layer::Scene))).SetImage(art);
+        ground = As<Image>(Node::Instantiate("Ground", Display::LayerNode(Layer::Scene)));
+        ground.SetImage(art);
     }
 
     QColor At(int x, int y) {
@@ -38,6 +40,7 @@ struct Window : testing::Test {
 
     Loop loop;
     Display display{Display::Headless, {width, height}};
+    Image ground;
 };
 
 /// At 16:9 the column of 1080 design pixels is 405 pixels wide in the middle.
@@ -85,6 +88,46 @@ TEST_F(WideWindow, APanelsOwnGroundRunsOnBesideItUntilItClosesAndDarkensOnlyUnde
     for (const Node& node : {popupVeil, panelNode, sceneVeil}) node.Destroy();
     loop.Step();
     EXPECT_TRUE(IsRed(Beside(-20)));
+}
+
+/// Within half a second, which a page's slide also takes.
+TEST_F(WideWindow, NewArtFadesInOverTheOldAndThenTheSidesRest) {
+    ASSERT_TRUE(IsRed(Beside(-20)));
+    Define("Panel", 0);
+    Node::Instantiate("Panel", Display::LayerNode(Layer::Overlays));
+    EXPECT_TRUE(IsRed(Beside(-20)));
+
+    loop.Run(0.15);
+    const QColor halfway = Beside(-20);
+    EXPECT_TRUE(!IsRed(halfway) && !IsGreen(halfway)) << qPrintable(halfway.name());
+
+    loop.Run(0.35);
+    const QColor after = Beside(-20);
+    EXPECT_TRUE(IsGreen(after)) << qPrintable(after.name());
+    loop.Run(0.5);
+    EXPECT_EQ(Beside(-20), after);
+    EXPECT_FALSE(Pace::Instance()->IsLively());
+}
+
+TEST_F(WideWindow, ArtThatComesBackWhileItFadesOutGoesOnFromWhereItIs) {
+    ASSERT_TRUE(IsRed(Beside(-20)));
+    Define("Panel", 0);
+    const Node panel = Node::Instantiate("Panel", Display::LayerNode(Layer::Overlays));
+    loop.Run(0.1);
+    const QColor before = Beside(-20);
+    panel.SetActive(false);
+    const QColor after = Beside(-20);
+    EXPECT_NEAR(after.red(), before.red(), 24) << qPrintable(before.name() + " " + after.name());
+    EXPECT_NEAR(after.green(), before.green(), 24) << qPrintable(before.name() + " " + after.name());
+    loop.Run(0.5);
+    EXPECT_TRUE(IsRed(Beside(-20)));
+}
+
+TEST_F(WideWindow, AFilmsNextFrameShowsAtOnce) {
+    QImage frame(108, 192, QImage::Format_ARGB32_Premultiplied);
+    frame.fill(Qt::green);
+    ground.SetImage(frame);
+    EXPECT_TRUE(IsGreen(Beside(-20)));
 }
 
 TEST_F(WideWindow, APageBesideTheColumnLeavesTheSceneAroundIt) {

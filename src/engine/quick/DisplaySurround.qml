@@ -49,7 +49,9 @@ Item {
         height: root.height + 2 * root.band
         opacity: root.artOpacity
 
+        // Two, so that the one that leaves can fade out over the other (CrossFade).
         Ambience { objectName: "ambience" }
+        Ambience { objectName: "leavingAmbience" }
     }
     // Dusk gathers outwards, and a shadow lifts the column off what lies around it.
     Dusk { visible: root.wing > 0; x: -root.wing; y: -root.band; width: root.wing; height: root.height + 2 * root.band; reach: root.wing }
