@@ -123,6 +123,24 @@ TEST_F(WideWindow, ArtThatComesBackWhileItFadesOutGoesOnFromWhereItIs) {
     EXPECT_TRUE(IsRed(Beside(-20)));
 }
 
+/// As doors that open and fade beside the column as they go.
+TEST_F(WideWindow, ArtThatFadedWithItsBackdropGivesWayToArtThatRisesFromAsLittle) {
+    const QColor scene = Beside(-20);
+    Display::DefineTemplate("Doors",
+                            "import QtQuick; import Engine; Item { width: 1080; height: 1920; Backdrop {"
+                            "anchors.fill: parent; besideOnly: true; opacity: 0.05; beside: Component {"
+                            "Rectangle { anchors.fill: parent; color: 'lime' } } } }");
+    const Node doors = Node::Instantiate("Doors", Display::LayerNode(Layer::Overlays));
+    loop.Run(0.5);
+    const QColor faded = Beside(-20);
+    doors.Destroy();
+    const QColor after = Beside(-20);
+    EXPECT_LT(after.red(), faded.red() + (scene.red() - faded.red()) / 4)
+        << qPrintable(faded.name() + " " + after.name());
+    loop.Run(0.5);
+    EXPECT_EQ(Beside(-20), scene);
+}
+
 TEST_F(WideWindow, AFilmsNextFrameShowsAtOnce) {
     QImage frame(108, 192, QImage::Format_ARGB32_Premultiplied);
     frame.fill(Qt::green);

@@ -33,33 +33,57 @@ void CrossFade::ShowBesideArt(QQuickItem& art) {
     Show({&art, {}});
 }
 
+void CrossFade::SetOpacity(double newOpacity) {
+    if (newOpacity == opacity) return;
+    opacity = newOpacity;
+    Apply();
+}
+
 void CrossFade::Show(const Shown& next) {
     if (next.item == face.item) {
         face = next;
         return;
     }
-    // What comes back while it fades out takes over from where it is, so that the two together look as they did.
+    const double faceShown = face.item ? face.item->opacity() : 1;
+    const double leavingShown = leaving.item ? leaving.item->opacity() : 0;
     const bool comesBack = next.item == leaving.item;
-    const double leftOfIt = comesBack ? leaving.item->opacity() : 0;
     if (!comesBack) PutAway(leaving);
     leaving = std::exchange(face, next);
     face.item->setVisible(true);
-    face.item->setOpacity(1);
     face.item->setZ(0);
-    fade.Stop();
-    if (leaving.item) FadeOut(1 - leftOfIt);
+    if (leaving.item) leaving.item->setZ(1);
+    StartFade(faceShown, leavingShown, comesBack);
 }
 
-void CrossFade::FadeOut(double from) {
-    leaving.item->setZ(1);
-    leaving.item->setOpacity(from);
-    const auto set = [this](double opacity) {
-        if (leaving.item) leaving.item->setOpacity(opacity);
+void CrossFade::StartFade(double faceShown, double leavingShown, bool comesBack) {
+    fade.Stop();
+    if (!leaving.item) {
+        progress = 1;
+        return Apply();
+    }
+    if (comesBack) {
+        // It takes over from where it is: the two together look as they did, the other way round.
+        leavingFrom = (1 - leavingShown) * faceShown;
+        faceFrom = leavingFrom < 1 ? leavingShown / (1 - leavingFrom) : 1;
+    } else {
+        // Art that had faded with its backdrop leaves little to cover, so its successor rises from as little.
+        leavingFrom = faceFrom = faceShown;
+    }
+    progress = 0;
+    Apply();
+    const auto advance = [this](double eased) {
+        progress = eased;
+        Apply();
     };
-    fade = Tween::Value(*this, from, 0, seconds * from, set)
+    fade = Tween(*this, seconds * std::max(leavingFrom, 1 - faceFrom), advance)
                .SetEase(QEasingCurve::InOutSine)
                .UseRealTime()
                .OnComplete([this] { PutAway(leaving); });
+}
+
+void CrossFade::Apply() {
+    if (face.item) face.item->setOpacity(opacity * std::lerp(faceFrom, 1.0, progress));
+    if (leaving.item) leaving.item->setOpacity(leavingFrom * (1 - progress));
 }
 
 void CrossFade::PutAway(Shown& shown) {

@@ -26,6 +26,9 @@ public:
     Ambience& AmbienceFor(const Backdrop& backdrop, const Ambience::Look& look);
     /// Shows a backdrop's art beside the column. That art goes with its backdrop, even while it fades out.
     void ShowBesideArt(QQuickItem& art);
+    /// The shown backdrop's own, once its art is shown: the art fades with its backdrop, and what leaves goes on from
+    /// the opacity that it had.
+    void SetOpacity(double opacity);
 
 private:
     /// What a look shows, without what changes from one frame to the next or with the window's size: the picture of a
@@ -49,13 +52,20 @@ private:
 
     static Subject SubjectOf(const Backdrop& backdrop, const Ambience::Look& look);
     void Show(const Shown& next);
-    void FadeOut(double from);
+    void StartFade(double faceShown, double leavingShown, bool comesBack);
+    void Apply();
     void PutAway(Shown& shown);
 
     Ambience& first;
     Ambience& second;
     Shown face;
     Shown leaving;
+    double opacity = 1;
+    /// From 0 to 1 while a fade runs.
+    double progress = 1;
+    /// The opacities that the fade begins with: of what leaves, and of what comes as a share of its own.
+    double leavingFrom = 0;
+    double faceFrom = 1;
     Tween fade;
 };
 

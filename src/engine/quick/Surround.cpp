@@ -104,13 +104,13 @@ void Surround::Update(const std::vector<QQuickItem*>& layers) {
     Backdrop* const backdrop = Backdrop::Frontmost(layers, root);
     Set(item, "shown", backdrop != nullptr);
     if (!backdrop) return;
-    Set(item, "artOpacity", ShownOpacity(*backdrop));
     Set(item, "shade", StrongestShadeOver(*backdrop));
     if (QQuickItem* const besideArt = backdrop->BesideArt(spread)) {
         sides.ShowBesideArt(*besideArt);
     } else {
         ShowAmbience(*backdrop);
     }
+    sides.SetOpacity(ShownOpacity(*backdrop));
 }
 
 }  // namespace nelka
