@@ -86,7 +86,7 @@ TEST_F(WideWindow, APanelsOwnGroundRunsOnBesideItUntilItClosesAndDarkensOnlyUnde
     EXPECT_LT(Beside(20).green(), panel.green() / 2);
 
     for (const Node& node : {popupVeil, panelNode, sceneVeil}) node.Destroy();
-    loop.Step();
+    loop.Run(0.5);
     EXPECT_TRUE(IsRed(Beside(-20)));
 }
 
@@ -137,6 +137,21 @@ TEST_F(WideWindow, ArtThatFadedWithItsBackdropGivesWayToArtThatRisesFromAsLittle
     const QColor after = Beside(-20);
     EXPECT_LT(after.red(), faded.red() + (scene.red() - faded.red()) / 4)
         << qPrintable(faded.name() + " " + after.name());
+    loop.Run(0.5);
+    EXPECT_EQ(Beside(-20), scene);
+}
+
+/// Gone, it cannot fade out, and the scene does not come at a stroke either.
+TEST_F(WideWindow, ArtThatGoesWithItsPanelGivesWayToArtThatRisesFromTheWindowsGround) {
+    const QColor scene = Beside(-20);
+    Define("Panel", 0);
+    const Node panel = Node::Instantiate("Panel", Display::LayerNode(Layer::Overlays));
+    loop.Run(0.5);
+    const QColor wall = Beside(-20);
+    panel.Destroy();
+    const QColor after = Beside(-20);
+    EXPECT_TRUE(after.red() < scene.red() / 2 && after.green() < wall.green() / 2)
+        << qPrintable(scene.name() + " " + wall.name() + " " + after.name());
     loop.Run(0.5);
     EXPECT_EQ(Beside(-20), scene);
 }

@@ -44,22 +44,19 @@ void CrossFade::Show(const Shown& next) {
         face = next;
         return;
     }
-    const double faceShown = face.item ? face.item->opacity() : 1;
+    // Art that has gone with its backdrop leaves nothing to cover, so what comes rises from nothing.
+    const double faceShown = face.item ? face.item->opacity() : hasShown ? 0 : 1;
+    hasShown = true;
     const double leavingShown = leaving.item ? leaving.item->opacity() : 0;
     const bool comesBack = next.item == leaving.item;
     if (!comesBack) PutAway(leaving);
+    QObject::disconnect(leavingGone);
     leaving = std::exchange(face, next);
     face.item->setVisible(true);
     face.item->setZ(0);
-    if (leaving.item) leaving.item->setZ(1);
-    StartFade(faceShown, leavingShown, comesBack);
-}
-
-void CrossFade::StartFade(double faceShown, double leavingShown, bool comesBack) {
-    fade.Stop();
-    if (!leaving.item) {
-        progress = 1;
-        return Apply();
+    if (leaving.item) {
+        leaving.item->setZ(1);
+        leavingGone = QObject::connect(leaving.item, &QObject::destroyed, Guard([this] { RiseOverWhatLeft(); }));
     }
     if (comesBack) {
         // It takes over from where it is: the two together look as they did, the other way round.
@@ -69,16 +66,29 @@ void CrossFade::StartFade(double faceShown, double leavingShown, bool comesBack)
         // Art that had faded with its backdrop leaves little to cover, so its successor rises from as little.
         leavingFrom = faceFrom = faceShown;
     }
-    progress = 0;
+    Fade();
+}
+
+void CrossFade::RiseOverWhatLeft() {
+    const double covered = leavingFrom * (1 - progress);
+    faceFrom = std::lerp(faceFrom, 1.0, progress) * (1 - covered);
+    leaving = {};
+    Fade();
+}
+
+void CrossFade::Fade() {
+    fade.Stop();
+    const double length = seconds * std::max(leaving.item ? leavingFrom : 0, 1 - faceFrom);
+    progress = length > 0 ? 0 : 1;
     Apply();
+    if (length <= 0) return PutAway(leaving);
     const auto advance = [this](double eased) {
         progress = eased;
         Apply();
     };
-    fade = Tween(*this, seconds * std::max(leavingFrom, 1 - faceFrom), advance)
-               .SetEase(QEasingCurve::InOutSine)
-               .UseRealTime()
-               .OnComplete([this] { PutAway(leaving); });
+    fade = Tween(*this, length, advance).SetEase(QEasingCurve::InOutSine).UseRealTime().OnComplete([this] {
+        PutAway(leaving);
+    });
 }
 
 void CrossFade::Apply() {
@@ -87,6 +97,7 @@ void CrossFade::Apply() {
 }
 
 void CrossFade::PutAway(Shown& shown) {
+    if (&shown == &leaving) QObject::disconnect(leavingGone);
     QQuickItem* const item = std::exchange(shown, {}).item;
     if (!item) return;
     item->setVisible(false);

@@ -52,7 +52,10 @@ private:
 
     static Subject SubjectOf(const Backdrop& backdrop, const Ambience::Look& look);
     void Show(const Shown& next);
-    void StartFade(double faceShown, double leavingShown, bool comesBack);
+    /// When what leaves goes with its backdrop before it has faded out: what it covered shows as much as it did, and
+    /// rises from there.
+    void RiseOverWhatLeft();
+    void Fade();
     void Apply();
     void PutAway(Shown& shown);
 
@@ -66,7 +69,10 @@ private:
     /// The opacities that the fade begins with: of what leaves, and of what comes as a share of its own.
     double leavingFrom = 0;
     double faceFrom = 1;
+    /// Whether anything has been shown yet: the very first art is shown at once.
+    bool hasShown = false;
     Tween fade;
+    QMetaObject::Connection leavingGone;
 };
 
 }  // namespace nelka
