@@ -141,19 +141,26 @@ TEST_F(WideWindow, ArtThatFadedWithItsBackdropGivesWayToArtThatRisesFromAsLittle
     EXPECT_EQ(Beside(-20), scene);
 }
 
-/// Gone, it cannot fade out, and the scene does not come at a stroke either.
+/// Gone, it cannot fade out, and the scene does not come at a stroke either: whether the panel goes at once or is
+/// hidden for a frame first, while the sides fade over to the scene.
 TEST_F(WideWindow, ArtThatGoesWithItsPanelGivesWayToArtThatRisesFromTheWindowsGround) {
     const QColor scene = Beside(-20);
     Define("Panel", 0);
-    const Node panel = Node::Instantiate("Panel", Display::LayerNode(Layer::Overlays));
-    loop.Run(0.5);
-    const QColor wall = Beside(-20);
-    panel.Destroy();
-    const QColor after = Beside(-20);
-    EXPECT_TRUE(after.red() < scene.red() / 2 && after.green() < wall.green() / 2)
-        << qPrintable(scene.name() + " " + wall.name() + " " + after.name());
-    loop.Run(0.5);
-    EXPECT_EQ(Beside(-20), scene);
+    for (const bool hiddenFirst : {false, true}) {
+        const Node panel = Node::Instantiate("Panel", Display::LayerNode(Layer::Overlays));
+        loop.Run(0.5);
+        const QColor wall = Beside(-20);
+        if (hiddenFirst) {
+            panel.SetActive(false);
+            loop.Step();
+        }
+        panel.Destroy();
+        const QColor after = Beside(-20);
+        EXPECT_TRUE(after.red() < scene.red() / 2 && after.green() < wall.green() / 2)
+            << hiddenFirst << qPrintable(" " + scene.name() + " " + wall.name() + " " + after.name());
+        loop.Run(0.5);
+        EXPECT_EQ(Beside(-20), scene) << hiddenFirst;
+    }
 }
 
 TEST_F(WideWindow, AFilmsNextFrameShowsAtOnce) {

@@ -46,18 +46,10 @@ void CrossFade::Show(const Shown& next) {
     }
     // Art that has gone with its backdrop leaves nothing to cover, so what comes rises from nothing.
     const double faceShown = face.item ? face.item->opacity() : hasShown ? 0 : 1;
-    hasShown = true;
     const double leavingShown = leaving.item ? leaving.item->opacity() : 0;
     const bool comesBack = next.item == leaving.item;
-    if (!comesBack) PutAway(leaving);
-    QObject::disconnect(leavingGone);
-    leaving = std::exchange(face, next);
-    face.item->setVisible(true);
-    face.item->setZ(0);
-    if (leaving.item) {
-        leaving.item->setZ(1);
-        leavingGone = QObject::connect(leaving.item, &QObject::destroyed, Guard([this] { RiseOverWhatLeft(); }));
-    }
+    hasShown = true;
+    TakeFront(next, comesBack);
     if (comesBack) {
         // It takes over from where it is: the two together look as they did, the other way round.
         leavingFrom = (1 - leavingShown) * faceShown;
@@ -67,6 +59,17 @@ void CrossFade::Show(const Shown& next) {
         leavingFrom = faceFrom = faceShown;
     }
     Fade();
+}
+
+void CrossFade::TakeFront(const Shown& next, bool comesBack) {
+    if (!comesBack) PutAwayLeaving();
+    QObject::disconnect(leavingGone);
+    leaving = std::exchange(face, next);
+    face.item->setVisible(true);
+    face.item->setZ(0);
+    if (!leaving.item) return;
+    leaving.item->setZ(1);
+    leavingGone = QObject::connect(leaving.item, &QObject::destroyed, Guard([this] { RiseOverWhatLeft(); }));
 }
 
 void CrossFade::RiseOverWhatLeft() {
@@ -81,13 +84,13 @@ void CrossFade::Fade() {
     const double length = seconds * std::max(leaving.item ? leavingFrom : 0, 1 - faceFrom);
     progress = length > 0 ? 0 : 1;
     Apply();
-    if (length <= 0) return PutAway(leaving);
+    if (length <= 0) return PutAwayLeaving();
     const auto advance = [this](double eased) {
         progress = eased;
         Apply();
     };
     fade = Tween(*this, length, advance).SetEase(QEasingCurve::InOutSine).UseRealTime().OnComplete([this] {
-        PutAway(leaving);
+        PutAwayLeaving();
     });
 }
 
@@ -96,9 +99,9 @@ void CrossFade::Apply() {
     if (leaving.item) leaving.item->setOpacity(leavingFrom * (1 - progress));
 }
 
-void CrossFade::PutAway(Shown& shown) {
-    if (&shown == &leaving) QObject::disconnect(leavingGone);
-    QQuickItem* const item = std::exchange(shown, {}).item;
+void CrossFade::PutAwayLeaving() {
+    QObject::disconnect(leavingGone);
+    QQuickItem* const item = std::exchange(leaving, {}).item;
     if (!item) return;
     item->setVisible(false);
     item->setOpacity(1);

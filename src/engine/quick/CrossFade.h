@@ -13,7 +13,8 @@ class Backdrop;
 
 /// Hands the art around the column over from one picture to the next: the picture that leaves stays over the one that
 /// comes and fades out within a moment, so that a page sliding in, a panel opening or a level beginning does not
-/// switch the sides at a stroke. Once the fade is over it touches nothing.
+/// switch the sides at a stroke. Art that has faded with its backdrop, or gone with it, gives way to the next rising
+/// from the window's ground. Once the fade is over it touches nothing.
 class CrossFade : public Owner {
 public:
     static constexpr double seconds = 0.3;
@@ -52,12 +53,14 @@ private:
 
     static Subject SubjectOf(const Backdrop& backdrop, const Ambience::Look& look);
     void Show(const Shown& next);
+    /// Puts `next` in front, and what was there behind it to fade out.
+    void TakeFront(const Shown& next, bool comesBack);
     /// When what leaves goes with its backdrop before it has faded out: what it covered shows as much as it did, and
     /// rises from there.
     void RiseOverWhatLeft();
     void Fade();
     void Apply();
-    void PutAway(Shown& shown);
+    void PutAwayLeaving();
 
     Ambience& first;
     Ambience& second;
