@@ -5,6 +5,7 @@
 #include "engine/Input.h"
 #include "engine/Loop.h"
 #include "engine/Widgets.h"
+#include "engine/quick/Pace.h"
 
 namespace nelka {
 namespace {
@@ -19,7 +20,8 @@ struct Window : testing::Test {
         for (int y = 0; y < art.height(); ++y) {
             for (int x = art.width() / 2; x < art.width(); ++x) art.setPixelColor(x, y, Qt::blue);
         }
-        As<Image>(Node::Instantiate("Ground", Display::LayerNode(Layer::Scene))).SetImage(art);
+        ground = As<Image>(Node::Instantiate("Ground", Display::LayerNode(Layer::Scene)));
+        ground.SetImage(art);
     }
 
     QColor At(int x, int y) {
@@ -38,6 +40,7 @@ struct Window : testing::Test {
 
     Loop loop;
     Display display{Display::Headless, {width, height}};
+    Image ground;
 };
 
 /// At 16:9 the column of 1080 design pixels is 405 pixels wide in the middle.
@@ -83,8 +86,88 @@ TEST_F(WideWindow, APanelsOwnGroundRunsOnBesideItUntilItClosesAndDarkensOnlyUnde
     EXPECT_LT(Beside(20).green(), panel.green() / 2);
 
     for (const Node& node : {popupVeil, panelNode, sceneVeil}) node.Destroy();
-    loop.Step();
+    loop.Run(0.5);
     EXPECT_TRUE(IsRed(Beside(-20)));
+}
+
+/// Within half a second, which a page's slide also takes.
+TEST_F(WideWindow, NewArtFadesInOverTheOldAndThenTheSidesRest) {
+    ASSERT_TRUE(IsRed(Beside(-20)));
+    Define("Panel", 0);
+    Node::Instantiate("Panel", Display::LayerNode(Layer::Overlays));
+    EXPECT_TRUE(IsRed(Beside(-20)));
+
+    loop.Run(0.15);
+    const QColor halfway = Beside(-20);
+    EXPECT_TRUE(!IsRed(halfway) && !IsGreen(halfway)) << qPrintable(halfway.name());
+
+    loop.Run(0.35);
+    const QColor after = Beside(-20);
+    EXPECT_TRUE(IsGreen(after)) << qPrintable(after.name());
+    loop.Run(0.5);
+    EXPECT_EQ(Beside(-20), after);
+    EXPECT_FALSE(Pace::Instance()->IsLively());
+}
+
+TEST_F(WideWindow, ArtThatComesBackWhileItFadesOutGoesOnFromWhereItIs) {
+    ASSERT_TRUE(IsRed(Beside(-20)));
+    Define("Panel", 0);
+    const Node panel = Node::Instantiate("Panel", Display::LayerNode(Layer::Overlays));
+    loop.Run(0.1);
+    const QColor before = Beside(-20);
+    panel.SetActive(false);
+    const QColor after = Beside(-20);
+    EXPECT_NEAR(after.red(), before.red(), 24) << qPrintable(before.name() + " " + after.name());
+    EXPECT_NEAR(after.green(), before.green(), 24) << qPrintable(before.name() + " " + after.name());
+    loop.Run(0.5);
+    EXPECT_TRUE(IsRed(Beside(-20)));
+}
+
+/// As doors that open and fade beside the column as they go.
+TEST_F(WideWindow, ArtThatFadedWithItsBackdropGivesWayToArtThatRisesFromAsLittle) {
+    const QColor scene = Beside(-20);
+    Display::DefineTemplate("Doors",
+                            "import QtQuick; import Engine; Item { width: 1080; height: 1920; Backdrop {"
+                            "anchors.fill: parent; besideOnly: true; opacity: 0.05; beside: Component {"
+                            "Rectangle { anchors.fill: parent; color: 'lime' } } } }");
+    const Node doors = Node::Instantiate("Doors", Display::LayerNode(Layer::Overlays));
+    loop.Run(0.5);
+    const QColor faded = Beside(-20);
+    doors.Destroy();
+    const QColor after = Beside(-20);
+    EXPECT_LT(after.red(), faded.red() + (scene.red() - faded.red()) / 4)
+        << qPrintable(faded.name() + " " + after.name());
+    loop.Run(0.5);
+    EXPECT_EQ(Beside(-20), scene);
+}
+
+/// Gone, it cannot fade out, and the scene does not come at a stroke either: whether the panel goes at once or is
+/// hidden for a frame first, while the sides fade over to the scene.
+TEST_F(WideWindow, ArtThatGoesWithItsPanelGivesWayToArtThatRisesFromTheWindowsGround) {
+    const QColor scene = Beside(-20);
+    Define("Panel", 0);
+    for (const bool hiddenFirst : {false, true}) {
+        const Node panel = Node::Instantiate("Panel", Display::LayerNode(Layer::Overlays));
+        loop.Run(0.5);
+        const QColor wall = Beside(-20);
+        if (hiddenFirst) {
+            panel.SetActive(false);
+            loop.Step();
+        }
+        panel.Destroy();
+        const QColor after = Beside(-20);
+        EXPECT_TRUE(after.red() < scene.red() / 2 && after.green() < wall.green() / 2)
+            << hiddenFirst << qPrintable(" " + scene.name() + " " + wall.name() + " " + after.name());
+        loop.Run(0.5);
+        EXPECT_EQ(Beside(-20), scene) << hiddenFirst;
+    }
+}
+
+TEST_F(WideWindow, AFilmsNextFrameShowsAtOnce) {
+    QImage frame(108, 192, QImage::Format_ARGB32_Premultiplied);
+    frame.fill(Qt::green);
+    ground.SetImage(frame);
+    EXPECT_TRUE(IsGreen(Beside(-20)));
 }
 
 TEST_F(WideWindow, APageBesideTheColumnLeavesTheSceneAroundIt) {

@@ -8,8 +8,6 @@ Item {
     /// Design pixels beyond the column at each side, and above and below it.
     property size margins
     property bool shown: false
-    /// Named so, since the surround's own opacity stays whole.
-    property real artOpacity: 1
     /// How far an overlay's shade covers the backdrop.
     property real shade: 0
     /// Of the window's ground; overlays dim as they do in the column.
@@ -47,9 +45,10 @@ Item {
         y: -root.band
         width: root.width + 2 * root.wing
         height: root.height + 2 * root.band
-        opacity: root.artOpacity
 
+        // Two, so that the one that leaves can fade out over the other (CrossFade).
         Ambience { objectName: "ambience" }
+        Ambience { objectName: "leavingAmbience" }
     }
     // Dusk gathers outwards, and a shadow lifts the column off what lies around it.
     Dusk { visible: root.wing > 0; x: -root.wing; y: -root.band; width: root.wing; height: root.height + 2 * root.band; reach: root.wing }

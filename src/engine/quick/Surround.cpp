@@ -62,7 +62,7 @@ Surround::Surround(QQuickItem& content, QQuickItem& root)
     : root(root),
       item(World::Current().Instantiate("DisplaySurround", content, {})),
       spread(*item.findChild<QQuickItem*>("spread")),
-      ambience(*item.findChild<Ambience*>("ambience")) {
+      sides(*item.findChild<Ambience*>("ambience"), *item.findChild<Ambience*>("leavingAmbience")) {
     item.setZ(root.z() - 1);
 }
 
@@ -78,19 +78,11 @@ QRectF Surround::Window() const {
     return QRectF({}, root.size()).adjusted(-margins.width(), -margins.height(), margins.width(), margins.height());
 }
 
-void Surround::ShowBesideArt(QQuickItem* art) {
-    // Also when the art shown before has gone with its backdrop, and so compares equal to none.
-    ambience.setVisible(!art);
-    if (art == shownArt) return;
-    if (shownArt) shownArt->setVisible(false);
-    shownArt = art;
-    if (art) art->setVisible(true);
-}
-
 void Surround::ShowAmbience(const Backdrop& backdrop) {
     const Collage* const collage = backdrop.ShownCollage();
     const QQuickItem& art = collage ? *static_cast<const QQuickItem*>(collage) : backdrop;
     const auto [look, natural] = ArtOf(backdrop, collage);
+    Ambience& ambience = sides.AmbienceFor(backdrop, look);
     const QRectF window = Window();
     const QRectF fitted =
         Fitted(natural, root.mapRectFromItem(&art, art.boundingRect()), backdrop.property("fit").toInt());
@@ -105,11 +97,13 @@ void Surround::Update(const std::vector<QQuickItem*>& layers) {
     Backdrop* const backdrop = Backdrop::Frontmost(layers, root);
     Set(item, "shown", backdrop != nullptr);
     if (!backdrop) return;
-    Set(item, "artOpacity", ShownOpacity(*backdrop));
     Set(item, "shade", StrongestShadeOver(*backdrop));
-    QQuickItem* const besideArt = backdrop->BesideArt(spread);
-    ShowBesideArt(besideArt);
-    if (!besideArt) ShowAmbience(*backdrop);
+    if (QQuickItem* const besideArt = backdrop->BesideArt(spread)) {
+        sides.ShowBesideArt(*besideArt);
+    } else {
+        ShowAmbience(*backdrop);
+    }
+    sides.SetOpacity(ShownOpacity(*backdrop));
 }
 
 }  // namespace nelka

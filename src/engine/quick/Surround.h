@@ -1,16 +1,17 @@
 #pragma once
 
-#include <QPointer>
 #include <QQuickItem>
 #include <vector>
 
+#include "engine/quick/CrossFade.h"
+
 namespace nelka {
 
-class Ambience;
 class Backdrop;
 
 /// What a window wider or taller than the game's column shows around it: the frontmost backdrop's art running on,
-/// darkening outwards, and shaded while an overlay covers it.
+/// darkening outwards, and shaded while an overlay covers it. One art gives way to the next in a cross-fade
+/// (CrossFade).
 class Surround {
 public:
     /// Under the window's content, behind the column's root.
@@ -23,16 +24,14 @@ public:
 
 private:
     void ShowAmbience(const Backdrop& backdrop);
-    void ShowBesideArt(QQuickItem* art);
     /// The column and its margins, in the column's units.
     QRectF Window() const;
 
     QQuickItem& root;
     QQuickItem& item;
     QQuickItem& spread;
-    Ambience& ambience;
+    CrossFade sides;
     QSizeF margins;
-    QPointer<QQuickItem> shownArt;
 };
 
 }  // namespace nelka
