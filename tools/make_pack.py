@@ -2,6 +2,12 @@
 BUILD_DIR/files/: what a web server publishes beside a game server that serves no files.
 
 usage: make_pack.py RCC BUILD_DIR
+       make_pack.py --inputs BUILD_DIR
+
+With --inputs it only lists what the pack is made of, with each file's size and time, in BUILD_DIR/nelka.pack.inputs,
+and leaves that file as it was when the list is the same. The build runs this first each time and packs again when
+the list has changed: a file added, removed or renamed, or one put back with an older time, changes it as surely as
+an edit does.
 """
 import hashlib
 import json
@@ -42,19 +48,20 @@ def fonts():
         yield f"fonts/{weight}.ttf", FONTS / f"Vazirmatn-{weight}.ttf"
 
 
-def qml(build):
+def qml():
     """The kit is the module Kit. All other templates share one folder, so each can use the others by name."""
-    listing = ["module Kit"]
     for path in sorted((ROOT / "src").rglob("*.qml")):
-        if path.parent == ROOT / "src/kit":
-            singleton = "singleton " if "pragma Singleton" in path.read_text() else ""
-            listing.append(f"{singleton}{path.stem} 1.0 {path.name}")
-            yield f"qml/Kit/{path.name}", path
-        else:
-            yield f"qml/templates/{path.name}", path
-    qmldir = build / "kit.qmldir"
-    qmldir.write_text("\n".join(listing) + "\n")
-    yield "qml/Kit/qmldir", qmldir
+        yield f"qml/{'Kit' if path.parent == ROOT / 'src/kit' else 'templates'}/{path.name}", path
+
+
+def qmldir(build):
+    listing = ["module Kit"]
+    for path in sorted((ROOT / "src/kit").glob("*.qml")):
+        singleton = "singleton " if "pragma Singleton" in path.read_text() else ""
+        listing.append(f"{singleton}{path.stem} 1.0 {path.name}")
+    listed = build / "kit.qmldir"
+    listed.write_text("\n".join(listing) + "\n")
+    yield "qml/Kit/qmldir", listed
 
 
 def catalogue(build):
@@ -90,11 +97,32 @@ def lay_out_files(build, files):
     os.replace(fresh, folder)
 
 
-def main(rcc, build):
+def named(*sources):
     files = {}
-    for name, path in (*own_files(), *stock_pictures(), *fonts(), *qml(build), *catalogue(build)):
+    for name, path in (file for source in sources for file in source):
         if files.setdefault(name, path) != path:
             sys.exit(f"{name} is both {files[name]} and {path}")
+    return files
+
+
+def inputs():
+    """What the pack is made of, by name in the pack; the rest of it is made from these."""
+    return named(own_files(), stock_pictures(), fonts(), qml())
+
+
+def list_inputs(build):
+    rows = []
+    for name, path in sorted(inputs().items()):
+        stat = path.stat()
+        rows.append(f"{name}\t{path}\t{stat.st_size}\t{stat.st_mtime_ns}\n")
+    listing, text = build / "nelka.pack.inputs", "".join(rows)
+    # An unchanged list keeps its time, and so packs nothing again.
+    if not listing.exists() or listing.read_text() != text:
+        listing.write_text(text)
+
+
+def main(rcc, build):
+    files = named(inputs().items(), qmldir(build), catalogue(build))
     rows = (f"<file alias={quoteattr(name)}>{escape(str(path))}</file>\n" for name, path in sorted(files.items()))
     index = build / "nelka.qrc"
     index.write_text(f"<RCC><qresource>\n{''.join(rows)}</qresource></RCC>\n")
@@ -105,4 +133,7 @@ def main(rcc, build):
 
 
 if __name__ == "__main__":
-    main(sys.argv[1], Path(sys.argv[2]))
+    if sys.argv[1] == "--inputs":
+        list_inputs(Path(sys.argv[2]))
+    else:
+        main(sys.argv[1], Path(sys.argv[2]))

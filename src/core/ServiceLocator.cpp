@@ -21,13 +21,13 @@ auto Position(const std::type_info& type) {
     return std::ranges::find_if(services, [&](const Entry& entry) { return *entry.type == type; });
 }
 
-QString NameOf(const std::type_info& type) {
+}  // namespace
+
+QString ServiceLocator::NameOf(const std::type_info& type) {
     const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
                                                       free);
     return name ? name.get() : type.name();
 }
-
-}  // namespace
 
 IService& ServiceLocator::Add(const std::type_info& type, std::unique_ptr<IService> service) {
     if (Lookup(type)) throw Failure(QString("Service of type '%1' is already registered.").arg(NameOf(type)));

@@ -48,6 +48,8 @@ public:
 
     /// The types of the services, as "nelka::PimloSave", in the order in which they were registered.
     static QStringList Names();
+    /// The name of one type, as Names() gives it.
+    static QString NameOf(const std::type_info& type);
 
 private:
     static IService& Add(const std::type_info& type, std::unique_ptr<IService> service);

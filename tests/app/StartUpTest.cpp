@@ -1,5 +1,6 @@
 #include <QElapsedTimer>
 
+#include "app/ServiceList.h"
 #include "core/startup/GameInitializer.h"
 #include "core/startup/Panel_UpdateNotice.h"
 #include "core/startup/VersionData.h"
@@ -10,6 +11,7 @@
 #include "platform/store/Files.h"
 #include "server/save/PimloSave.h"
 #include "support/AppTest.h"
+#include "support/EconomyTest.h"
 #include "support/TestScreen.h"
 
 namespace nelka {
@@ -43,6 +45,22 @@ protected:
     }
 };
 
+/// The names of the services in the game's list, in its order.
+QStringList ListedServices() {
+    QStringList names;
+    ForEachService([&]<class T>() { names << ServiceLocator::NameOf(typeid(T)); });
+    return names;
+}
+
+template <ServiceGroup group>
+QStringList ListedServicesIn() {
+    QStringList names;
+    ForEachServiceIn<group>([&]<class T>() { names << ServiceLocator::NameOf(typeid(T)); });
+    return names;
+}
+
+class EconomyFixture : public EconomyTest {};
+
 TEST(VersionDataTest, AListedVersionIsJudgedByItsEntryAndAnyOtherByItsAge) {
     const VersionData versions{.lastVersion = 20, .supportedVersion = 10, .obsoleteVersions = {{20}, {5}, {15, true}}};
     using enum UpdateNeed;
@@ -51,22 +69,16 @@ TEST(VersionDataTest, AListedVersionIsJudgedByItsEntryAndAnyOtherByItsAge) {
     for (const auto& [code, need] : cases) EXPECT_EQ(versions.NeedOf(code), need) << code;
 }
 
-TEST_F(StartUpTest, RegistersEveryServiceInItsPlace) {
+TEST_F(StartUpTest, RegistersEveryServiceOfItsListInItsPlace) {
     // A service may look up those before it while it is being made, so the order is part of each one's contract.
-    const QStringList order =
-        QString(
-            "PimloSave NakamaManager AssetLoader AudioManager CurrencyManager ServerConnection ProfileManager "
-            "TimeManager OffersEventManager StatManager BIManager AndroidVersionManager NotificationManager "
-            "GoldenReserveManager LuckyBonusManager ChestManager WinStreakManager DailyPazzleManager "
-            "TavoPassManager KoiFishManager AdManager MultiplyingRewardManager PromotionManager ChallengeManager "
-            "EnergyManager RewardManager UpdateRewardManager WelcomeBackManager ServiceManager "
-            "LeaderBoardManager PurchaseManager ReferralManager PlayerSegmentManager PowerupManager "
-            "BubbleManager DoubleCoinAdManager TournamentManager GiftManager ClanManager LinkFallback")
-            .split(' ');
     Start();
-    QStringList registered = ServiceLocator::Names();
-    for (QString& name : registered) name.remove("nelka::");
-    EXPECT_EQ(registered, order);
+    EXPECT_EQ(ServiceLocator::Names(), ListedServices());
+}
+
+TEST_F(EconomyFixture, MakesTheServicesOfItsGroupsFromTheGamesList) {
+    EXPECT_EQ(ServiceLocator::Names(), ListedServicesIn<ServiceGroup::Profile>() +
+                                           ListedServicesIn<ServiceGroup::Server>() +
+                                           ListedServicesIn<ServiceGroup::Economy>());
 }
 
 TEST_F(StartUpTest, OnlyTheFirstRunSetsUpANewPlayer) {

@@ -40,6 +40,25 @@ TEST_F(PimloSaveTest, ACrashLosesNothingAndRevivesNothing) {
     EXPECT_EQ(Cache(), (PimloSave::Values{{"COIN", 40}, {"NEW", 5}}));
 }
 
+TEST_F(PimloSaveTest, TheTwoStoresShareKeysAndAReadMovesOneFoundOnlyOnTheDevice) {
+    DeviceStore::Save("BOARD", 3);
+    EXPECT_FALSE(Cache().contains("BOARD"));
+    EXPECT_EQ(PimloSave::Load<int>("BOARD"), 3);
+    EXPECT_EQ(Cache().at("BOARD"), 3) << "the read puts it into the synced copy";
+    EXPECT_FALSE(Record().contains("BOARD"));
+    loop.SetFocus(false);
+    EXPECT_EQ(Record().at("BOARD"), 3) << "and the next record keeps it so";
+
+    PimloSave::Save("COIN", 4);
+    DeviceStore::Save("COIN", 5);
+    EXPECT_EQ(PimloSave::Load<int>("COIN"), 4) << "a synced key written on the device alone is not seen in this run";
+    Restart();
+    EXPECT_EQ(PimloSave::Load<int>("COIN"), 5) << "but at the next start";
+
+    DeviceStore::DeleteKey("COIN");
+    EXPECT_EQ(PimloSave::Load<int>("COIN"), 5) << "nor is one deleted there";
+}
+
 TEST_F(PimloSaveTest, ThePatchConvertsOldRoomsAndGoesOnAfterAFailure) {
     DeviceStore::Save("ROOM_INDEX", 3);
     DeviceStore::Save("Room 1", Json{{"sofa", 2}});

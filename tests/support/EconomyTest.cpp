@@ -1,19 +1,8 @@
 #include "support/EconomyTest.h"
 
-#include "core/StatManager.h"
-#include "core/switches/ServiceManager.h"
-#include "economy/double_reward/MultiplyingRewardManager.h"
-#include "economy/energy/EnergyManager.h"
-#include "economy/purchase/PurchaseManager.h"
-#include "economy/rewards/RewardManager.h"
-#include "economy/update_reward/UpdateRewardManager.h"
-#include "economy/wallet/CurrencyManager.h"
+#include "app/ServiceList.h"
 #include "engine/Time.h"
 #include "platform/purchases/TestBilling.h"
-#include "play/bubble/BubbleManager.h"
-#include "play/powerups/PowerupManager.h"
-#include "play/segments/PlayerSegmentManager.h"
-#include "social/profile/ProfileManager.h"
 
 namespace nelka {
 
@@ -32,18 +21,14 @@ void EconomyTest::PassMinutes(int minutes) {
 }
 
 void EconomyTest::StartServices() {
-    ServiceLocator::Create<CurrencyManager>();
-    ServiceLocator::Create<ProfileManager>();
-    ServiceLocator::Create<StatManager>();
-    ServiceLocator::Create<MultiplyingRewardManager>();
-    ServiceLocator::Create<EnergyManager>();
-    ServiceLocator::Create<RewardManager>();
-    ServiceLocator::Create<UpdateRewardManager>();
-    ServiceLocator::Create<ServiceManager>().Apply({.NakamaProfileActive = true, .NakamaLeaderboardActive = true});
-    ServiceLocator::Create<PurchaseManager>();
-    ServiceLocator::Create<PlayerSegmentManager>();
-    ServiceLocator::Create<PowerupManager>();
-    ServiceLocator::Create<BubbleManager>();
+    ForEachServiceIn<ServiceGroup::Economy>([]<class T>() {
+        if constexpr (std::is_same_v<T, ServiceManager>) {
+            ServiceLocator::Create<ServiceManager>().Apply(
+                {.NakamaProfileActive = true, .NakamaLeaderboardActive = true});
+        } else {
+            MakeService<T>();
+        }
+    });
     loop.Run(3);
 }
 

@@ -6,7 +6,8 @@
 namespace nelka {
 
 /// The services that nearly every feature pays or is paid through (wallet, hearts, power-ups, rewards, purchases,
-/// profile, counters, analytics, notifications and switches), logged in to a local server. No screen.
+/// profile, counters, analytics, notifications and switches), logged in to a local server: the group Economy in
+/// app/ServiceList.h, on those of ServerTest. No screen.
 class EconomyTest : public ServerTest {
 protected:
     EconomyTest();

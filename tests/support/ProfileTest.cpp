@@ -1,6 +1,6 @@
 #include "support/ProfileTest.h"
 
-#include "core/audio/AudioManager.h"
+#include "app/ServiceList.h"
 #include "engine/Time.h"
 
 namespace nelka {
@@ -30,8 +30,7 @@ void ProfileTest::Open() {
     profile.emplace(folder.path());
     os.emplace("test-device-0001");
     game.emplace(GameData::Load());
-    ServiceLocator::Create<PimloSave>();
-    ServiceLocator::Create<AudioManager>();
+    ForEachServiceIn<ServiceGroup::Profile>([]<class T>() { MakeService<T>(); });
 }
 
 void ProfileTest::Close() {

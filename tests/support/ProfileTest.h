@@ -16,8 +16,9 @@
 namespace nelka {
 
 /// A fresh temporary profile with what every service stands on: the frame loop, both stores, the start-up object and
-/// a device without screen or speaker, whose clock starts at 2026-01-10 12:00 in Tehran. PimloSave and
-/// AudioManager are registered; a test creates the other services that it needs, and again after a restart.
+/// a device without screen or speaker, whose clock starts at 2026-01-10 12:00 in Tehran. The services of the group
+/// Profile in app/ServiceList.h are registered (PimloSave and AudioManager); a test creates the other services that it
+/// needs, and again after a restart.
 class ProfileTest : public testing::Test {
 protected:
     ProfileTest();

@@ -1,9 +1,8 @@
 #include "support/ServerTest.h"
 
-#include "core/ServiceLocator.h"
+#include "app/ServiceList.h"
 #include "engine/Time.h"
 #include "services/analytics/FirebaseInit.h"
-#include "services/notifications/NotificationManager.h"
 
 namespace nelka {
 
@@ -24,8 +23,17 @@ void ServerTest::RestartAfterKill() {
 }
 
 void ServerTest::RegisterServices() {
-    ServiceLocator::Create<NakamaManager>(NakamaConfigData(), ServiceLocator::Create<BIManager>(Market::Bazaar));
-    ServiceLocator::Create<NotificationManager>();
+    // As in the game, analytics is made first, for the server's client reports to it, and registered in its place.
+    auto analytics = std::make_unique<BIManager>(Market::Bazaar);
+    ForEachServiceIn<ServiceGroup::Server>([&]<class T>() {
+        if constexpr (std::is_same_v<T, NakamaManager>) {
+            ServiceLocator::Create<NakamaManager>(NakamaConfigData(), *analytics);
+        } else if constexpr (std::is_same_v<T, BIManager>) {
+            ServiceLocator::Register(std::move(analytics));
+        } else {
+            MakeService<T>();
+        }
+    });
 }
 
 NakamaManager& ServerTest::Nakama() {

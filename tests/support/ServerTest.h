@@ -8,8 +8,9 @@
 
 namespace nelka {
 
-/// A profile with the embedded server and, registered, BIManager, NakamaManager and NotificationManager. The login is
-/// under way when the test begins: `Settle()` lets it and any request finish. The server outlasts a restart.
+/// A profile with the embedded server and, registered, the services of the group Server in app/ServiceList.h
+/// (NakamaManager, BIManager and NotificationManager). The login is under way when the test begins: `Settle()` lets it
+/// and any request finish. The server outlasts a restart.
 class ServerTest : public ProfileTest {
 protected:
     ServerTest();

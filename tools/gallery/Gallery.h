@@ -27,6 +27,10 @@ bool IsWanted(const QString& name, const QStringList& wanted);
 /// The same, but the game is stopped and the profile is fresh.
 #define GALLERY_FROM_SCRATCH(name) NELKA_GALLERY_ENTRY(name, false)
 
+/// Says why a screen class has no entry of its own: it is a part of another screen, a base that never shows alone, or
+/// drawn in another entry. A test (tools/check_gallery.py) fails for a screen class with neither. The class must exist.
+#define GALLERY_LEAVES_OUT(name, why) static_assert(sizeof(::nelka::name) > 0, why)
+
 #define NELKA_GALLERY_ENTRY(name, startsAtHome)                                                                   \
     static void Show##name(::nelka::drive::Driver&);                                                              \
     static const bool has##name = ::nelka::gallery::Entries().insert({#name, {Show##name, startsAtHome}}).second; \

@@ -15,6 +15,13 @@ struct PlayerProgressData;
 /// The store of the values that follow the player to another device: whole numbers, flags, texts, dates and
 /// enumerations (a record is kept as JSON text). Each goes to the device store under its own key and into the cache,
 /// which is what the server gets as the player's progress copy. While no save layer exists, there is no cache.
+///
+/// The two stores share one key space: a synced value is also the device store's entry of its key. A read here of a
+/// key that the cache lacks and the device store has (one that an earlier version kept on the device alone) moves it
+/// into the cache, and so into the progress copy and the next record: such values follow the player from then on. A
+/// write or deletion through DeviceStore of a key that the cache holds is seen here only from the next start, when
+/// the device's entries overlay the record. So a synced key is written through PimloSave alone, and a key that stays
+/// on the device is read through DeviceStore, never through PimloSave.
 class PimloSave : public IService, public TypedAccess<PimloSave>, public SingleInstance<PimloSave> {
 public:
     using Values = std::map<QString, Json>;
@@ -38,6 +45,7 @@ public:
     /// Sets the key in the cache only.
     static void CacheData(const QString& key, Json value);
     static void Put(const QString& key, Json value);
+    /// The cache's value, or else the device store's, which then joins the cache (see above).
     static const Json* Find(const QString& key);
 
     /// The player's opt-in to an upload after each won level.

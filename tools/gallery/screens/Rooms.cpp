@@ -1,4 +1,5 @@
 #include "gallery/Gallery.h"
+#include "home/room/Panel_NoInternetEmergancy.h"
 #include "home/room/RoomManager.h"
 
 namespace nelka {
@@ -51,6 +52,8 @@ GALLERY_FROM_SCRATCH(RoomDownload) {
 GALLERY_FROM_SCRATCH(RoomMissing) {
     game.Run({"server down", "player 3", "set ROOM_INDEX 4", "start"});
 }
+
+GALLERY_LEAVES_OUT(Panel_NoInternetEmergancy, "drawn in RoomMissing, over a menu whose room cannot be loaded");
 
 GALLERY(AlbumRooms) {
     OpenAlbum(game);

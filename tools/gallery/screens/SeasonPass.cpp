@@ -4,6 +4,8 @@
 #include "events/season_pass/SeasonScreens.h"
 #include "events/season_pass/offers/PassOffers.h"
 #include "events/season_pass/panel/Panel_TavoPass.h"
+#include "events/season_pass/panel/Panel_TavoPass_Tier.h"
+#include "events/season_pass/panel/Panel_TavoPass_Tier_Reward.h"
 #include "gallery/Gallery.h"
 
 namespace nelka {
@@ -23,6 +25,10 @@ GALLERY(Panel_TavoPass) {
     OpenPassAfterWins(game, 6, TavoPassType::BattlePass);
     game.Run("tap tier[4].otherRewards.rewardButton");
 }
+
+GALLERY_LEAVES_OUT(Panel_TavoPass_Tier, "a row of Panel_TavoPass");
+GALLERY_LEAVES_OUT(Panel_TavoPass_Tier_Reward, "a reward of a row of Panel_TavoPass");
+
 GALLERY(Panel_TavoPass_Vault) {
     OpenPassAfterWins(game, 60, TavoPassType::PremimumPass);
     game.Run("tap freePassButton");

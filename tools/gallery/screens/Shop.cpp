@@ -2,6 +2,7 @@
 #include "economy/golden_reserve/Popup_GoldenReserve.h"
 #include "economy/offers/OffersEventManager.h"
 #include "economy/offers/popups/OpenOffer.h"
+#include "economy/offers/popups/Popup_ParentForEvents.h"
 #include "economy/shop/Panel_Shop.h"
 #include "engine/Assets.h"
 #include "engine/Time.h"
@@ -51,6 +52,8 @@ GALLERY_FROM_SCRATCH(Popup_BasicRemoteOffer) {
     game.Run({"player 20", "clock both 2026-12-21T20:00:00", "start", "dismiss"});
     ServiceLocator::Find<OffersEventManager>().TryShowRemoteOffer();
 }
+
+GALLERY_LEAVES_OUT(Popup_ParentForEvents, "the base of the offers that are chains of cards, drawn in their entries");
 
 #define OFFER_GALLERY(popup, kind)       \
     GALLERY(popup) {                     \

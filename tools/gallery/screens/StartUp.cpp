@@ -4,6 +4,7 @@
 #include "core/popups/Popup_SmoothMessage.h"
 #include "core/popups/Popup_TimedMessage.h"
 #include "core/settings/Popup_Settings.h"
+#include "core/settings/Popup_SettingsUI.h"
 #include "core/startup/Panel_UpdateNotice.h"
 #include "gallery/Gallery.h"
 #include "server/save/PimloSave.h"
@@ -26,6 +27,8 @@ GALLERY(Popup_Settings) {
     ServiceLocator::Find<PimloSave>().serverDataisLoaded = true;
     OpenOverlay<Popup_Settings>();
 }
+
+GALLERY_LEAVES_OUT(Popup_SettingsUI, "no screen: it makes a button of the menu open Popup_Settings");
 
 /// The support mail on a desktop without a mail program.
 GALLERY(Popup_LinkNotice) {

@@ -1,5 +1,7 @@
 #include "competition/tournament/TournamentManager.h"
 #include "competition/tournament/entry/TournamentPopups.h"
+#include "competition/tournament/panel/Panel_Tournament_LeaderBoard_Slot.h"
+#include "competition/tournament/panel/Panel_Tournament_Quest.h"
 #include "competition/tournament/quests/Notification_TournamentQuest.h"
 #include "core/overlay/ClientCoordinator.h"
 #include "engine/Time.h"
@@ -40,6 +42,9 @@ GALLERY_FROM_SCRATCH(Panel_Tournament_LeaderBoard) {
     OpenPanel(game, 23);
     game.Run({"tap Panel_Tournament.leaderboardButton", "wait 1", "tap prizeChest[2]"});
 }
+
+GALLERY_LEAVES_OUT(Panel_Tournament_LeaderBoard_Slot, "a row of Panel_Tournament_LeaderBoard");
+GALLERY_LEAVES_OUT(Panel_Tournament_Quest, "a quest on the page of Panel_Tournament");
 
 GALLERY(Notification_TournamentQuest) {
     ClientCoordinator::Instance()->ShowNotification<Notification_TournamentQuest>().Setup({{{12, 0}}, 3, 9});
