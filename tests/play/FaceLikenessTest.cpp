@@ -121,9 +121,9 @@ std::vector<Look> FacesThatCanMeet() {
 }
 
 /// Chosen from the distances of all 990 pairs of the catalogue before its faces were told apart: the closest 1 % of
-/// pairs in colour lay within 10 (CIE 1976), about where two colours begin to read as one at a glance; and one pair in
-/// four overlapped by less than 0.56, outlines that part two faces of one colour. The moon and the banana were 5.1 and
-/// 0.60; the water and the whale, the closest colours of all, 3.5 and 0.56.
+/// pairs lay within 10.1 in colour (CIE 1976), about where two colours begin to read as one at a glance; a quarter of
+/// all pairs overlapped by less than 0.564, outlines that part two faces even of one colour. The moon and the banana
+/// were 5.1 and 0.60; the water and the whale, the closest colours of all, 3.5 and 0.561.
 constexpr double sameColour = 10;
 constexpr double sameOutline = 0.56;
 
