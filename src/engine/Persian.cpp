@@ -7,6 +7,8 @@ constexpr QChar rightToLeftMark(0x200F);
 constexpr QChar rightToLeftIsolate(0x2067);
 constexpr QChar endOfIsolate(0x2069);
 constexpr char16_t persianZero = 0x06F0;
+constexpr QChar thousandsSeparator(0x066C);
+constexpr QChar percentSign(0x066A);
 
 bool IsDirectionMark(QChar character) {
     const char16_t code = character.unicode();
@@ -21,7 +23,7 @@ QString TwoDigits(qint64 number) {
 }  // namespace
 
 QString Extention::ToFixFarsi(const QString& text) {
-    const QString plain = ToPersianDigits(WithoutDirectionMarks(text));
+    const QString plain = ToPersianNumbers(WithoutDirectionMarks(text));
     if (plain.isEmpty()) return plain;
     const QString opening(rightToLeftIsolate);
     const QString closing = QString(rightToLeftMark) + endOfIsolate;
@@ -43,9 +45,19 @@ QString Extention::ToFixFarsi(qint64 number) {
     return ToFixFarsi(QString::number(number));
 }
 
-QString ToPersianDigits(QString text) {
-    for (QChar& character : text) {
-        if (character.isDigit()) character = QChar(persianZero + character.digitValue());
+QString ToPersianNumbers(QString text) {
+    const auto isDigitAt = [&text](qsizetype index) {
+        return index >= 0 && index < text.size() && text[index].isDigit();
+    };
+    for (qsizetype index = 0; index < text.size(); ++index) {
+        QChar& character = text[index];
+        if (character.isDigit()) {
+            character = QChar(persianZero + character.digitValue());
+        } else if (character == ',' && isDigitAt(index - 1) && isDigitAt(index + 1)) {
+            character = thousandsSeparator;
+        } else if (character == '%' && (isDigitAt(index - 1) || isDigitAt(index + 1))) {
+            character = percentSign;
+        }
     }
     return text;
 }

@@ -6,15 +6,17 @@ namespace nelka {
 
 namespace Extention {
 
-/// Readies a text for a plain label: Persian digits, and direction marks that make the whole one right-to-left piece
-/// in which ":" and "/" separate from the right. So "30:01" shows as ۰۱:۳۰ and "5/3" as ۳/۵, and two shaped texts
-/// joined in code lie side by side from the left. Shaping twice changes nothing.
+/// Readies a text for a plain label: Persian numbers (ToPersianNumbers), and direction marks that make the whole one
+/// right-to-left piece in which ":" and "/" separate from the right. So "30:01" shows as ۰۱:۳۰ and "5/3" as ۳/۵, and
+/// two shaped texts joined in code lie side by side from the left. Shaping twice changes nothing.
 QString ToFixFarsi(const QString& text);
 QString ToFixFarsi(qint64 number);
 
 }  // namespace Extention
 
-QString ToPersianDigits(QString text);
+/// Persian digits, and the signs that belong to a number written the Persian way: "29,000" becomes ۲۹٬۰۰۰ and "15%"
+/// ۱۵٪. A comma or a percent sign that stands by no digit is left as it is.
+QString ToPersianNumbers(QString text);
 /// Turns Persian and Arabic digits into ASCII ones, for what a player types.
 QString ToAsciiDigits(QString text);
 /// Removes every direction mark, so that a text from outside cannot turn its neighbours around.

@@ -34,7 +34,9 @@ void Popup_RateUs::SetStar(int newRate) {
 
 Task Popup_RateUs::submit() {
     AudioManager::PlaySound_Tap();
-    if (rate == 0) co_return OpenOverlayOnTop<Popup_TimedMessage>().Setup("روی ستاره ها بزن تا به ما امتیاز بدی", 2);
+    if (rate == 0)
+        co_return OpenOverlayOnTop<Popup_TimedMessage>().Setup(
+            "روی ستاره‌ها بزن تا به ما امتیاز بدی", 2);
     if (rate >= lowestGoodRate) {
         submitButton.SetInteractable(false);
         co_await Seconds(0.5);

@@ -32,7 +32,7 @@ PopupFrame {
         text: ({
             WinStreak: "بردهای پیاپی‌ات رو از دست میدی!",
             GoldenTile: "کاشی‌های طلایی‌ات رو از دست میدی!",
-            Heart: "یکی از قلب هاتو از دست میدی!"
+            Heart: "یکی از قلب‌هاتو از دست میدی!"
         })[root.panel]
     }
     Button { objectName: "payButton"; visible: root.offersContinue; text: "ادامه"; priceName: "panelCoinCount" }

@@ -93,9 +93,9 @@ Item {
                 height: root.isWarning ? 140 : 70
                 size: 48
                 color: Theme.bad
-                text: root.isWarning ? root.hasAssets ? "دارایی هاتو از دست میدی!"
+                text: root.isWarning ? root.hasAssets ? "دارایی‌هاتو از دست میدی!"
                                                       : root.heartsAreInfinite ? "قلب‌هات بی‌نهایته، قلبی از دست نمیدی!"
-                                                                               : "یکی از قلب هاتو از دست میدی!"
+                                                                               : "یکی از قلب‌هاتو از دست میدی!"
                                      : root.hasGifts ? "و از این جوایز لذت ببر!" : "و به بازی کردن ادامه بده!"
             }
         }

@@ -43,7 +43,8 @@ void Panel_TavoPass_Tier_Reward::OnClick() {
 void Panel_TavoPass_Tier_Reward::OpenPopup() {
     if (State() == Claimed) return cloud.Show(node, "جایزه رو دریافت کردی");
     if (IsChest()) return cloud.Show(node, {}, shown);
-    cloud.Show(node, "تخم مرغ های بیشتری جمع کن تا این جایزه رو به دست بیاری ");
+    cloud.Show(node,
+               "تخم‌مرغ‌های بیشتری جمع کن تا این جایزه رو به دست بیاری ");
 }
 
 void Panel_TavoPass_Tier_Reward::ClaimReward() {

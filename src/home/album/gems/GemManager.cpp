@@ -28,7 +28,8 @@ Task GemManager::Fill() {
     const int level = SaveAndLoadData::LevelIndex();
     const auto count = std::ranges::count_if(
         cards, [level](const GemCardData& card) { return card.StateAt(level) == CardState::Achieved; });
-    Child<Label>("totalGemsText").SetText(Extention::ToFixFarsi(QString("الماس های کسب شده: %1").arg(count)));
+    Child<Label>("totalGemsText")
+        .SetText(Extention::ToFixFarsi(QString("الماس‌های کسب شده: %1").arg(count)));
     std::vector<GemCard*> achieved;
     for (size_t index = 0; index < cards.size(); ++index) {
         GemCard& card = MakeCard(cards[index]);

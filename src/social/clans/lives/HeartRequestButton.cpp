@@ -21,7 +21,7 @@ void HeartRequestButton::Setup(const QString& id) {
 
 void HeartRequestButton::OnRequest() {
     if (ServiceLocator::Find<ProfileManager>().FreeLifeCount() > ClanLives::maxWaitingLives)
-        return ShowShortMessage("تعداد قلب های رایگان بیشتر از ۱۰ تاست");
+        return ShowShortMessage("تعداد قلب‌های رایگان بیشتر از ۱۰ تاست");
     lives.SendHeartRequest(groupId, {*this, [this] { ShowCooldown(); }, ShowConnectionFailure});
 }
 

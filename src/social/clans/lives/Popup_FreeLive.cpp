@@ -26,7 +26,7 @@ void Popup_FreeLive::UseingHeart(const Node& row, const QString& giverName) {
     ClanLives& lives = ServiceLocator::Find<ClanManager>().lives;
     if (lives.IsUsing()) return;
     if (ServiceLocator::Find<EnergyManager>().GetState() != EnergyState::NotFull)
-        return ShowShortMessage("قلب های شما پر هستند");
+        return ShowShortMessage("قلب‌های شما پر هستند");
 
     const auto onUsed = [=, this] {
         loading.SetActive(false);
