@@ -1,6 +1,6 @@
-// The server's clock. Tests may move it ahead with the function `test_clock`, which exists only where the runtime's
-// environment sets NELKA_TEST_CLOCK to "on", and which answers only the server itself (the http key), never a player.
-// It never moves back.
+// The server's clock. Tests may move it ahead with the function `test_clock`, which is registered only where the
+// runtime's environment sets NELKA_TEST_CLOCK to "on", and which answers only the server itself (the http key), never a
+// player. It never moves back.
 
 const Second = 1000;
 const Day = 24 * 3600 * Second;
@@ -9,20 +9,25 @@ const ClockCollection = "nelka_clock";
 const MaxClockLead = 20 * 365 * 24 * 3600;
 
 /**
- * The clock's lead is kept in storage too, so that a restart does not move it back: periods that have been settled
- * must not come round again.
+ * Sets the clock at start-up, and says whether the test clock is on. Its lead is kept in storage too, so that a
+ * restart does not move it back: periods that have been settled must not come round again. Without the test clock
+ * the clock is the real one, whatever lead tests left in the database.
  */
-function nowMillis(nk: RtNakama): number {
-    let offset = nk.localcacheGet(ClockOffsetKey);
-    if (typeof offset !== "number") {
-        offset = valueOf(nk, SystemUser, ClockCollection, "offset")["millis"] || 0;
-        nk.localcachePut(ClockOffsetKey, offset);
+function startClock(ctx: RtContext, logger: RtLogger, nk: RtNakama): boolean {
+    const on = ctx.env["NELKA_TEST_CLOCK"] === "on";
+    const stored = valueOf(nk, SystemUser, ClockCollection, "offset")["millis"] || 0;
+    if (!on && stored > 0) {
+        logger.warn("The database holds a test clock's lead of %d s, left unused since NELKA_TEST_CLOCK is not on. " +
+                    "Periods that it ended may already be settled.", Math.round(stored / Second));
     }
-    return Date.now() + offset;
+    nk.localcachePut(ClockOffsetKey, on ? stored : 0);
+    return on;
 }
 
-function isTestClockOn(ctx: RtContext): boolean {
-    return ctx.env["NELKA_TEST_CLOCK"] === "on";
+/** The module's time: the real one, plus the test clock's lead that startClock and test_clock keep in the cache. */
+function nowMillis(nk: RtNakama): number {
+    const offset = nk.localcacheGet(ClockOffsetKey);
+    return Date.now() + (typeof offset === "number" ? offset : 0);
 }
 
 /**
@@ -30,7 +35,6 @@ function isTestClockOn(ctx: RtContext): boolean {
  * real one, or leaves it where it is if it is further already. The reply gives the time that it then shows.
  */
 function rpcTestClock(ctx: RtContext, _logger: RtLogger, nk: RtNakama, payload: string): string {
-    refuseUnless(isTestClockOn(ctx), Code.NotFound, "RPC function not found");
     refuseUnless(!ctx.userId, Code.Denied, "Only the server may move its clock.");
     const fields = Fields.parse(payload);
     const lead = nowMillis(nk) - Date.now();

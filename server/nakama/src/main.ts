@@ -2,11 +2,20 @@
 // written here, so every registration names a global function directly.
 
 function InitModule(ctx: RtContext, logger: RtLogger, nk: RtNakama, initializer: RtInitializer): void {
+    const testClock = startClock(ctx, logger, nk);
     seedPublicObjects(ctx, logger, nk);
     createAllTimeBoard(nk);
 
     initializer.registerRpc("time", rpcTime);
-    initializer.registerRpc("test_clock", rpcTestClock);
+    // Only tests have test_clock. Nakama finds a registered function's name in this body's text, and only in a
+    // statement of its own or of a try block at the top: so the condition is a throw that leaves the rest of the
+    // block out.
+    try {
+        if (!testClock) throw "the test clock is off";
+        initializer.registerRpc("test_clock", rpcTestClock);
+    } catch (error) {
+        if (testClock) throw error;
+    }
     initializer.registerRpc("initialize_wallet", rpcInitializeWallet);
     initializer.registerRpc("update_wallet", rpcUpdateWallet);
     initializer.registerRpc("update_player_account", rpcUpdatePlayerAccount);

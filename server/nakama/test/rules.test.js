@@ -104,3 +104,47 @@ test("an address that starts with / moves onto the files host", () => {
                                                           rows: [{ MediaURL: "https://files.example/media/b.webp" }],
                                                           n: 1, other: "https://x/y" });
 });
+
+/** Just enough of Nakama to start the module: storage and a cache in memory; the registrations are noted. */
+function startModule(env, storedLead) {
+    const objects = new Map();
+    const cache = new Map();
+    if (storedLead) objects.set("nelka_clock/offset", { value: { millis: storedLead } });
+    const nk = {
+        storageRead: (ids) => ids.filter((id) => objects.has(id.collection + "/" + id.key))
+            .map((id) => objects.get(id.collection + "/" + id.key)),
+        storageWrite: (writes) => writes.forEach((w) => objects.set(w.collection + "/" + w.key, { value: w.value })),
+        localcacheGet: (key) => cache.get(key),
+        localcachePut: (key, value) => cache.set(key, value),
+        leaderboardCreate: () => {},
+    };
+    const warnings = [];
+    const logger = { info: () => {}, warn: (...args) => warnings.push(args.join(" ")), error: () => {} };
+    const functions = [];
+    const initializer = new Proxy({}, {
+        get: (_, method) => method === "registerRpc" ? (id) => functions.push(id) : () => {},
+    });
+    const ctx = { env: { NELKA_FILES_URL: "https://files.example", ...env } };
+    sandbox.InitModule(ctx, logger, nk, initializer);
+    const told = JSON.parse(sandbox.rpcTime(ctx, logger, nk)).time;
+    return { functions, warnings, lead: Date.parse(told.replace(" ", "T") + "Z") - Date.now() };
+}
+
+test("without the test clock, test_clock does not exist and a stored lead does not move the clock", () => {
+    const cases = [
+        // environment, lead in storage, test_clock registered, the clock's lead, warnings
+        [{ NELKA_TEST_CLOCK: "on" }, 2 * Day, true, 2 * Day, 0],
+        [{ NELKA_TEST_CLOCK: "on" }, 0, true, 0, 0],
+        [{}, 2 * Day, false, 0, 1],
+        [{ NELKA_TEST_CLOCK: "yes" }, 2 * Day, false, 0, 1],
+        [{}, 0, false, 0, 0],
+    ];
+    for (const [env, stored, registered, lead, warnings] of cases) {
+        const name = JSON.stringify([env, stored]);
+        const started = startModule(env, stored);
+        assert.equal(started.functions.includes("test_clock"), registered, name);
+        assert.ok(started.functions.includes("time"), name);
+        assert.ok(Math.abs(started.lead - lead) < 5000, `${name}: ahead by ${started.lead} ms`);
+        assert.equal(started.warnings.filter((w) => /test clock/.test(w)).length, warnings, name);
+    }
+});
