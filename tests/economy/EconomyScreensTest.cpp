@@ -10,6 +10,7 @@
 #include "economy/wallet/CurrencyManager.h"
 #include "events/season_pass/TavoPassManager.h"
 #include "platform/purchases/TestBilling.h"
+#include "platform/store/DeviceStore.h"
 #include "social/profile/ProfileManager.h"
 #include "support/EconomyTest.h"
 #include "support/TestScreen.h"
@@ -33,6 +34,7 @@ struct EconomyScreens : EconomyTest {
     void Lose(int hearts) {
         while (hearts-- > 0) energy.LoseEnergy();
     }
+    static QDateTime RefillStart() { return DeviceStore::Load("ENERGY-LOSE-TIME", QDateTime()); }
 
     CurrencyManager& wallet = Find<CurrencyManager>();
     EnergyManager& energy = Find<EnergyManager>();
@@ -79,6 +81,7 @@ TEST_F(EconomyScreens, TheHeartBarFollowsTheHeartsAndTheFreeLives) {
 TEST_F(EconomyScreens, ARefillCostsTwoHundredCoins) {
     ServiceLocator::Create<TavoPassManager>();  // the shop offers the pass
     Lose(3);
+    const QDateTime refillStart = RefillStart();
     for (const int coins : {199, 1}) {
         wallet.UpdateCurrency(COIN, coins);
         screen.coordinator.Clear();
@@ -89,12 +92,14 @@ TEST_F(EconomyScreens, ARefillCostsTwoHundredCoins) {
         EXPECT_EQ(Named("Panel_Shop").IsActive(), coins == 199);
     }
     EXPECT_EQ(energy.GetEnergyAmount(), 5);
+    EXPECT_EQ(RefillStart(), refillStart.addSecs(3 * 30 * 60));  // the three hearts move it forward
     EXPECT_EQ(wallet.GetCurrency(COIN), 0);
 }
 
 TEST_F(EconomyScreens, TheHeartOfferCanBeTriedAgainAndIsDeliveredEvenIfItsPopupHasGone) {
     TestBilling::outcome = TestBilling::Outcome::Ask;
     Lose(5);
+    const QDateTime refillStart = RefillStart();
     OpenOverlay<Popup_Energy>();
     Tap("buyButton");
     Tap("cancelButton");
@@ -108,6 +113,7 @@ TEST_F(EconomyScreens, TheHeartOfferCanBeTriedAgainAndIsDeliveredEvenIfItsPopupH
     Tap("payButton");
     loop.Run(1);
     EXPECT_EQ(energy.GetEnergyAmount(), 5);
+    EXPECT_EQ(RefillStart(), refillStart.addSecs(5 * 30 * 60));
     EXPECT_EQ(wallet.GetCurrency(COIN), 400);
 }
 

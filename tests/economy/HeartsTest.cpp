@@ -1,5 +1,6 @@
 #include "economy/energy/EnergyManager.h"
 #include "engine/Time.h"
+#include "platform/store/DeviceStore.h"
 #include "social/profile/ProfileManager.h"
 #include "support/EconomyTest.h"
 
@@ -52,6 +53,40 @@ TEST_F(Hearts, InfinitePeriodsStackCostNothingAndEnd) {
     Lose(9);
     Wait(40);
     EXPECT_EQ(hearts().GetState(), EnergyState::Full);
+}
+
+TEST_F(Hearts, AddedHeartsMoveTheRefillForwardAndOnlyAStartBeyondAWholeRefillBeginsAgain) {
+    // Three hearts, the refill begun at 11:50, a clan mate's life used at 12:00:14: the next heart in 49:46.
+    Lose(2);
+    DeviceClock::Simulate(DeviceClock::Now().addSecs(10 * 60 + 14));
+    hearts().AddEnergy(1);
+    EXPECT_EQ(hearts().GetEnergyAmount(), 4);
+    EXPECT_EQ(DeviceClock::Now().secsTo(hearts().GetFinishTime()), 49 * 60 + 46);
+
+    // A whole refill ahead is as far as hearts can move it; a start further ahead was set while the clock stood there.
+    for (const auto& [minutesAhead, minutesLeft] : {std::pair{150, 180}, std::pair{151, 30}}) {
+        DeviceStore::Save("ENERGY-LOSE-TIME", DeviceClock::Now().addSecs(minutesAhead * 60));
+        loop.Run(1);
+        KillAndStart();
+        EXPECT_EQ(MinutesLeft(), minutesLeft) << minutesAhead << " minutes ahead";
+    }
+}
+
+TEST_F(Hearts, InfiniteHeartsGivenUnderAClockFarAheadLastTheirLengthFromNow) {
+    const QDateTime now = DeviceClock::Now();
+    DeviceClock::Simulate(QDateTime(QDate(2100, 6, 1), QTime(12, 0), DeviceClock::Zone()));
+    hearts().SetInifinite(30);
+    Wait(10);
+    hearts().SetInifinite(60);
+    loop.Run(1);
+    DeviceClock::Simulate(now);
+    KillAndStart();
+    EXPECT_EQ(hearts().GetState(), EnergyState::Infinite);
+    EXPECT_EQ(MinutesLeft(), 80);
+    Wait(80);
+    EXPECT_EQ(hearts().GetState(), EnergyState::Full);
+    Lose(1);
+    EXPECT_EQ(hearts().GetEnergyAmount(), 4);
 }
 
 TEST_F(Hearts, ThePremiumPassRefillsFasterUpToEightAndItsEndTakesTheSurplus) {

@@ -3,6 +3,7 @@
 #include "core/startup/FirstRun.h"
 #include "core/startup/GameInitializer.h"
 #include "economy/energy/EnergyManager.h"
+#include "economy/golden_reserve/Popup_GoldenReserve.h"
 #include "economy/shop/Panel_Shop.h"
 #include "economy/wallet/CurrencyManager.h"
 #include "engine/Time.h"
@@ -162,6 +163,25 @@ TEST_F(MenuTest, PopupsTakeTheirTurnsAfterTheCascadeAndOneAnother) {
     first->Close();
     loop.Run(2);
     EXPECT_THAT(turns, ElementsAre("first, 0 pending", "second"));
+}
+
+TEST_F(MenuTest, TheGoldenReserveOpensByItselfHalfASecondAfterItShows) {
+    DeviceStore::Save(SaveAndLoadData::levelProgressID, 20);
+    DeviceStore::Save("GOLDEN_RESERVE_VALUE", 350);
+    loop.Step();
+    settings.market = Market::GooglePlay;
+    settings.inIran = true;
+    StartAtHome();
+    loop.Run(5);
+    ClientCoordinator::Instance()->Clear();
+    loop.Run(1);
+    Game().showGoldReserve = true;  // as a start with enough in the reserve leaves it
+    const MainMenuUI* const before = MainMenuUI::Instance();
+    Game().loadScene(Scenes::MainMnu, false, {}, {});
+    RunUntil([&] { return MainMenuUI::Instance() && MainMenuUI::Instance() != before; });
+    const double shown = Time::RealTime();
+    RunUntil([] { return dynamic_cast<Popup_GoldenReserve*>(ClientCoordinator::Instance()->GetFocusedOverlay()); });
+    EXPECT_NEAR(Time::RealTime() - shown, 0.5, 0.05);
 }
 
 TEST_F(MenuTest, AMarketWithoutPurchasesOffersNothingAndItsShopIsComingSoon) {

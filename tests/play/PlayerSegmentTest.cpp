@@ -4,6 +4,7 @@
 #include "core/StatManager.h"
 #include "economy/purchase/PurchaseManager.h"
 #include "engine/Random.h"
+#include "engine/Time.h"
 #include "platform/store/DeviceStore.h"
 #include "play/bubble/BubbleManager.h"
 #include "play/flow/LevelStats.h"
@@ -68,6 +69,33 @@ TEST_F(PlayerSegmentTest, HellfireTakesTwentyFiveWinsAndPausesForFiveOnceItIsAct
         if (Segments().isOnHellFire()) burning.push_back(wins);
     }
     EXPECT_EQ(burning, (std::vector{25, 31, 32}));
+}
+
+TEST_F(PlayerSegmentTest, WinsOfASessionUnderAClockFarAheadCountInNoDayOnceItIsRight) {
+    const QDateTime now = DeviceClock::Now();
+    const auto winAfter = [&](int wins, const QDateTime& time) {
+        DeviceClock::Simulate(time);
+        KillAndStart();
+        StandAt(98);
+        while (wins-- > 0) {
+            Segments().SetHellFireLevelCompletion();
+            Segments().AddHellfireStatV3();
+        }
+        loop.Run(1);
+    };
+    const auto secondCounter = [] { return DeviceStore::Load("DIFFICULTY-CONTROL-HELLFIRE-LEVEL-COUNT-V3", 0); };
+    // Wins in 2100 are of a day that has not come: the next day begins with the clock put right.
+    const QDateTime nextDay = now.addDays(1);
+    winAfter(24, QDateTime(QDate(2100, 6, 1), QTime(12, 0), DeviceClock::Zone()));
+    winAfter(1, nextDay);
+    EXPECT_FALSE(Segments().isOnHellFire());
+    EXPECT_EQ(secondCounter(), 0);
+    EXPECT_EQ(DeviceStore::Load("LAST-DAILY-LEVEL-REFRESH-TIME", QDateTime()), nextDay);
+
+    // An hour later on that day, 24 more make the day's twenty-fifth win.
+    winAfter(24, nextDay.addSecs(3600));
+    EXPECT_TRUE(Segments().isOnHellFire());
+    EXPECT_EQ(secondCounter(), 24);
 }
 
 TEST_F(PlayerSegmentTest, TheBubbleCountsFromLevel101AndCursesEverySecondLevel) {

@@ -5,7 +5,8 @@
 namespace nelka {
 
 /// A stretch of time that rewards lengthen, such as infinite hearts. Its end is kept in the device store, by the
-/// device's clock.
+/// device's clock, with the moment when it was last lengthened: one lengthened while the clock stood ahead keeps what
+/// was left of it then, from now, once the clock is right again, instead of lasting until the clock comes back to it.
 class StoredPeriod {
 public:
     explicit StoredPeriod(QString key) : key(std::move(key)) {}
@@ -17,6 +18,9 @@ public:
     void Extend(double minutes) const;
 
 private:
+    QString GivenAtKey() const { return key + "-GIVEN-AT"; }
+    void Save(const QDateTime& givenAt, const QDateTime& end) const;
+
     QString key;
 };
 

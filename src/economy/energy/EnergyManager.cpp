@@ -2,6 +2,7 @@
 
 #include "core/EventBroker.h"
 #include "core/ServiceLocator.h"
+#include "core/time/SetAhead.h"
 #include "engine/Time.h"
 #include "platform/store/DeviceStore.h"
 #include "services/notifications/NotificationManager.h"
@@ -28,10 +29,10 @@ QDateTime RefillStart() {
     return DeviceStore::Load(refillStartKey, DeviceClock::Now());
 }
 
-/// A refill that began after now was begun while the device's clock stood ahead: it would end later than a whole
-/// refill takes, so it begins again now.
-void BringRefillBack(const QDateTime& now) {
-    if (RefillStart() > now) DeviceStore::Save(refillStartKey, now);
+/// Hearts added move the refill's start forward, at most by a whole refill. One that lies further ahead was begun
+/// while the device's clock stood ahead: it would end later than a whole refill takes, so it begins again now.
+void BringRefillBack(const QDateTime& now, int maxHearts) {
+    if (LiesTooFarAhead(RefillStart(), maxHearts * RefillSeconds(), now)) DeviceStore::Save(refillStartKey, now);
 }
 
 QDateTime AfterRefills(int hearts) {
@@ -86,7 +87,7 @@ int EnergyManager::GetMaxEnergyAmount() const {
 
 void EnergyManager::Evaluate() {
     const QDateTime now = DeviceClock::Now();
-    BringRefillBack(now);
+    BringRefillBack(now, GetMaxEnergyAmount());
     if (const int refills = int(RefillStart().secsTo(now) / RefillSeconds()); refills >= 1) return AddEnergy(refills);
 
     if (infinitePeriod.End() >= now) {

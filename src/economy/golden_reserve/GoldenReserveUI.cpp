@@ -24,10 +24,16 @@ GoldenReserveUI::GoldenReserveUI() {
         AudioManager::Play("TAP");
         ShowGoldReserve();
     });
-    After(0.5, [this] {
-        if (!std::exchange(GameInitializer::Instance().showGoldReserve, false)) return;
-        MenuPort::Find()->TakeTurn(*this, [this] { ShowGoldReserve(); });
-    });
+    OpenByItself();
+}
+
+/// Half a second after the button shows; behind whatever has the player's attention then.
+Task GoldenReserveUI::OpenByItself() {
+    co_await RealSeconds(0.5);
+    if (!std::exchange(GameInitializer::Instance().showGoldReserve, false)) co_return;
+    MenuPort* const menu = MenuPort::Find();
+    if (menu->IsIdle()) co_return ShowGoldReserve();
+    menu->TakeTurn(*this, [this] { ShowGoldReserve(); });
 }
 
 void GoldenReserveUI::ShowAmount() {

@@ -12,6 +12,7 @@ public:
 private:
     void ShowAmount();
     void ShowGoldReserve();
+    Task OpenByItself();
 };
 
 }  // namespace nelka

@@ -4,6 +4,7 @@
 #include "core/ServiceLocator.h"
 #include "core/overlay/ClientCoordinator.h"
 #include "core/startup/GameInitializer.h"
+#include "core/time/SetAhead.h"
 #include "economy/offers/OfferGrants.h"
 #include "economy/offers/popups/OpenOffer.h"
 #include "economy/offers/popups/Popup_BasicRemoteOffer.h"
@@ -38,7 +39,11 @@ OffersEventManager::OffersEventManager(OfferData offerData)
     : offerData(std::move(offerData)),
       remoteOfferData(
           FromJsonText<RemoteOfferData>(DeviceStore::Load(remoteOfferKey, "")).value_or(RemoteOfferData{})) {
-    if (!welcomeOfferEndDate().isValid()) PimloSave::Save(welcomeEndKey, DeviceClock::Now().addDays(welcomeDays));
+    // Begun while the device's clock stood far ahead, they would be on sale until the clock came back to it.
+    const QDateTime welcomeEnd = welcomeOfferEndDate();
+    if (!welcomeEnd.isValid() || LiesTooFarAhead(welcomeEnd, welcomeDays * 86400LL)) {
+        PimloSave::Save(welcomeEndKey, DeviceClock::Now().addDays(welcomeDays));
+    }
     OfferGrants::Define(*this);
     After(0, [this] {
         background.Fetch(remoteOfferData.backgroundUrl);

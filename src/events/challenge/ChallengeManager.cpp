@@ -69,7 +69,7 @@ void ChallengeManager::CheckState() {
     const QDateTime end = StoredDate(endDateKey);
     // A prize won under a clock that stood ahead can still be claimed.
     const bool awaitsClaim = IsDone() && !DeviceStore::Load(isRewardedKey, false);
-    if (end <= now || (EndsTooFarAhead(end, eventDuration * 86400LL) && !awaitsClaim)) SetupNewEvent(now);
+    if (end <= now || (LiesTooFarAhead(end, eventDuration * 86400LL) && !awaitsClaim)) SetupNewEvent(now);
 
     if (DeviceStore::Load(isRewardedKey, false)) {
         state = Ended;

@@ -56,7 +56,7 @@ int GoldenTrackProgress::ResumeCycle() {
         return cycleMinutes;
     }
     // A cycle begun while the device's clock stood ahead goes on from now with what it has won.
-    if (EndsTooFarAhead(end, cycleMinutes * 60LL)) {
+    if (LiesTooFarAhead(end, cycleMinutes * 60LL)) {
         StoreCycleEnd(cycleMinutes);
         return cycleMinutes;
     }

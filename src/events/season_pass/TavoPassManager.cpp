@@ -6,6 +6,8 @@
 #include "core/StatManager.h"
 #include "core/startup/GameInitializer.h"
 #include "core/switches/ServiceManager.h"
+#include "core/time/SetAhead.h"
+#include "core/time/TimeManager.h"
 #include "economy/double_reward/MultiplyingRewardManager.h"
 #include "economy/energy/EnergyManager.h"
 #include "economy/wallet/CurrencyManager.h"
@@ -47,6 +49,24 @@ QStringList AllClaimKeys() {
 QDateTime SeasonEndAfter(const QDateTime& time) {
     const QDate day = DeviceClock::InZone(time).date();
     return day.addDays(7 - (day.dayOfWeek() + 7 - Qt::Saturday) % 7).startOfDay(DeviceClock::Zone());
+}
+
+/// A season ends at most a week after any moment of it; a day more allows for a device's clock a little ahead.
+constexpr qint64 seasonSeconds = 8 * 86400;
+
+/// The later of the device's clock and the trusted one, once that is known: a season's end lies no further ahead of
+/// either. A device's clock alone may lag far behind.
+std::optional<QDateTime> LaterNow() {
+    const TimeManager* const clock = ServiceLocator::TryFind<TimeManager>();
+    const std::optional<QDateTime> trusted = clock ? clock->TryGetTime() : std::nullopt;
+    if (!trusted) return std::nullopt;
+    return std::max(DeviceClock::Now(), *trusted);
+}
+
+void RemindOfSeasonEnd(const QDateTime& end) {
+    NotificationManager& reminders = ServiceLocator::Find<NotificationManager>();
+    reminders.RegisterTavoPassLast2HourNotification(end.addSecs(-lastCallSeconds));
+    reminders.RegisterTavoPassStartNotification(end);
 }
 
 int Multiplier() {
@@ -105,8 +125,16 @@ bool TavoPassManager::IsOnSale() const {
     return IsAvailable() && IsRunning() && GetAccountType() != TavoPassType::PremimumPass;
 }
 
+/// A season begun while the device's clock stood far ahead ends at the next Saturday from now, as one begun now would,
+/// and keeps what the player has won and bought in it.
 QDateTime TavoPassManager::GetFinishDate() const {
-    return PimloSave::Load(endTimeKey, QDateTime());
+    const QDateTime end = PimloSave::Load(endTimeKey, QDateTime());
+    const std::optional<QDateTime> now = LaterNow();
+    if (!now || !LiesTooFarAhead(end, seasonSeconds, *now)) return end;
+    const QDateTime fromNow = SeasonEndAfter(*now);
+    PimloSave::Save(endTimeKey, fromNow);
+    RemindOfSeasonEnd(fromNow);
+    return fromNow;
 }
 
 void TavoPassManager::SetUpNewEvent(const QDateTime& now) {
@@ -116,9 +144,7 @@ void TavoPassManager::SetUpNewEvent(const QDateTime& now) {
     PimloSave::Save(endTimeKey, end);
     PayVault();
     ResetSeason();
-    NotificationManager& reminders = ServiceLocator::Find<NotificationManager>();
-    reminders.RegisterTavoPassLast2HourNotification(end.addSecs(-lastCallSeconds));
-    reminders.RegisterTavoPassStartNotification(end);
+    RemindOfSeasonEnd(end);
     EventBroker::CallOnOnSetUpTavoPassUI();
 }
 

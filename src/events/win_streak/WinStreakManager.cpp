@@ -72,7 +72,7 @@ void WinStreakManager::SetUpNewStreakEvent(const QDateTime& now) {
 
 void WinStreakManager::RenewIfEnded() {
     const QDateTime finish = GetFinishDate();
-    if (finish < DeviceClock::Now() || EndsTooFarAhead(finish, streakEventDays * 86400LL)) {
+    if (finish < DeviceClock::Now() || LiesTooFarAhead(finish, streakEventDays * 86400LL)) {
         SetUpNewStreakEvent(DeviceClock::Now());
     }
 }

@@ -50,7 +50,7 @@ void BubbleManager::ResetBubbleStreak() {
 QDateTime BubbleManager::endTime() {
     const QDateTime now = DeviceClock::Now();
     const QDateTime end = DeviceStore::Load(endTimeKey, QDateTime());
-    if (end < now || EndsTooFarAhead(end, countdownDays * 86400LL)) {
+    if (end < now || LiesTooFarAhead(end, countdownDays * 86400LL)) {
         DeviceStore::Save(endTimeKey, now.addDays(countdownDays));
     }
     return DeviceStore::Load(endTimeKey, now);

@@ -5,6 +5,7 @@
 #include "core/ServiceLocator.h"
 #include "core/StatManager.h"
 #include "core/startup/GameInitializer.h"
+#include "core/time/SetAhead.h"
 #include "economy/purchase/PurchaseManager.h"
 #include "engine/Loop.h"
 #include "engine/Random.h"
@@ -28,9 +29,18 @@ struct Stored {
     const char* key;
 };
 
-constexpr Stored<QDateTime> lastSessionEnd{"LAST-SESSION-END-SESSION-BLESS"};
-constexpr Stored<QDateTime> lastSessionStart{"LAST-SESSION-START-HELLFIRE"};
-constexpr Stored<QDateTime> lastDailyLevelRefereshTime{"LAST-DAILY-LEVEL-REFRESH-TIME"};
+/// When something happened. One stored while the device's clock stood ahead reads as never, so that the window which
+/// it began is over once the clock is right again, instead of lasting until the clock comes back to it.
+struct Stamp {
+    QDateTime Get() const { return StampOrNever(DeviceStore::Load(key, QDateTime())); }
+    void Set(const QDateTime& value) const { DeviceStore::Save(key, value); }
+
+    const char* key;
+};
+
+constexpr Stamp lastSessionEnd{"LAST-SESSION-END-SESSION-BLESS"};
+constexpr Stamp lastSessionStart{"LAST-SESSION-START-HELLFIRE"};
+constexpr Stamp lastDailyLevelRefereshTime{"LAST-DAILY-LEVEL-REFRESH-TIME"};
 constexpr Stored<bool> isInHellPit{"IsInHellPit"};
 constexpr Stored<bool> activeHellfire{"ActiveHellfire"};
 constexpr Stored<bool> HellFireHasStarted{"PLAYER-SEGMENT-HellFire-HAS-STARTED"};
@@ -40,9 +50,10 @@ constexpr Stored<int> bubbleCurseStartLevel{"BUBBLE-CURSE-ONFIRE-START-LEVEL"};
 constexpr Stored<int> onfireStartLevel{"PLAYER-SEGMENT-ONFIRE-START-LEVEL"};
 constexpr Stored<bool> OnfireHasStarted{"PLAYER-SEGMENT-ONFIRE-HAS-STARTED"};
 constexpr Stored<int> HellfireLevelCount{"DIFFICULTY-CONTROL-HELLFIRE-LEVEL-COUNT-V3"};
-constexpr Stored<QDateTime> HellfireStartTime{"DIFFICULTY-CONTROL-HELLFIRE-START-TIME-V3"};
+constexpr Stamp HellfireStartTime{"DIFFICULTY-CONTROL-HELLFIRE-START-TIME-V3"};
+/// A purchase that lies ahead pauses the second hellfire counter until then, as it always did.
 constexpr Stored<QDateTime> LastPurchaseTime{"DIFFICULTY-CONTROL-LAST-PURCHASE-TIME-V3"};
-constexpr Stored<QDateTime> lastSessionEndDate{"LAST-SESSION-END-DATE-SESSION-BLESS"};
+constexpr Stamp lastSessionEndDate{"LAST-SESSION-END-DATE-SESSION-BLESS"};
 constexpr Stored<int> LastAttemptedLevelSession{"DIFFICULTY-CONTROL-LAST-ATTEMPTED-LEVEL-SESSION"};
 constexpr Stored<int> LastAttemptedLevel{"DIFFICULTY-CONTROL-LAST-ATTEMPTED-LEVEL"};
 constexpr Stored<int> LevelAttemptCount{"DIFFICULTY-CONTROL-LEVEL-ATTEMPT-COUNT"};
@@ -79,7 +90,7 @@ QString RangeOf(int value) {
     return QString("%1-%2").arg(low).arg(low + 5);
 }
 
-bool IsOlderThan(Stored<QDateTime> stamp, int hours) {
+bool IsOlderThan(Stamp stamp, int hours) {
     return stamp.Get() < DeviceClock::Now().addSecs(-hours * secondsPerHour);
 }
 

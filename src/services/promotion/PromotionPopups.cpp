@@ -56,8 +56,7 @@ void Popup_Promotion::OpenPage() {
     PromotionManager::Visit(targetURL);
     Child<Label>("buttonText").SetText(Extention::ToFixFarsi("دریافت"));
     Child<RtlLabel>("buttonInstruction")
-        .SetText(QString("روی دکمه‌ی زیر بزن و %1 سکه‌ت رو بگیر.")
-                     .arg(PromotionManager::rewardCount));
+        .SetText("روی دکمه زیر بزن و 10 تا سکه‌ات رو بگیر.");
 }
 
 void Popup_Promotion::Claim() {
@@ -108,16 +107,14 @@ Popup_TorvikPromotion::Popup_TorvikPromotion() {
         std::exchange(oppenedPromotion, true) ? Claim() : OpenPage();
     });
     Child<Label>("rewardText").SetNumber(PromotionManager::rewardCount);
-    Say("خبر خوب! «تورویک»، بازی تازه‌ی ما، منتشر شد.\n"
-        "اگه اهل رقابتی، نصبش کن و جایزه بگیر!",
-        "بزن بریم!");
+    Say("یه خبر خوب!!\n بازی جدید تورویک منتشر شد.\n اگه اهل رقابتی، تورویک رو نصب کن و جایزه بگیر!!!", "بزن بریم!");
 }
 
 void Popup_TorvikPromotion::OpenPage() {
     PromotionManager::Visit(Promotions().TorvikPage());
-    Say("جایزه‌ت آماده‌ست!\n"
-        "مرسی که از ما حمایت می‌کنی.\n"
-        "امیدواریم از «تورویک» لذت ببری.",
+    Say("جایزت آمادست!\n"
+        " مرسی که از ما حمایت می‌کنی.\n"
+        " امیدواریم از بازی لذت ببری.",
         "دریافت");
 }
 

@@ -120,6 +120,12 @@ DRIVE_QUERY(where) {
     return {middle.x(), middle.y()};
 }
 
+/// Whether the first node's middle lies higher on the screen than the second's, as an earlier row of a list does.
+DRIVE_QUERY(above) {
+    const Node upper = RequireNode(game, words.Word());
+    return upper.ScreenPosition().y() < RequireNode(game, words.Word()).ScreenPosition().y();
+}
+
 DRIVE_QUERY(count) {
     game.RequireRunning();
     return FindNodes(words.Word()).size();

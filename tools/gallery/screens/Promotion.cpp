@@ -9,6 +9,13 @@ void StartWithDevTool(drive::Driver& game) {
     game.Run({"player 40", "start", "dismiss", "tap DevTool.openButton"});
 }
 
+void OpenSponsor(drive::Driver& game) {
+    Json sponsor = ParseJsonOrThrow(Assets::Read("content/server/storage/promotion/promotion1.json"));
+    sponsor["active"] = true;
+    game.Run("server put promotion/promotion1 " + ToJsonText(sponsor));
+    game.Run({"player 40", "start", "dismiss", "tap promotionButton"});
+}
+
 }  // namespace
 
 GALLERY(Popup_CoinAd) {
@@ -25,14 +32,20 @@ GALLERY(Popup_NoPromotion) {
 }
 
 GALLERY_FROM_SCRATCH(Popup_Promotion) {
-    Json sponsor = ParseJsonOrThrow(Assets::Read("content/server/storage/promotion/promotion1.json"));
-    sponsor["active"] = true;
-    game.Run("server put promotion/promotion1 " + ToJsonText(sponsor));
-    game.Run({"player 40", "start", "dismiss", "tap promotionButton"});
+    OpenSponsor(game);
+}
+
+GALLERY_FROM_SCRATCH(Popup_Promotion_Visited) {
+    OpenSponsor(game);
+    game.Run({"until Popup_Promotion", "tap mainButton"});
 }
 
 GALLERY(Popup_TorvikPromotion) {
     game.Run({"tap torvikButton"});
+}
+
+GALLERY(Popup_TorvikPromotion_Visited) {
+    game.Run({"tap torvikButton", "until Popup_TorvikPromotion", "tap mainButton"});
 }
 
 GALLERY_FROM_SCRATCH(DevTool_Currencies) {

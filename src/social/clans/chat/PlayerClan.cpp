@@ -19,8 +19,11 @@ namespace {
 
 constexpr int entriesInAFrame = 6;
 
-bool IsApplication(const ChannelMessage& entry) {
-    return entry.code == MessageCode::Chat && ChatRules::BodyOf(entry).type == MessageTypes::joinPermision;
+/// An application waits for an answer, and the news that one was accepted is the answer to it: both go to the chat's
+/// end, however old they are.
+bool StaysAtTheEnd(const ChannelMessage& entry) {
+    return entry.code == MessageCode::Added ||
+           (entry.code == MessageCode::Chat && ChatRules::BodyOf(entry).type == MessageTypes::joinPermision);
 }
 
 }  // namespace
@@ -86,11 +89,12 @@ void PlayerClan::OnMessageRecieved(const ChannelMessage& entry, bool realTime) {
     showing.IsRunning() ? waiting.push_back({entry, true}) : Display(entry, true);
 }
 
-/// The first page comes oldest first, and every older one newest first. The applications go to the chat's end, so they
-/// are shown last, oldest first. The next page can be asked for once this one is shown, so that pages never mingle.
+/// The first page comes oldest first, and every older one newest first. The applications and acceptances go to the
+/// chat's end, so they are shown last, oldest first. The next page can be asked for once this one is shown, so that
+/// pages never mingle.
 Task PlayerClan::ShowPage(bool older) {
     if (!older) std::ranges::reverse(arrivingPage);
-    std::ranges::reverse(std::ranges::stable_partition(arrivingPage, std::not_fn(IsApplication)));
+    std::ranges::reverse(std::ranges::stable_partition(arrivingPage, std::not_fn(StaysAtTheEnd)));
     for (ChannelMessage& entry : arrivingPage) waiting.push_back({std::move(entry), false});
     arrivingPage.clear();
     for (int count = 1; !waiting.empty(); ++count) {
@@ -133,7 +137,7 @@ void PlayerClan::DisplayChat(const ChannelMessage& entry, bool realTime) {
 
 void PlayerClan::DisplayNotice(const ChannelMessage& entry, bool realTime) {
     const QString text = ChatRules::NoticeText(entry.code, DataOf(entry).sender.name);
-    if (!text.isEmpty()) feed.Add<ClanNotice>(realTime, text);
+    if (!text.isEmpty()) feed.Add<ClanNotice>(realTime || StaysAtTheEnd(entry), text);
 }
 
 /// It waits for an answer, so it goes at the end however old it is.

@@ -67,7 +67,7 @@ ClanLives::ClanLives(NakamaManager& nakamaManager)
 
 QDateTime ClanLives::HeartRequestCooldown() const {
     const QDateTime end = DeviceStore::Load(cooldownKey, QDateTime());
-    return EndsTooFarAhead(end, cooldownSeconds) ? QDateTime() : end;
+    return LiesTooFarAhead(end, cooldownSeconds) ? QDateTime() : end;
 }
 
 void ClanLives::ClearCooldown() {
