@@ -18,9 +18,12 @@ constexpr double curtainSeconds = 1;
 
 }  // namespace
 
+bool Panel_Prologue::IsDue() {
+    return GameInitializer::Instance().tutorialToPlay.Get() == 0 && !DeviceStore::Load(wasPlayedKey, false);
+}
+
 void Panel_Prologue::ShowIfDue() {
-    if (GameInitializer::Instance().tutorialToPlay.Get() != 0 || DeviceStore::Load(wasPlayedKey, false)) return;
-    OpenOverlayOnTop<Panel_Prologue>().Setup();
+    if (IsDue()) OpenOverlayOnTop<Panel_Prologue>().Setup();
 }
 
 Panel_Prologue::Panel_Prologue() {

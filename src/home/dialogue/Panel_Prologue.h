@@ -12,7 +12,9 @@ class Panel_Prologue : public Panel {
 public:
     static inline const QString wasPlayedKey = "PROLOGUE-WAS-PLAYED";
 
-    /// Opens it for a player who stands at the very beginning and has not seen it.
+    /// For a player who stands at the very beginning and has not seen it to its end.
+    static bool IsDue();
+    /// Opens it if it is due.
     static void ShowIfDue();
 
     Panel_Prologue();
