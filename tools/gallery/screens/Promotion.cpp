@@ -4,6 +4,15 @@
 namespace nelka {
 namespace {
 
+/// The sponsor's popup, with its text as the operators wrote it or with another.
+void ShowSponsor(drive::Driver& game, const QString& text = {}) {
+    Json sponsor = ParseJsonOrThrow(Assets::Read("content/server/storage/promotion/promotion1.json"));
+    sponsor["active"] = true;
+    if (!text.isEmpty()) sponsor["promotionText"] = text;
+    game.Run("server put promotion/promotion1 " + ToJsonText(sponsor));
+    game.Run({"player 40", "start", "dismiss", "tap promotionButton"});
+}
+
 void StartWithDevTool(drive::Driver& game) {
     game.settings.dev = true;
     game.Run({"player 40", "start", "dismiss", "tap DevTool.openButton"});
@@ -25,10 +34,12 @@ GALLERY(Popup_NoPromotion) {
 }
 
 GALLERY_FROM_SCRATCH(Popup_Promotion) {
-    Json sponsor = ParseJsonOrThrow(Assets::Read("content/server/storage/promotion/promotion1.json"));
-    sponsor["active"] = true;
-    game.Run("server put promotion/promotion1 " + ToJsonText(sponsor));
-    game.Run({"player 40", "start", "dismiss", "tap promotionButton"});
+    ShowSponsor(game);
+}
+
+/// The sponsor's text has no cap on the server.
+GALLERY_FROM_SCRATCH(Popup_Promotion_Long) {
+    ShowSponsor(game, gallery::LongText(1500));
 }
 
 GALLERY(Popup_TorvikPromotion) {
