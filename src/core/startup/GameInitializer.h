@@ -89,6 +89,7 @@ public:
 
 private:
     void LoadFirstScene();
+    static void OnMenuIsMade();
     void OnMenuIsUp();
 
     MonoBehavourHelper taskHost;

@@ -18,12 +18,10 @@ constexpr double curtainSeconds = 1;
 
 }  // namespace
 
-bool Panel_Prologue::IsDue() {
-    return GameInitializer::Instance().tutorialToPlay.Get() == 0 && !DeviceStore::Load(wasPlayedKey, false);
-}
-
-void Panel_Prologue::ShowIfDue() {
-    if (IsDue()) OpenOverlayOnTop<Panel_Prologue>().Setup();
+bool Panel_Prologue::ShowIfDue() {
+    if (GameInitializer::Instance().tutorialToPlay.Get() != 0 || DeviceStore::Load(wasPlayedKey, false)) return false;
+    OpenOverlayOnTop<Panel_Prologue>().Setup();
+    return true;
 }
 
 Panel_Prologue::Panel_Prologue() {

@@ -12,10 +12,8 @@ class Panel_Prologue : public Panel {
 public:
     static inline const QString wasPlayedKey = "PROLOGUE-WAS-PLAYED";
 
-    /// For a player who stands at the very beginning and has not seen it to its end.
-    static bool IsDue();
-    /// Opens it if it is due.
-    static void ShowIfDue();
+    /// Opens it for a player who stands at the very beginning and has not seen it to its end; tells whether it did.
+    static bool ShowIfDue();
 
     Panel_Prologue();
     void Setup();
