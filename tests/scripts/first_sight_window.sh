@@ -13,7 +13,7 @@ printf 'player 0\nstart\nshot %s\n' "$profile/home.png" | "$build/drive" --profi
 
 env -u QT_QPA_PLATFORM NELKA_LOG=info XDG_CONFIG_HOME="$profile" "$build/nelka" --profile "$profile/new" 2>"$log" &
 game=$!
-alike=$(env -u QT_QPA_PLATFORM "$build/screen_watch" 12 "$profile/home.png" 2>/dev/null) || fail "cannot watch the screen"
+alike=$(env -u QT_QPA_PLATFORM "$build/screen_watch" 15 "$profile/home.png" 2>/dev/null) || fail "cannot watch the screen"
 kill -TERM $game
 wait $game || fail "the game did not end in order"
 grep -q "showing Panel_Prologue" "$log" || fail "the story never began"
