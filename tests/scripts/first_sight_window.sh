@@ -1,12 +1,7 @@
 #!/bin/bash
 # A newcomer's first run in a real window: from the launch into the story, no frame of the home screen shows.
 set -u
-[ "${2:-}" = inside ] || exec xvfb-run -a -s '-screen 0 1280x1100x24' bash "$0" "$1" inside
-build=$1
-profile=$(mktemp -d)
-log=$profile/game.log
-trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$profile"' EXIT
-fail() { echo "$1" >&2; cat "$log" >&2; exit 1; }
+source "$(dirname "$0")/in_a_window.bash"
 
 # The home screen at the very beginning, as the window draws it.
 printf 'player 0\nstart\nshot %s\n' "$profile/home.png" | "$build/drive" --profile "$profile/sample" || exit 1
