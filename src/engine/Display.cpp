@@ -133,13 +133,18 @@ struct Display::Parts {
 
     void EndFrame() {
         if (control) QCoreApplication::sendPostedEvents();
-        surround->Update({layers[size_t(Layer::Scene)].Item(), layers[size_t(Layer::Overlays)].Item(),
-                          layers[size_t(Layer::Curtain)].Item()});
+        surround->Update(ArtLayers());
         Shade* const cover = Shade::Frontmost();
         covered->Update(cover);
         still->Update(cover, !pace.IsLively());
         animations.advance();
         if (control) control->polishItems();
+    }
+
+    /// The layers whose backdrops can be the art in sight.
+    std::vector<QQuickItem*> ArtLayers() const {
+        return {layers[size_t(Layer::Scene)].Item(), layers[size_t(Layer::Overlays)].Item(),
+                layers[size_t(Layer::Curtain)].Item()};
     }
 
     void SendKey(int key, const QString& text) {
@@ -203,6 +208,10 @@ void Display::Preload(const QString& templateName) {
 
 void Display::DefineTemplate(const QString& name, const QByteArray& qml) {
     World::Current().DefineTemplate(name, qml);
+}
+
+Node Display::ArtInSight() {
+    return Node(Backdrop::Frontmost(Instance()->parts->ArtLayers(), World::Current().Root()));
 }
 
 Node Display::ControlAt(QPointF point) {

@@ -34,6 +34,8 @@ public:
     static void Preload(const QString& templateName);
     /// For tests: a template that is not in the pack.
     static void DefineTemplate(const QString& name, const QByteArray& qml);
+    /// The frontmost backdrop under the column's middle: the art that the screen in sight stands on; null if none.
+    static Node ArtInSight();
     /// The button, list or field that a touch at this point would go to, or a null handle.
     static Node ControlAt(QPointF point);
 

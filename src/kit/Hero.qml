@@ -13,6 +13,8 @@ Item {
     property real size: 380
     property alias rays: rays.visible
     property alias light: rays.tint
+    /// Children lie on the picture, and float with it.
+    default property alias riders: picture.data
 
     implicitWidth: size
     implicitHeight: size

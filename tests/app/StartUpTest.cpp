@@ -83,6 +83,7 @@ TEST_F(EconomyFixture, MakesTheServicesOfItsGroupsFromTheGamesList) {
 
 TEST_F(StartUpTest, OnlyTheFirstRunSetsUpANewPlayer) {
     StartToMenu();
+    loop.Run(5);  // the story, which cannot play here, ends by itself and starts the music
     EXPECT_THAT(static_cast<SilentOutput*>(AudioOutput::Instance())->played, Contains("TAVO_DESIGN_MUSIC"));
     EXPECT_TRUE(ReadFile(folder.filePath("downloads/catalog.json"))) << "the server's catalogue is understood";
     EXPECT_EQ(Game().tutorialToPlay.Get(), 0);

@@ -2,13 +2,8 @@
 # The game in a real window: it shows its own icon to the taskbar, a mouse click opens the settings, Escape closes
 # them, and SIGTERM ends it in order.
 set -u
-[ "${2:-}" = inside ] || exec xvfb-run -a -s '-screen 0 1280x1100x24' bash "$0" "$1" inside
-build=$1
-profile=$(mktemp -d)
-log=$profile/game.log
-trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$profile"' EXIT
+source "$(dirname "$0")/in_a_window.bash"
 
-fail() { echo "$1" >&2; cat "$log" >&2; exit 1; }
 # Repeats an action until the game has logged the text.
 repeat_until() {
     local text=$1

@@ -19,6 +19,10 @@ std::map<QString, Entry>& Entries();
 /// The name holds one of the wanted ones, or there are none.
 bool IsWanted(const QString& name, const QStringList& wanted);
 
+/// Persian prose of that many characters, as the longest text that a field allows: an operator's note, run on
+/// as long as it must.
+QString LongText(int characters);
+
 }  // namespace nelka::gallery
 
 /// Followed by a body that has `game`, at the idle home screen of a player far into the game, and brings up what the

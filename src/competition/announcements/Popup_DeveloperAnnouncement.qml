@@ -15,13 +15,12 @@ PopupFrame {
     closable: skippable && !loading
 
     VStack { objectName: "mediaHolder"; visible: root.hasMedia; width: root.contentWidth }
-    ScrollList {
+    LongText {
         objectName: "descriptionList"
         width: root.contentWidth
-        height: Math.min(520, description.height + 2 * padding)
-        padding: 8
+        maximumHeight: 520
 
-        Paragraph { id: description; objectName: "DescriptionText" }
+        Paragraph { objectName: "DescriptionText" }
     }
     LoadingButton { objectName: "actionButton"; width: 600; caption: root.buttonText; loading: root.loading }
 }

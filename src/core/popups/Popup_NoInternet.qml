@@ -15,7 +15,17 @@ PopupFrame {
         tone: Theme.blue
 
         Hero { objectName: "connectionProblemIcon"; anchors.centerIn: parent; name: "ui/offline"; size: 250; rays: false }
-        Spinner { objectName: "loading"; anchors.centerIn: parent; size: 200; visible: false }
+        // The cloud of the problem, hopeful now, with the spinner on its badge.
+        Hero {
+            objectName: "loading"
+            anchors.centerIn: parent
+            visible: false
+            name: "ui/connecting"
+            size: 250
+            rays: false
+
+            Spinner { x: 160; y: 156; size: 66; tint: "white" }
+        }
     }
     Paragraph { objectName: "messageText"; size: 46 }
     Button { objectName: "okButton"; textName: "okButtonText" }

@@ -20,12 +20,13 @@ double SceneLoader::EaseOutSine(double x) {
 }
 
 void SceneLoader::Load(Scenes scene, bool showLoading, std::function<void(double)> onLoading,
-                       std::function<void()> onComplete) {
-    if (!std::exchange(isLoading, true)) Change(scene, showLoading, std::move(onLoading), std::move(onComplete));
+                       std::function<void()> onComplete, std::function<void()> onMade) {
+    if (!std::exchange(isLoading, true))
+        Change(scene, showLoading, std::move(onLoading), std::move(onComplete), std::move(onMade));
 }
 
 Task SceneLoader::Change(Scenes scene, bool showLoading, std::function<void(double)> onLoading,
-                         std::function<void()> onComplete) {
+                         std::function<void()> onComplete, std::function<void()> onMade) {
     Weak<Panel_GameLoading> curtain;
     if (showLoading) {
         // On top: it must also cover a popup that is still open, or the change would be seen.
@@ -38,6 +39,7 @@ Task SceneLoader::Change(Scenes scene, bool showLoading, std::function<void(doub
     if (showLoading) co_await RampSpeed(curtain, 0, 1);
 
     Log::Shield([&] { SceneManager::Instance()->Activate(int(scene)); });
+    if (onMade) Log::Shield(onMade);
     // The new scene's behaviours have their first frame before anyone is told of it.
     co_await NextFrame();
     activeScene = scene;

@@ -89,12 +89,17 @@ void GameInitializer::LoadFirstScene() {
     const auto showProgress = [](double progress) {
         if (LoadingScene* screen = LoadingScene::Instance()) screen->ShowProgress(progress);
     };
-    loadScene(Scenes::MainMnu, false, showProgress, [this] { OnMenuIsUp(); });
+    loadScene(
+        Scenes::MainMnu, false, showProgress, [this] { OnMenuIsUp(); }, OnMenuIsMade);
+}
+
+void GameInitializer::OnMenuIsMade() {
+    // The story opens in the frame that makes the home screen, over it: a newcomer's first sight after the loading is
+    // the story, never the home screen that it leads to. The story starts the music as it leaves.
+    if (!Panel_Prologue::ShowIfDue()) AudioManager::PlayMusic();
 }
 
 void GameInitializer::OnMenuIsUp() {
-    AudioManager::PlayMusic();
-    Panel_Prologue::ShowIfDue();
     if (MenuPort* menu = MenuPort::Find()) menu->SaveUnsavedCurrenciesAfter(0.2);
     PlaceChests();
 }

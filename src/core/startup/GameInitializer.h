@@ -35,10 +35,11 @@ public:
     void ProcessGameVersion();
     void CheckData();
 
-    /// Changes the scene, behind the curtain if `showLoading`. The callbacks outlive the scene that asked.
+    /// Changes the scene, behind the curtain if `showLoading`. The callbacks outlive the scene that asked (see
+    /// SceneLoader::Load).
     void loadScene(Scenes sceneId, bool showLoading, std::function<void(double)> onLoading = {},
-                   std::function<void()> Oncomplete = {}) {
-        sceneLoader.Load(sceneId, showLoading, std::move(onLoading), std::move(Oncomplete));
+                   std::function<void()> Oncomplete = {}, std::function<void()> onMade = {}) {
+        sceneLoader.Load(sceneId, showLoading, std::move(onLoading), std::move(Oncomplete), std::move(onMade));
     }
     /// The last scene whose load has completed.
     Scenes aciveScene() const { return sceneLoader.ActiveScene(); }
@@ -88,6 +89,7 @@ public:
 
 private:
     void LoadFirstScene();
+    static void OnMenuIsMade();
     void OnMenuIsUp();
 
     MonoBehavourHelper taskHost;

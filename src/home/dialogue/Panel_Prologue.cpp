@@ -18,9 +18,10 @@ constexpr double curtainSeconds = 1;
 
 }  // namespace
 
-void Panel_Prologue::ShowIfDue() {
-    if (GameInitializer::Instance().tutorialToPlay.Get() != 0 || DeviceStore::Load(wasPlayedKey, false)) return;
+bool Panel_Prologue::ShowIfDue() {
+    if (GameInitializer::Instance().tutorialToPlay.Get() != 0 || DeviceStore::Load(wasPlayedKey, false)) return false;
     OpenOverlayOnTop<Panel_Prologue>().Setup();
+    return true;
 }
 
 Panel_Prologue::Panel_Prologue() {

@@ -12,8 +12,8 @@ class Panel_Prologue : public Panel {
 public:
     static inline const QString wasPlayedKey = "PROLOGUE-WAS-PLAYED";
 
-    /// Opens it for a player who stands at the very beginning and has not seen it.
-    static void ShowIfDue();
+    /// Opens it for a player who stands at the very beginning and has not seen it to its end; tells whether it did.
+    static bool ShowIfDue();
 
     Panel_Prologue();
     void Setup();

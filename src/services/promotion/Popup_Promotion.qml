@@ -14,7 +14,13 @@ PopupFrame {
         Picture { objectName: "bannerImage"; anchors { fill: parent; margins: 14 } }
     }
     RtlLabel { objectName: "title"; width: parent.width; size: Theme.large; font.weight: Font.Black }
-    Paragraph { objectName: "text"; height: Math.min(implicitHeight, 320) }
+    LongText {
+        width: parent.width
+        maximumHeight: 320
+        tone: Theme.orange
+
+        Paragraph { objectName: "text" }
+    }
     Well {
         height: 240
 

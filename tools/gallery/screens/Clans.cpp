@@ -19,10 +19,25 @@ void OpenForm(Driver& game) {
               "type هر روز بازی می‌کنیم و هوای هم رو داریم."});
 }
 
-void OpenSampleClan(Driver& game) {
+void SearchClans(Driver& game, const QString& name) {
     OpenPage(game);
-    game.Run({"tap searchTabButton", "tap searchInput", "type انار", "tap searchButton", "until ClanProfile",
-              "tap ClanProfile", "until joinButton"});
+    game.Run({"tap searchTabButton", "tap searchInput"});
+    game.Run("type " + name);
+    game.Run({"tap searchButton", "until ClanProfile"});
+}
+
+void OpenSampleClan(Driver& game) {
+    SearchClans(game, "انار");
+    game.Run({"tap ClanProfile", "until joinButton"});
+}
+
+/// A clan whose description is as long as the server allows.
+void FoundTalkativeClan(Driver& game) {
+    const Json clan = {{"group_name", "گپ و گفت"}, {"description", gallery::LongText(120)},
+                       {"group_location", "یزد"},  {"group_icon", "4"},
+                       {"group_capacity", 50},     {"is_public", true}};
+    game.Run("mate سارا found " + ToJsonText(clan));
+    SearchClans(game, "گپ");
 }
 
 void JoinSampleClan(Driver& game) {
@@ -86,6 +101,15 @@ GALLERY(Popup_LocationTag) {
 
 GALLERY(Popup_information) {
     OpenSampleClan(game);
+}
+
+GALLERY(ClanTab_Search_Long) {
+    FoundTalkativeClan(game);
+}
+
+GALLERY(Popup_information_Long) {
+    FoundTalkativeClan(game);
+    game.Run({"tap ClanProfile", "until joinButton"});
 }
 
 GALLERY(Popup_information_Leader) {

@@ -78,6 +78,14 @@ GALLERY(Popup_DeveloperAnnouncement_Portrait) {
     });
 }
 
+/// The server takes an operator's note of any length: one of three thousand characters scrolls.
+GALLERY(Popup_DeveloperAnnouncement_Long) {
+    Announce([](DeveloperAnnouncement& announcement) {
+        announcement.mediaType = AnnouncementMediaType::None;
+        announcement.Message = gallery::LongText(3000);
+    });
+}
+
 GALLERY(Popup_DeveloperAnnouncement_Plain) {
     Announce([](DeveloperAnnouncement& announcement) {
         announcement.mediaType = AnnouncementMediaType::None;

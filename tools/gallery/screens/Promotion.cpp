@@ -4,16 +4,18 @@
 namespace nelka {
 namespace {
 
+/// The sponsor's popup, with its text as the operators wrote it or with another.
+void ShowSponsor(drive::Driver& game, const QString& text = {}) {
+    Json sponsor = ParseJsonOrThrow(Assets::Read("content/server/storage/promotion/promotion1.json"));
+    sponsor["active"] = true;
+    if (!text.isEmpty()) sponsor["promotionText"] = text;
+    game.Run("server put promotion/promotion1 " + ToJsonText(sponsor));
+    game.Run({"player 40", "start", "dismiss", "tap promotionButton"});
+}
+
 void StartWithDevTool(drive::Driver& game) {
     game.settings.dev = true;
     game.Run({"player 40", "start", "dismiss", "tap DevTool.openButton"});
-}
-
-void OpenSponsor(drive::Driver& game) {
-    Json sponsor = ParseJsonOrThrow(Assets::Read("content/server/storage/promotion/promotion1.json"));
-    sponsor["active"] = true;
-    game.Run("server put promotion/promotion1 " + ToJsonText(sponsor));
-    game.Run({"player 40", "start", "dismiss", "tap promotionButton"});
 }
 
 }  // namespace
@@ -32,12 +34,17 @@ GALLERY(Popup_NoPromotion) {
 }
 
 GALLERY_FROM_SCRATCH(Popup_Promotion) {
-    OpenSponsor(game);
+    ShowSponsor(game);
 }
 
 GALLERY_FROM_SCRATCH(Popup_Promotion_Visited) {
-    OpenSponsor(game);
+    ShowSponsor(game);
     game.Run({"until Popup_Promotion", "tap mainButton"});
+}
+
+/// The sponsor's text has no cap on the server.
+GALLERY_FROM_SCRATCH(Popup_Promotion_Long) {
+    ShowSponsor(game, gallery::LongText(1500));
 }
 
 GALLERY(Popup_TorvikPromotion) {

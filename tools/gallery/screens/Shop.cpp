@@ -11,6 +11,12 @@
 namespace nelka {
 namespace {
 
+/// The server's offer of the season, in its days.
+void ShowRemoteOffer(drive::Driver& game) {
+    game.Run({"player 20", "clock both 2026-12-21T20:00:00", "start", "dismiss"});
+    ServiceLocator::Find<OffersEventManager>().TryShowRemoteOffer();
+}
+
 void ShowOffer(OfferPanelType kind) {
     OffersEventData offer{.offerPanelType = kind, .avalibleNumber = AllowedCompletions(kind)};
     offer.endDate.SetDate(DeviceClock::Now().addSecs(200'000));
@@ -49,8 +55,15 @@ GALLERY(Popup_GoldenReserve_Full) {
 }
 
 GALLERY_FROM_SCRATCH(Popup_BasicRemoteOffer) {
-    game.Run({"player 20", "clock both 2026-12-21T20:00:00", "start", "dismiss"});
-    ServiceLocator::Find<OffersEventManager>().TryShowRemoteOffer();
+    ShowRemoteOffer(game);
+}
+
+/// The operators' offer text has no cap on the server.
+GALLERY_FROM_SCRATCH(Popup_BasicRemoteOffer_Long) {
+    Json offer = ParseJsonOrThrow(Assets::Read("content/server/storage/remote_offer/basic_offer.json"));
+    offer["infoText"] = gallery::LongText(1000);
+    game.Run("server put remote_offer/basic_offer " + ToJsonText(offer));
+    ShowRemoteOffer(game);
 }
 
 GALLERY_LEAVES_OUT(Popup_ParentForEvents, "the base of the offers that are chains of cards, drawn in their entries");

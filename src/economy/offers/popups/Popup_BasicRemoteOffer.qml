@@ -24,7 +24,15 @@ OfferFrame {
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 44 }
             spacing: 20
 
-            RtlTitle { objectName: "infoText"; width: parent.width; size: 46; wrap: true; tone: root.tone }
+            LongText {
+                width: parent.width
+                maximumHeight: 290
+                ground: Qt.alpha(root.tone.deep, 0.72)
+                edge: Qt.alpha(Theme.gold, 0.5)
+                tone: Theme.saffron
+
+                RtlTitle { objectName: "infoText"; width: parent.width; size: 46; wrap: true; tone: root.tone }
+            }
             RewardWell { width: parent.width; cellSize: 150 }
             RtlTitle { objectName: "remainingText"; size: Theme.small; tone: root.tone }
             OfferButton {}
