@@ -39,6 +39,8 @@ public:
     /// Answers a text frame with an error and carries nothing of it out, as for a client that sends too fast. A
     /// malformed or oversized frame closes the socket, as in Send().
     void Refuse(SocketId socket, const QByteArray& frame, const QString& reason);
+    /// The user id of an open socket's player; empty once it is closed.
+    QString AccountOf(SocketId socket) const;
     /// The client has hung up; its peer is not called again. Harmless on a socket that is already closed.
     void CloseSocket(SocketId socket);
 

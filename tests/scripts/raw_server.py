@@ -126,7 +126,7 @@ class WebSocket:
             length = struct.unpack(">H", self.stream.read(2))[0]
         body = self.stream.read(length)
         if kind == 0x88:
-            return "close", struct.unpack(">H", body[:2])[0]
+            return "close", struct.unpack(">H", body[:2])[0] if len(body) >= 2 else body
         if kind == 0x89:
             self.link.sendall(frame(0xA, body))
             return self.receive()

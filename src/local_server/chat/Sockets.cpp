@@ -104,15 +104,21 @@ void Sockets::CloseChannel(const QString& groupId) {
 }
 
 void Sockets::Send(SocketId socket, const Json& envelope) {
+    SendFrame(socket, ToBytes(envelope));
+}
+
+void Sockets::SendFrame(SocketId socket, const QByteArray& frame) {
     if (const auto& received = sessions.at(socket).peer.received) {
-        outbox.push_back([received, frame = ToBytes(envelope)] { received(frame); });
+        outbox.push_back([received, frame] { received(frame); });
     }
 }
 
+/// Written out once, however many hear it: a clan's channel can have a hundred sockets.
 void Sockets::SendToChannel(const QString& groupId, const Json& envelope) {
+    const QByteArray frame = ToBytes(envelope);
     for (const auto& [socket, session] : sessions) {
         if (session.groups.contains(groupId)) {
-            Send(socket, envelope);
+            SendFrame(socket, frame);
         }
     }
 }

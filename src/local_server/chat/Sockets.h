@@ -53,6 +53,7 @@ public:
     void DropUnsent() { outbox.clear(); }
 
 private:
+    void SendFrame(SocketId socket, const QByteArray& frame);
     std::vector<SocketId> SocketsOf(const QString& userId) const;
     void AnnouncePresence(const char* change, const Session& session, const QString& groupId);
 

@@ -129,6 +129,17 @@ QByteArray ClosePayload(int code, const QByteArray& reason) {
     return payload + reason.left(MaxControlBytes - 2);
 }
 
+QByteArray CloseReply(const QByteArray& clientPayload) {
+    if (clientPayload.isEmpty()) return {};
+    const int code = clientPayload.size() < 2 ? 0 : qFromBigEndian<quint16>(clientPayload.constData());
+    // 1004 is reserved; 1005, 1006 and 1015 only stand for what no frame carries; 3000 up belong to applications.
+    const bool isSendable =
+        (code >= 1000 && code <= 1003) || (code >= 1007 && code <= 1014) || (code >= 3000 && code <= 4999);
+    if (!isSendable) return ClosePayload(ProtocolError, {});
+    if (!IsUtf8(clientPayload.sliced(2))) return ClosePayload(InvalidText, {});
+    return clientPayload.first(2);
+}
+
 QByteArray AcceptKey(QByteArrayView key) {
     const QByteArray keyed = key.toByteArray() + "258EAFA5-E914-47DA-95CA-C5AB0DC85B11";
     return QCryptographicHash::hash(keyed, QCryptographicHash::Sha1).toBase64();

@@ -48,6 +48,9 @@ private:
 QByteArray ServerFrame(WebSocketMessage::Kind kind, QByteArrayView payload);
 /// A close frame's payload.
 QByteArray ClosePayload(int code, const QByteArray& reason);
+/// The payload of the close frame that answers a client's: its own code, or ProtocolError for a payload of one
+/// byte or a code that no endpoint may send, or InvalidText for a reason that is no UTF-8 (RFC 6455, section 7.4).
+QByteArray CloseReply(const QByteArray& clientPayload);
 /// The Sec-WebSocket-Accept that answers a handshake's key.
 QByteArray AcceptKey(QByteArrayView key);
 

@@ -7,27 +7,29 @@ namespace {
 
 constexpr std::chrono::seconds PingEvery{15};
 constexpr std::chrono::seconds PongWithin{25};
-/// Frames pile up like this only for a client that has stopped reading.
-constexpr qint64 MaxUnsentBytes = 4 * 1024 * 1024;
-const QString TooFast = QString("Too many messages: a socket may send %1 a second.").arg(MessageRate::PerSecond);
+/// What the connection itself may hold to send; the rest waits in the queue, where it is counted.
+constexpr qint64 MaxBufferedBytes = 64 * 1024;
+const QString TooFast = QString("Too many messages: an account may send %1 a second.").arg(MessageRate::PerSecond);
 
 }  // namespace
 
-SocketLink::SocketLink(LocalServer& server, QTcpSocket& connection, const QByteArray& token)
-    : QObject(&connection), server(server), connection(connection) {
+SocketLink::SocketLink(LocalServer& server, QTcpSocket& connection, const QByteArray& token, AccountRates& rates,
+                       const ArrivalClock& arrivals)
+    : QObject(&connection), server(server), connection(connection), rates(rates), arrivals(arrivals) {
     // Queued, because a socket that breaks while it is written to would call back into the core.
     const auto later = [this](auto work) { QMetaObject::invokeMethod(this, work, Qt::QueuedConnection); };
     const SocketPeer peer{
-        .received = [this,
-                     later](const QByteArray& frame) { later([this, frame] { Send(WebSocketMessage::Text, frame); }); },
+        .received = [this](const QByteArray& frame) { Queue(ServerFrame(WebSocketMessage::Text, frame)); },
         .closed = [this, later](int code, const QString& reason) { later([=, this] { Close(code, reason); }); }};
     id = server.OpenSocket(token, peer);
     if (!id) {
         Close(NormalClosure, "Missing or invalid token");
         return;
     }
+    account = server.AccountOf(*id);
     connect(&connection, &QIODevice::readyRead, this, &SocketLink::Read);
-    sinceOpened.start();
+    connect(&connection, &QIODevice::bytesWritten, this, &SocketLink::Pump);
+    readAt = arrivals.Now();
     KeepAlive();
     // Frames may have come right behind the handshake.
     if (connection.bytesAvailable()) later([this] { Read(); });
@@ -37,30 +39,36 @@ SocketLink::~SocketLink() {
     if (id) server.CloseSocket(*id);
 }
 
+/// Messages read together are taken as spread over the time in which they can have arrived.
 void SocketLink::Read() {
-    for (const WebSocketMessage& message : reader.Read(connection.readAll())) {
-        Take(message);
+    const qint64 now = arrivals.Now();
+    const qint64 since = arrivals.WaitingSince(readAt);
+    readAt = now;
+    const std::vector<WebSocketMessage> messages = reader.Read(connection.readAll());
+    const auto count = qint64(messages.size());
+    for (qint64 n = 0; n < count; ++n) {
+        Take(messages[size_t(n)], since + (now - since) * (n + 1) / count);
     }
     if (reader.Fault()) Close(reader.Fault(), {});
 }
 
-void SocketLink::Take(const WebSocketMessage& message) {
+void SocketLink::Take(const WebSocketMessage& message, qint64 arrivedAt) {
     switch (message.kind) {
-        case WebSocketMessage::Text: Receive(message.payload); break;
-        case WebSocketMessage::Binary: Receive({}); break;  // which the core refuses, as a real server does
+        case WebSocketMessage::Text: Receive(message.payload, arrivedAt); break;
+        case WebSocketMessage::Binary: Receive({}, arrivedAt); break;  // which the core refuses, as a real server does
         case WebSocketMessage::Ping: Send(WebSocketMessage::Pong, message.payload); break;
         case WebSocketMessage::Pong: silence.start(); break;
         case WebSocketMessage::Close:
-            Send(WebSocketMessage::Close, message.payload.left(2));
+            Send(WebSocketMessage::Close, CloseReply(message.payload));
             closing = true;
-            connection.disconnectFromHost();
+            Pump();
             break;
     }
 }
 
-void SocketLink::Receive(const QByteArray& frame) {
+void SocketLink::Receive(const QByteArray& frame, qint64 arrivedAt) {
     if (closing || closingSoon) return;
-    switch (rate.Take(sinceOpened.elapsed())) {
+    switch (rates.Take(account, arrivedAt)) {
         case MessageRate::Verdict::Pass: server.Send(*id, frame); break;
         case MessageRate::Verdict::Refuse: server.Refuse(*id, frame, TooFast); break;
         case MessageRate::Verdict::Close:
@@ -80,19 +88,49 @@ void SocketLink::KeepAlive() {
     silence.start(PongWithin);
 }
 
-void SocketLink::Send(WebSocketMessage::Kind kind, const QByteArray& payload) {
+/// Called from inside the core too, so it only writes into the connection's buffer, which calls nothing back, or
+/// queues: a full queue cuts the client off, later.
+void SocketLink::Queue(const QByteArray& frame) {
     if (closing) return;
-    connection.write(ServerFrame(kind, payload));
-    if (connection.bytesToWrite() > MaxUnsentBytes) connection.abort();
+    if (queued.empty() && connection.bytesToWrite() < MaxBufferedBytes) {
+        connection.write(frame);
+        return;
+    }
+    queued.push_back(frame);
+    if (queued.size() > MaxQueuedFrames) {
+        closing = true;
+        queued.clear();
+        QMetaObject::invokeMethod(&connection, &QTcpSocket::abort, Qt::QueuedConnection);
+    } else if (!std::exchange(pumping, true)) {
+        QMetaObject::invokeMethod(this, &SocketLink::Pump, Qt::QueuedConnection);
+    }
+}
+
+/// Hands the connection what it can take now; the rest goes as it sends. Once closing, hangs up when all is out.
+void SocketLink::Pump() {
+    pumping = false;
+    while (!queued.empty() && connection.bytesToWrite() < MaxBufferedBytes) {
+        connection.write(queued.front());
+        queued.pop_front();
+    }
+    if (closing && queued.empty() && connection.state() == QAbstractSocket::ConnectedState) {
+        connection.disconnectFromHost();
+    }
+}
+
+void SocketLink::Send(WebSocketMessage::Kind kind, const QByteArray& payload) {
+    Queue(ServerFrame(kind, payload));
+    Pump();
 }
 
 /// Says why and hangs up; the connection, and this with it, ends once the frame is out.
 void SocketLink::Close(int code, const QString& reason) {
+    if (closing) return;
     Send(WebSocketMessage::Close, ClosePayload(code, reason.toUtf8()));
     closing = true;
     pings.stop();
     silence.stop();
-    connection.disconnectFromHost();
+    Pump();
 }
 
 }  // namespace nelka::local
