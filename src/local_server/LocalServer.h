@@ -14,6 +14,9 @@ struct Options {
     std::function<QDateTime()> clock;  ///< the server's time; the system's when unset
     std::chrono::seconds tokenLife{60};
     std::chrono::seconds refreshTokenLife{3600};
+    /// Whether the database copies its write-ahead log into itself as the log grows, which syncs the disk in the
+    /// middle of a request; false when another connection does so apart (see DatabaseFile).
+    bool checkpoints = true;
 };
 
 /// The stand-in for the game server. It has no socket and no timer of its own: the game calls it in process, and

@@ -110,7 +110,8 @@ with Server(sys.argv[1]) as server:
                             (b"\x03", 1002), (struct.pack(">H", 1000) + b"\xff", 1007)]:
         socket_ = server.open_socket(token)
         socket_.link.sendall(frame(8, payload))
-        check(f"a close with {payload!r}", socket_.receive(), ("close", wanted))
+        check(f"a close with {payload!r}, and nothing after it", (socket_.receive(), socket_.stream.read()),
+              (("close", wanted), b""))
 
     # A leaderboard batch counts at most 500 points, and one that claims more is refused as the game's other bad
     # values are.

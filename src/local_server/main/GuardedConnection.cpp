@@ -4,6 +4,8 @@
 
 #include <QMetaMethod>
 
+#include <sys/socket.h>
+
 #include <map>
 
 namespace nelka::local {
@@ -16,6 +18,7 @@ constexpr qint64 MaxUnreadBytes = 64 * 1024 * 1024;
 constexpr std::chrono::seconds IdleLimit{120};
 /// A connection that has not logged in is cut much sooner: silent ones are how a client takes descriptors from others.
 constexpr std::chrono::seconds LogInWithin{10};
+constexpr std::chrono::seconds LingerFor{2};
 
 QByteArray StatusLine(int status) {
     static const std::map<int, QByteArray> reasons = {{400, "Bad Request"},
@@ -57,10 +60,11 @@ bool GuardedConnection::EndRequest(bool hasLoggedIn) {
 
 void GuardedConnection::disconnectFromHost() {
     const bool isMidRequest = stream.Unfinished() > 0 || !unanswered.empty();
-    if (isMidRequest && !closing && state() == ConnectedState) {
+    if (isMidRequest && speaksHttp && !closing && state() == ConnectedState) {
         Refuse(400, "Malformed request.\n");
+    } else {
+        QTcpSocket::disconnectFromHost();
     }
-    QTcpSocket::disconnectFromHost();
 }
 
 void GuardedConnection::Inspect() {
@@ -112,6 +116,7 @@ void GuardedConnection::LeaveHttp() {
     skip(stream.HeadEndsAt() - consumedByQt);
     QObject::disconnect(this, QMetaMethod::fromSignal(&QIODevice::readyRead), nullptr, QMetaMethod());
     unread->Change(peer, -std::exchange(counted, 0));
+    speaksHttp = false;
     loggedIn = true;
     patience.stop();
 }
@@ -119,10 +124,24 @@ void GuardedConnection::LeaveHttp() {
 /// Answers and hangs up before Qt's parser sees the request.
 void GuardedConnection::Refuse(int status, const QByteArray& reason, const QByteArray& contentType) {
     closing = true;
+    QObject::disconnect(this, QMetaMethod::fromSignal(&QIODevice::readyRead), nullptr, QMetaMethod());
     read(bytesAvailable());
     write(StatusLine(status) + "\r\nConnection: close\r\nContent-Type: " + contentType +
           "\r\nContent-Length: " + QByteArray::number(reason.size()) + "\r\n\r\n" + reason);
-    QTcpSocket::disconnectFromHost();
+    Linger();
+}
+
+/// Says no more, and drops what the client still sends for a while before hanging up: a connection closed with
+/// bytes unread is reset, and a client that is still sending would lose the answer (RFC 9112, section 9.6).
+void GuardedConnection::Linger() {
+    const auto halfClose = [this] {
+        if (bytesToWrite() == 0) ::shutdown(int(socketDescriptor()), SHUT_WR);
+    };
+    connect(this, &QIODevice::readyRead, this, [this] { read(bytesAvailable()); });
+    connect(this, &QIODevice::bytesWritten, this, halfClose);
+    flush();
+    halfClose();
+    patience.start(LingerFor);
 }
 
 }  // namespace nelka::local

@@ -41,6 +41,7 @@ private:
     bool Follow(const RequestHead& head);
     void CountUnread();
     void LeaveHttp();
+    void Linger();
 
     QString peer;
     std::shared_ptr<UnreadInput> unread;
@@ -51,7 +52,8 @@ private:
     qint64 received = 0;                 ///< bytes since the connection opened
     qint64 counted = 0;                  ///< of `unread`, this connection's share
     bool loggedIn = false;
-    bool closing = false;  ///< refused, or to close after the answer under way
+    bool closing = false;    ///< refused, or to close after the answer under way
+    bool speaksHttp = true;  ///< until it becomes a WebSocket
 };
 
 }  // namespace nelka::local

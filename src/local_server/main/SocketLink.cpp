@@ -7,7 +7,8 @@ namespace {
 
 constexpr std::chrono::seconds PingEvery{15};
 constexpr std::chrono::seconds PongWithin{25};
-/// What the connection itself may hold to send; the rest waits in the queue, where it is counted.
+/// What the connection itself may hold to send, in the process and again in the system; the rest waits in the
+/// queue, where it is counted.
 constexpr qint64 MaxBufferedBytes = 64 * 1024;
 const QString TooFast = QString("Too many messages: an account may send %1 a second.").arg(MessageRate::PerSecond);
 
@@ -27,6 +28,8 @@ SocketLink::SocketLink(LocalServer& server, QTcpSocket& connection, const QByteA
         return;
     }
     account = server.AccountOf(*id);
+    // The system would let a socket that is not read hold megabytes on its way out, all of it the server's memory.
+    connection.setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, int(MaxBufferedBytes));
     connect(&connection, &QIODevice::readyRead, this, &SocketLink::Read);
     connect(&connection, &QIODevice::bytesWritten, this, &SocketLink::Pump);
     readAt = arrivals.Now();
@@ -41,6 +44,7 @@ SocketLink::~SocketLink() {
 
 /// Messages read together are taken as spread over the time in which they can have arrived.
 void SocketLink::Read() {
+    if (!connection.isOpen()) return;
     const qint64 now = arrivals.Now();
     const qint64 since = arrivals.WaitingSince(readAt);
     readAt = now;
@@ -91,7 +95,7 @@ void SocketLink::KeepAlive() {
 /// Called from inside the core too, so it only writes into the connection's buffer, which calls nothing back, or
 /// queues: a full queue cuts the client off, later.
 void SocketLink::Queue(const QByteArray& frame) {
-    if (closing) return;
+    if (closing || !connection.isOpen()) return;
     if (queued.empty() && connection.bytesToWrite() < MaxBufferedBytes) {
         connection.write(frame);
         return;
@@ -109,6 +113,7 @@ void SocketLink::Queue(const QByteArray& frame) {
 /// Hands the connection what it can take now; the rest goes as it sends. Once closing, hangs up when all is out.
 void SocketLink::Pump() {
     pumping = false;
+    if (!connection.isOpen()) return;
     while (!queued.empty() && connection.bytesToWrite() < MaxBufferedBytes) {
         connection.write(queued.front());
         queued.pop_front();

@@ -1,5 +1,7 @@
 #include "engine/Failure.h"
 #include "engine/Process.h"
+#include "local_server/Context.h"
+#include "local_server/main/Checkpointer.h"
 #include "local_server/main/HttpFront.h"
 
 #include <QCommandLineParser>
@@ -53,6 +55,7 @@ Options ReadOptions(const QCommandLineParser& arguments) {
     options.serverKey = arguments.value("key");
     options.tokenLife = std::chrono::seconds(Number(arguments, "token-seconds", 1, Year));
     options.refreshTokenLife = std::chrono::seconds(Number(arguments, "refresh-seconds", 1, Year));
+    options.checkpoints = false;  // a Checkpointer makes them
     return options;
 }
 
@@ -86,8 +89,10 @@ int Serve() {
     if (address.isNull()) throw Failure("--listen takes an IP address");
     const int wantedPort = Number(arguments, "port", 0, 65535);
 
-    LocalServer server(ReadOptions(arguments));
+    const Options options = ReadOptions(arguments);
+    LocalServer server(options);
     server.Open();
+    const Checkpointer checkpointer(DatabaseFile(options.dataFolder));
     HttpFront front(server);
     const quint16 port = front.Listen(address, quint16(wantedPort), ReadLimits(arguments));
     std::printf("listening on http://%s:%d\n", qPrintable(address.toString()), port);
