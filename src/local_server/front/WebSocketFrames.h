@@ -44,7 +44,17 @@ private:
     int fault = 0;
 };
 
-/// A frame as the server sends it: final and unmasked.
+/// The header of a frame as the server sends it: final and unmasked. Written before a payload that may be shared by
+/// many sockets, it spares each of them a copy.
+struct FrameHeader {
+    FrameHeader(WebSocketMessage::Kind kind, qsizetype payloadBytes);
+    QByteArrayView Bytes() const { return {bytes, size}; }
+
+    char bytes[10];
+    qsizetype size = 0;
+};
+
+/// A whole frame as the server sends it.
 QByteArray ServerFrame(WebSocketMessage::Kind kind, QByteArrayView payload);
 /// A close frame's payload.
 QByteArray ClosePayload(int code, const QByteArray& reason);

@@ -47,7 +47,7 @@ void HttpFront::Upgrade(GuardedConnection& connection, const RequestHead& handsh
             AcceptKey(handshake.webSocketKey) + "\r\n\r\n");
         const QUrlQuery query(QUrl::fromEncoded(handshake.target).query());
         const QByteArray token = query.queryItemValue("token", QUrl::FullyDecoded).toUtf8();
-        new SocketLink(server, connection, token, rates, arrivals);
+        new SocketLink(server, connection, token, {rates, arrivals, backlog});
     }
 }
 

@@ -4,6 +4,7 @@
 #include "local_server/front/ConnectionCount.h"
 #include "local_server/front/MessageRate.h"
 #include "local_server/main/ArrivalClock.h"
+#include "local_server/main/Backlog.h"
 #include "local_server/main/GuardedConnection.h"
 
 #include <QAbstractHttpServer>
@@ -28,6 +29,7 @@ private:
     LocalServer& server;
     AccountRates rates;
     ArrivalClock arrivals;
+    Backlog backlog;
 };
 
 }  // namespace nelka::local

@@ -1,5 +1,6 @@
 #include "local_server/main/SocketLink.h"
 
+#include <QPointer>
 #include <QTcpSocket>
 
 namespace nelka::local {
@@ -11,16 +12,21 @@ constexpr std::chrono::seconds PongWithin{25};
 /// queue, where it is counted.
 constexpr qint64 MaxBufferedBytes = 64 * 1024;
 const QString TooFast = QString("Too many messages: an account may send %1 a second.").arg(MessageRate::PerSecond);
+const QString Busy = "The server is busy; try again shortly.";
 
 }  // namespace
 
-SocketLink::SocketLink(LocalServer& server, QTcpSocket& connection, const QByteArray& token, AccountRates& rates,
-                       const ArrivalClock& arrivals)
-    : QObject(&connection), server(server), connection(connection), rates(rates), arrivals(arrivals) {
+SocketLink::SocketLink(LocalServer& server, QTcpSocket& connection, const QByteArray& token, const Shared& shared)
+    : QObject(&connection),
+      server(server),
+      connection(connection),
+      rates(shared.rates),
+      arrivals(shared.arrivals),
+      backlog(shared.backlog) {
     // Queued, because a socket that breaks while it is written to would call back into the core.
     const auto later = [this](auto work) { QMetaObject::invokeMethod(this, work, Qt::QueuedConnection); };
     const SocketPeer peer{
-        .received = [this](const QByteArray& frame) { Queue(ServerFrame(WebSocketMessage::Text, frame)); },
+        .received = [this](const QByteArray& frame) { Queue(WebSocketMessage::Text, frame); },
         .closed = [this, later](int code, const QString& reason) { later([=, this] { Close(code, reason); }); }};
     id = server.OpenSocket(token, peer);
     if (!id) {
@@ -73,14 +79,25 @@ void SocketLink::Take(const WebSocketMessage& message, qint64 arrivedAt) {
 void SocketLink::Receive(const QByteArray& frame, qint64 arrivedAt) {
     if (closing || closingSoon) return;
     switch (rates.Take(account, arrivedAt)) {
-        case MessageRate::Verdict::Pass: server.Send(*id, frame); break;
-        case MessageRate::Verdict::Refuse: server.Refuse(*id, frame, TooFast); break;
+        case MessageRate::Verdict::Pass: Defer(frame, [this, frame] { server.Send(*id, frame); }); break;
+        case MessageRate::Verdict::Refuse: Defer(frame, [this, frame] { server.Refuse(*id, frame, TooFast); }); break;
         case MessageRate::Verdict::Close:
-            // After the refusals, which wait in the queue.
+            // After the refusals, which wait in the backlog.
             closingSoon = true;
-            QMetaObject::invokeMethod(
-                this, [this] { Close(PolicyViolation, TooFast); }, Qt::QueuedConnection);
+            Defer({}, [this] { Close(PolicyViolation, TooFast); });
             break;
+    }
+}
+
+/// Leaves the core's work on a message to the backlog, in the order of the socket's messages.
+void SocketLink::Defer(const QByteArray& frame, std::function<void()> work) {
+    const bool isWaiting = backlog.Add([link = QPointer(this), work] {
+        if (link) work();
+    });
+    if (!isWaiting && frame.isEmpty()) {
+        work();
+    } else if (!isWaiting) {
+        server.Refuse(*id, frame, Busy);
     }
 }
 
@@ -94,13 +111,13 @@ void SocketLink::KeepAlive() {
 
 /// Called from inside the core too, so it only writes into the connection's buffer, which calls nothing back, or
 /// queues: a full queue cuts the client off, later.
-void SocketLink::Queue(const QByteArray& frame) {
+void SocketLink::Queue(WebSocketMessage::Kind kind, const QByteArray& payload) {
     if (closing || !connection.isOpen()) return;
     if (queued.empty() && connection.bytesToWrite() < MaxBufferedBytes) {
-        connection.write(frame);
+        Write(kind, payload);
         return;
     }
-    queued.push_back(frame);
+    queued.emplace_back(kind, payload);
     if (queued.size() > MaxQueuedFrames) {
         closing = true;
         queued.clear();
@@ -115,7 +132,7 @@ void SocketLink::Pump() {
     pumping = false;
     if (!connection.isOpen()) return;
     while (!queued.empty() && connection.bytesToWrite() < MaxBufferedBytes) {
-        connection.write(queued.front());
+        Write(queued.front().first, queued.front().second);
         queued.pop_front();
     }
     if (closing && queued.empty() && connection.state() == QAbstractSocket::ConnectedState) {
@@ -123,8 +140,14 @@ void SocketLink::Pump() {
     }
 }
 
+void SocketLink::Write(WebSocketMessage::Kind kind, const QByteArray& payload) {
+    const FrameHeader header(kind, payload.size());
+    connection.write(header.bytes, header.size);
+    connection.write(payload);
+}
+
 void SocketLink::Send(WebSocketMessage::Kind kind, const QByteArray& payload) {
-    Queue(ServerFrame(kind, payload));
+    Queue(kind, payload);
     Pump();
 }
 

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -82,6 +83,12 @@ ConnectionCount::Limits ReadLimits(const QCommandLineParser& arguments) {
     return {.inAll = inAll, .perPeer = Number(arguments, "peer-connections", 1, std::numeric_limits<int>::max())};
 }
 
+/// What a flood's buffers took, glibc keeps when they are freed; it gives memory back to the system only when asked.
+void GiveBackFreedMemory() {
+    constexpr size_t WorthGivingBack = 16 * 1024 * 1024;
+    if (mallinfo2().fordblks > WorthGivingBack) malloc_trim(0);
+}
+
 int Serve() {
     QCommandLineParser arguments;
     ParseArguments(arguments);
@@ -101,6 +108,9 @@ int Serve() {
     QTimer ticks;
     ticks.callOnTimeout([&server] { server.Update(); });
     ticks.start(std::chrono::seconds(1));
+    QTimer trims;
+    trims.callOnTimeout(GiveBackFreedMemory);
+    trims.start(std::chrono::seconds(10));
     return QCoreApplication::exec();
 }
 
