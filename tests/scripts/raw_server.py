@@ -95,6 +95,12 @@ class Server(Client):
         self.process.wait()
         self.folder.cleanup()
 
+    def resident_mib(self):
+        """The memory that the server holds now."""
+        for line in open(f"/proc/{self.process.pid}/status"):
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1]) / 1024
+
     def cpu_seconds(self):
         """The processor time that the server has used so far, in user and system mode."""
         fields = open(f"/proc/{self.process.pid}/stat").read().rsplit(")", 1)[1].split()

@@ -20,12 +20,6 @@ LOGIN_SECONDS = 0.05
 MEMORY_MIB = 50
 
 
-def resident_mib(server):
-    for line in open(f"/proc/{server.process.pid}/status"):
-        if line.startswith("VmRSS:"):
-            return int(line.split()[1]) / 1024
-
-
 def join(link, clan):
     link.send({"cid": "join", "channel_join": {"target": clan, "type": 3, "persistence": True, "hidden": False}})
     while (envelope := link.receive()).get("cid") != "join":
@@ -80,7 +74,7 @@ def log_in_meanwhile(port, seconds, results):
 check = Checks()
 with Server(sys.argv[1]) as server:
     time.sleep(0.5)
-    at_start = resident_mib(server)
+    at_start = server.resident_mib()
     tokens = [server.log_in(f"clan-flood-{member}") for member in range(MEMBERS)]
     _, reply = server.rpc(tokens[0], "create_clan", {"group_name": "Flood", "required_level": 0, "is_public": True})
     clan = json.loads(reply["payload"])["id"]
@@ -108,7 +102,7 @@ with Server(sys.argv[1]) as server:
         thread.start()
     logins = results.recv()
     prober.join()
-    at_peak = resident_mib(server)
+    at_peak = server.resident_mib()
     stop.set()
     for thread in threads:
         thread.join()
@@ -117,7 +111,7 @@ with Server(sys.argv[1]) as server:
     for link in slow + keeping_up:
         link.close()
     time.sleep(SETTLE_SECONDS)
-    after = resident_mib(server)
+    after = server.resident_mib()
 
     logins.sort()
     print(f"{MEMBERS} members, {len(slow) + len(keeping_up)} sockets, {FLOOD_SECONDS} s: {len(logins)} logins, "

@@ -12,12 +12,6 @@ MEMORY_MIB = 50
 LOGIN_SECONDS = 0.1
 
 
-def resident_mib(server):
-    for line in open(f"/proc/{server.process.pid}/status"):
-        if line.startswith("VmRSS:"):
-            return int(line.split()[1]) / 1024
-
-
 def send_unfinished(server, source, request, answers, links):
     """Sends the request from that address without ever finishing it, and keeps what the server answers."""
     try:
@@ -44,12 +38,12 @@ def flood(server, source, request):
 check = Checks()
 with Server(sys.argv[1]) as server:
     time.sleep(0.5)
-    at_start = resident_mib(server)
+    at_start = server.resident_mib()
 
     answers, links, login = flood(server, "127.0.0.2", HEAD)
     check("heads that never end", answers.count(b"HTTP/1.1 431"), CONNECTIONS)
     check("a login beside them", login < LOGIN_SECONDS, True)
-    heads_peak = resident_mib(server)
+    heads_peak = server.resident_mib()
     for link in links:
         link.close()
 
@@ -58,7 +52,7 @@ with Server(sys.argv[1]) as server:
     # Four MiB hold twenty such bodies; the rest are turned away.
     check("bodies that never end, turned away", CONNECTIONS - 24 <= refused <= CONNECTIONS - 16, True)
     check("a login beside them", login < LOGIN_SECONDS, True)
-    bodies_peak = resident_mib(server)
+    bodies_peak = server.resident_mib()
     print(f"memory {at_start:.0f} MiB at the start, {heads_peak:.0f} with {CONNECTIONS} unending heads, "
           f"{bodies_peak:.0f} with {CONNECTIONS - refused} unending bodies held and {refused} turned away")
     check("memory with unending heads and bodies", max(heads_peak, bodies_peak) - at_start < MEMORY_MIB, True)
