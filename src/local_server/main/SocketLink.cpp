@@ -34,7 +34,7 @@ SocketLink::SocketLink(LocalServer& server, QTcpSocket& connection, const QByteA
         return;
     }
     account = server.AccountOf(*id);
-    // The system would let a socket that is not read hold megabytes on its way out, all of it the server's memory.
+    // The system would let a socket whose client does not read hold megabytes on their way out.
     connection.setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, int(MaxBufferedBytes));
     connect(&connection, &QIODevice::readyRead, this, &SocketLink::Read);
     connect(&connection, &QIODevice::bytesWritten, this, &SocketLink::Pump);
