@@ -66,7 +66,10 @@ def log_in_meanwhile(port, seconds, results):
     client, latencies = Client(port), []
     started = time.monotonic()
     while time.monotonic() - started < seconds:
-        latencies.append(timed(lambda: client.log_in(f"another-player-{len(latencies)}"))[1])
+        try:
+            latencies.append(timed(lambda: client.log_in(f"another-player-{len(latencies)}"))[1])
+        except OSError:
+            latencies.append(float("inf"))  # no answer within ten seconds
         time.sleep(0.25)
     results.send(latencies)
 
