@@ -16,7 +16,7 @@ namespace nelka::local {
 /// The server's data and rules, wired together for the endpoints to work on.
 struct Backend {
     Backend(const Options& options, Sockets& sockets)
-        : options(options), sockets(sockets), context(options.dataFolder) {}
+        : options(options), sockets(sockets), context(options.dataFolder, options.checkpoints) {}
 
     const Options& options;
     Sockets& sockets;

@@ -77,7 +77,7 @@ CREATE TABLE IF NOT EXISTS agenda (
 /// The file is its owner's alone: it holds the secret that signs tokens, and the players' device ids.
 QString PrepareFile(const QString& folder) {
     QDir().mkpath(folder);
-    QFile file(QDir(folder).filePath("server.db"));
+    QFile file(DatabaseFile(folder));
     if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
         file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     }
@@ -86,8 +86,14 @@ QString PrepareFile(const QString& folder) {
 
 }  // namespace
 
-Context::Context(const QString& dataFolder) : db(dataFolder.isEmpty() ? ":memory:" : PrepareFile(dataFolder)) {
+QString DatabaseFile(const QString& dataFolder) {
+    return QDir(dataFolder).filePath("server.db");
+}
+
+Context::Context(const QString& dataFolder, bool checkpoints)
+    : db(dataFolder.isEmpty() ? ":memory:" : PrepareFile(dataFolder)) {
     db.Script("PRAGMA foreign_keys = ON");
+    if (!checkpoints) db.Script("PRAGMA wal_autocheckpoint = 0");
     db.Transaction([this] { db.Script(Schema); });
 }
 

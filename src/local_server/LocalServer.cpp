@@ -164,6 +164,11 @@ void LocalServer::Refuse(SocketId socket, const QByteArray& frame, const QString
     });
 }
 
+QString LocalServer::AccountOf(SocketId socket) const {
+    const Sockets::Session* session = parts->sockets.Find(socket);
+    return session ? session->userId : QString();
+}
+
 void LocalServer::CloseSocket(SocketId socket) {
     parts->sockets.Remove(socket);
     parts->sockets.Flush();

@@ -14,6 +14,9 @@ struct Options {
     std::function<QDateTime()> clock;  ///< the server's time; the system's when unset
     std::chrono::seconds tokenLife{60};
     std::chrono::seconds refreshTokenLife{3600};
+    /// Whether the database copies its write-ahead log into itself as the log grows, which syncs the disk in the
+    /// middle of a request; false when another connection does so apart (see DatabaseFile).
+    bool checkpoints = true;
 };
 
 /// The stand-in for the game server. It has no socket and no timer of its own: the game calls it in process, and
@@ -39,6 +42,8 @@ public:
     /// Answers a text frame with an error and carries nothing of it out, as for a client that sends too fast. A
     /// malformed or oversized frame closes the socket, as in Send().
     void Refuse(SocketId socket, const QByteArray& frame, const QString& reason);
+    /// The user id of an open socket's player; empty once it is closed.
+    QString AccountOf(SocketId socket) const;
     /// The client has hung up; its peer is not called again. Harmless on a socket that is already closed.
     void CloseSocket(SocketId socket);
 

@@ -22,6 +22,7 @@ struct Response {
     QByteArray body;
     QByteArray contentType = "application/json";
     std::chrono::milliseconds delay{0};  ///< how long the transport is to hold the answer back (see Steering)
+    bool signedIn = false;               ///< answered for a valid session token, or for a login with the server key
 };
 
 /// The client's end of a realtime socket. Both are called from inside the server's methods, so they should queue

@@ -131,10 +131,11 @@ protected:
         return ScoreOf(player.Http("GET", "/v2/" + kind + '/' + board + "?limit=1").body["records"][0]);
     }
 
-    /// Sends that many points in sends of at most a million, the most that one may carry.
+    /// Sends that many points in sends of the most that one may carry: 500 in a leaderboard batch, else a million.
     static void Send(Player& player, const char* function, qint64 points) {
-        for (; points > 0; points -= 1'000'000) {
-            EXPECT_EQ(player.Call(function, {{"score", std::min<qint64>(points, 1'000'000)}}).status, 200);
+        const qint64 most = function == std::string_view("update_leaderboard_score") ? 500 : 1'000'000;
+        for (; points > 0; points -= most) {
+            EXPECT_EQ(player.Call(function, {{"score", std::min(points, most)}}).status, 200);
         }
     }
 };

@@ -36,6 +36,18 @@ TEST(MessageRateTest, APlayerWhoChatsAtAHumanPaceIsNeverRefused) {
     EXPECT_EQ(std::ranges::count(Send(rate, MessageRate::Burst + 1, 120'000), Verdict::Pass), MessageRate::Burst);
 }
 
+TEST(MessageRateTest, AnAccountHasOneBucketHoweverManySocketsItOpensAndLateReadsRefillItOnce) {
+    AccountRates rates;
+    for (int n = 0; n < MessageRate::Burst; ++n) ASSERT_EQ(rates.Take("ann", 0), Verdict::Pass) << n;
+    EXPECT_EQ(rates.Take("ann", 0), Verdict::Refuse) << "another socket of hers, or the same one opened again";
+    EXPECT_EQ(rates.Take("bob", 0), Verdict::Pass);
+    // Messages read together are stamped back over the time in which they came, so a stamp may be older than the
+    // last: it finds the bucket as the later one left it.
+    EXPECT_EQ(rates.Take("ann", 1000), Verdict::Pass);
+    for (int n = 0; n < MessageRate::PerSecond - 1; ++n) ASSERT_EQ(rates.Take("ann", 500), Verdict::Pass) << n;
+    EXPECT_EQ(rates.Take("ann", 900), Verdict::Refuse);
+}
+
 TEST(ConnectionCountTest, OneAddressCannotTakeEveryPlaceNorCanACrowd) {
     ConnectionCount count({.inAll = 5, .perPeer = 3});
     EXPECT_TRUE(count.Admit("10.0.0.1"));

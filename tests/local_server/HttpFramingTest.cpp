@@ -1,4 +1,5 @@
 #include "local_server/front/HttpFraming.h"
+#include "local_server/front/RequestStream.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +51,37 @@ TEST(HttpFramingTest, ARequestThatCouldBeReadTwoWaysIsRefused) {
     }
 }
 
+TEST(HttpFramingTest, AHeadIsRefusedWhereHttp11SaysItMustBe) {
+    const struct {
+        QByteArray block;
+        int refusal;
+    } cases[] = {
+        {"GET / HTTP/1.1\r\nHost: x\r\n\r\n", 0},
+        {"GET / HTTP/1.0\r\n\r\n", 0},
+        {"GET / HTTP/1.2\r\nHost: x\r\n\r\n", 0},
+        {"GET / HTTP/1.1\r\n\r\n", 400},
+        {"GET / HTTP/1.1\r\nHost: x\r\nhost: y\r\n\r\n", 400},
+        {"GET / HTTP/2.0\r\nHost: x\r\n\r\n", 505},
+        {"GET / HTTP/1.1.1\r\nHost: x\r\n\r\n", 400},
+        {"GET /\r\nHost: x\r\n\r\n", 400},
+        {"GET / HTTP/1.1\r\nHost: x\r\nContent-Length: 5\v\r\n\r\n", 400},
+        {"GET / HTTP/1.1\r\nHost: x\r\nX-Padding: a\fb\r\n\r\n", 400},
+        {QByteArray("GET / HTTP/1.1\r\nHost: x\r\nX-A\0b: 1\r\n\r\n", 39), 400},
+        {"GET / HTTP/1.1\r\nHost: x\r\nX-A(b): 1\r\n\r\n", 400},
+        {"GET / HTTP/1.1\r\nHost: x\r\nX-Padding: \ta b\t\r\n\r\n", 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ReadHead(c.block).refusal, c.refusal) << c.block.toStdString();
+    }
+}
+
+TEST(HttpFramingTest, OnlyAnHttp11RequestWithABodyWaitsForA100) {
+    EXPECT_TRUE(Read("Expect: 100-continue\r\nContent-Length: 2\r\n").expectsContinue);
+    EXPECT_TRUE(Read("Expect: 100-Continue\r\nTransfer-Encoding: chunked\r\n").expectsContinue);
+    EXPECT_FALSE(Read("Expect: 100-continue\r\n").expectsContinue);
+    EXPECT_FALSE(Read("Expect: 100-continue\r\nContent-Length: 2\r\n", "POST / HTTP/1.0").expectsContinue);
+}
+
 TEST(HttpFramingTest, ARequestKeepsItsConnectionUnlessItAsksToCloseOrSpeaksHttp10) {
     EXPECT_TRUE(Read("").keepsAlive);
     EXPECT_TRUE(Read("Connection: keep-alive\r\n").keepsAlive);
@@ -86,6 +118,50 @@ TEST(HttpFramingTest, AHeaderBlockEndsAtItsFirstEmptyLineAsQtFindsIt) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(HeadLength(c.bytes), c.length) << c.bytes.toStdString();
+    }
+}
+
+/// The targets of the heads that the bytes complete, and the status of a refusal among them, fed in pieces of `step`.
+std::pair<QList<QByteArray>, int> Follow(const QByteArray& bytes, qsizetype step) {
+    RequestStream stream;
+    QList<QByteArray> targets;
+    for (qsizetype at = 0; at < bytes.size(); at += step) {
+        for (const RequestHead& head :
+             stream.Take(QByteArrayView(bytes).sliced(at, std::min(step, bytes.size() - at)))) {
+            if (head.refusal) return {targets, head.refusal};
+            targets.push_back(head.target);
+        }
+    }
+    return {targets, stream.Unfinished() ? -1 : 0};
+}
+
+TEST(RequestStreamTest, HeadsAreFoundWhereTheBodiesBeforeThemEndHoweverTheBytesArrive) {
+    const QByteArray head = "POST /a HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n";
+    const struct {
+        QByteArray bytes;
+        QList<QByteArray> targets;
+        int refusal;  ///< -1 while a request is unfinished
+    } cases[] = {
+        {head + "3;x=y\r\nGET\r\n0\r\n\r\nPOST /b HTTP/1.1\r\nHost: x\r\nContent-Length: 4\r\n\r\nGET GET /c "
+                "HTTP/1.1\r\nHost: x\r\n\r\n",
+         {"/a", "/b", "/c"},
+         0},
+        {head + "3\r\nGET", {"/a"}, -1},
+        {head + "0\r\nGET /smuggled HTTP/1.1\r\n\r\n", {"/a"}, 400},
+        {head + "-1\r\n\r\n", {"/a"}, 400},
+        {head + "3\nabc\n0\n\n", {"/a"}, 400},
+        {head + "3\r\nabcd\r\n", {"/a"}, 400},
+        {head + "1234567890abcdef\r\n", {"/a"}, 400},
+        {"GET / HTTP/1.1\r\nX: " + QByteArray(RequestStream::MaxHeadBytes, 'a'), {}, 431},
+        {"GET /ws HTTP/1.1\r\nHost: x\r\nUpgrade: websocket\r\nConnection: upgrade\r\nSec-WebSocket-Key: k\r\n"
+         "Sec-WebSocket-Version: 13\r\n\r\n\x81\x80",
+         {"/ws"},
+         -1},
+    };
+    for (const auto& c : cases) {
+        for (const qsizetype step : {qsizetype(1), qsizetype(7), c.bytes.size()}) {
+            EXPECT_EQ(Follow(c.bytes, step), std::pair(c.targets, c.refusal)) << c.bytes.left(80).toStdString() << step;
+        }
     }
 }
 

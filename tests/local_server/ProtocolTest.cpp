@@ -25,6 +25,7 @@ TEST_F(ServerProtocol, BadRequestsGetTheirErrorCode) {
         {"POST", "/v2/rpc/gift_verify_code?unwrap", "{\"code\":\"\xff\xfe\"}", 400, 3},
         {"POST", "/v2/rpc/update_leaderboard_score?unwrap", R"({"score":-1})", 400, 3},
         {"POST", "/v2/rpc/update_leaderboard_score?unwrap", R"({"score":"5"})", 400, 3},
+        {"POST", "/v2/rpc/update_leaderboard_score?unwrap", R"({"score":501})", 400, 3},
         {"POST", "/v2/rpc/update_leaderboard_score?unwrap", R"({"score":18446744073709551615})", 400, 3},
         {"POST", "/v2/rpc/update_leaderboard_score?unwrap", "{}", 400, 3},
         {"PUT", "/v2/storage", R"({"objects":[{"collection":"a","key":"b","value":"[1]"}]})", 400, 3},

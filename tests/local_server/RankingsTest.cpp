@@ -13,6 +13,10 @@ protected:
     }
     Json Record() { return ann.Call("get_player_tournament_data").body; }
     static Json Unclaimed(TestPlayer& player, const QString& key) { return player.Read("unclaimed_rewards", key); }
+    /// Points past what one batch may carry go out in several, as a player who plays on sends them.
+    static void Score(TestPlayer& player, int points) {
+        for (; points > 0; points -= 500) player.Call("update_leaderboard_score", {{"score", std::min(points, 500)}});
+    }
 };
 
 TEST_F(ServerRankings, ScoresAddUpAndTheOwnRecordComesFromBeyondThePage) {
@@ -34,9 +38,9 @@ TEST_F(ServerRankings, ScoresAddUpAndTheOwnRecordComesFromBeyondThePage) {
 }
 
 TEST_F(ServerRankings, ARolloverPaysTheTopThreeOnceEvenLongAfter) {
-    ann.Call("update_leaderboard_score", {{"score", 5000}});
+    Score(ann, 5000);
     Pass(1s);
-    bob.Call("update_leaderboard_score", {{"score", 5000}});
+    Score(bob, 5000);
     cat.Call("update_leaderboard_score", {{"score", 20}});
     Pass(days(6));
     EXPECT_EQ(Unclaimed(ann, "leaderboard"), Json());
@@ -48,7 +52,7 @@ TEST_F(ServerRankings, ARolloverPaysTheTopThreeOnceEvenLongAfter) {
     }
     EXPECT_EQ(ann.Write("unclaimed_rewards", "leaderboard", Json::object()).status, 200);
 
-    bob.Call("update_leaderboard_score", {{"score", 5000}});
+    Score(bob, 5000);
     Pass(days(100));
     EXPECT_EQ(Unclaimed(ann, "leaderboard"), Json({{"monthly_leaderboard_reward_rank2", 1}}));
     EXPECT_EQ(Unclaimed(bob, "leaderboard").size(), 3);

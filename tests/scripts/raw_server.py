@@ -5,42 +5,30 @@ import base64, json, os, resource, socket, struct, subprocess, sys, tempfile, ti
 KEY = "secret"
 
 
-class Server:
-    """A nelka-server on a free port of loopback, with an empty database, ended with the `with` block."""
+class Client:
+    """Speaks to a nelka-server that listens on a port of loopback."""
 
-    def __init__(self, program, *arguments, descriptors=None):
-        self.folder = tempfile.TemporaryDirectory()
+    def __init__(self, port):
+        self.port = port
 
-        def limit_descriptors():
-            if descriptors:
-                resource.setrlimit(resource.RLIMIT_NOFILE, (descriptors, descriptors))
-
-        self.process = subprocess.Popen(
-            [program, "--port", "0", "--data", self.folder.name, "--key", KEY, *arguments],
-            stdout=subprocess.PIPE, preexec_fn=limit_descriptors)
-        self.port = int(self.process.stdout.readline().rsplit(b":", 1)[1])
-
-    def __enter__(self):
-        return self
-
-    def __exit__(self, *failure):
-        self.process.terminate()
-        self.process.wait()
-        self.folder.cleanup()
-
-    def connect(self, timeout=10, source="127.0.0.1"):
-        """A connection from `source`, which may be any address of loopback: 127.0.0.2 is another peer."""
-        return socket.create_connection(("127.0.0.1", self.port), timeout=timeout, source_address=(source, 0))
-
-    def cpu_seconds(self):
-        """The processor time that the server has used so far, in user and system mode."""
-        fields = open(f"/proc/{self.process.pid}/stat").read().rsplit(")", 1)[1].split()
-        return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+    def connect(self, timeout=10, source="127.0.0.1", receive_buffer=None):
+        """A connection from `source`, which may be any address of loopback: 127.0.0.2 is another peer. A small
+        `receive_buffer` makes a client that does not read show it soon."""
+        link = socket.socket()
+        link.settimeout(timeout)
+        if receive_buffer:
+            link.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, receive_buffer)
+        link.bind((source, 0))
+        link.connect(("127.0.0.1", self.port))
+        return link
 
     def exchange(self, request, timeout=10):
         """Sends raw bytes and returns all that comes back until the server hangs up, and whether it did."""
         with self.connect(timeout) as link:
-            link.sendall(request)
+            try:
+                link.sendall(request)
+            except (BrokenPipeError, ConnectionResetError):
+                pass  # refused before it was all sent; the answer may still have come
             return read_until_closed(link)
 
     def call(self, method, path, body=b"", authorization=None, timeout=10):
@@ -73,8 +61,8 @@ class Server:
         body = json.dumps(json.dumps(payload)).encode() if payload is not None else b""
         return self.call("POST", f"/v2/rpc/{function}", body, f"Bearer {token}", timeout)
 
-    def open_socket(self, token, source="127.0.0.1"):
-        link = self.connect(source=source)
+    def open_socket(self, token, source="127.0.0.1", receive_buffer=None):
+        link = self.connect(source=source, receive_buffer=receive_buffer)
         link.sendall(handshake(token))
         stream = link.makefile("rb")
         status = stream.readline()
@@ -82,6 +70,41 @@ class Server:
         while stream.readline().strip():
             pass
         return WebSocket(link, stream)
+
+
+class Server(Client):
+    """A nelka-server on a free port of loopback, with an empty database, ended with the `with` block."""
+
+    def __init__(self, program, *arguments, descriptors=None):
+        self.folder = tempfile.TemporaryDirectory()
+
+        def limit_descriptors():
+            if descriptors:
+                resource.setrlimit(resource.RLIMIT_NOFILE, (descriptors, descriptors))
+
+        self.process = subprocess.Popen(
+            [program, "--port", "0", "--data", self.folder.name, "--key", KEY, *arguments],
+            stdout=subprocess.PIPE, preexec_fn=limit_descriptors)
+        super().__init__(int(self.process.stdout.readline().rsplit(b":", 1)[1]))
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *failure):
+        self.process.terminate()
+        self.process.wait()
+        self.folder.cleanup()
+
+    def resident_mib(self):
+        """The memory that the server holds now."""
+        for line in open(f"/proc/{self.process.pid}/status"):
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1]) / 1024
+
+    def cpu_seconds(self):
+        """The processor time that the server has used so far, in user and system mode."""
+        fields = open(f"/proc/{self.process.pid}/stat").read().rsplit(")", 1)[1].split()
+        return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
 
 
 def handshake(token):
@@ -126,7 +149,7 @@ class WebSocket:
             length = struct.unpack(">H", self.stream.read(2))[0]
         body = self.stream.read(length)
         if kind == 0x88:
-            return "close", struct.unpack(">H", body[:2])[0]
+            return "close", struct.unpack(">H", body[:2])[0] if len(body) >= 2 else body
         if kind == 0x89:
             self.link.sendall(frame(0xA, body))
             return self.receive()

@@ -1,7 +1,10 @@
 #!/bin/bash
-# One player flooding a clan's chat does not hold up another player's login and calls, and hears why it is refused.
+# One player flooding a clan's chat does not hold up another player's login and calls, and hears why it is refused;
+# the limit is the account's, however many sockets it opens. A player within it is never refused, even by a server
+# that fell behind.
 cd "$(dirname "$0")" && exec python3 - "$1/nelka-server" <<'PYTHON'
-import json, sys, threading, time
+import json, signal, sys, threading, time
+from collections import Counter
 from raw_server import Checks, Server, timed
 
 # The flood goes as fast as the server takes it, at most this many messages for at most that long.
@@ -9,6 +12,8 @@ FLOOD_MESSAGES = 10_000
 FLOOD_SECONDS = 3
 # Unhindered, a login and a call take a few milliseconds here; a flood once made them take seconds.
 BOUND_SECONDS = 0.3
+# What an account may send: 10 a second after a burst of 20.
+PER_SECOND, BURST = 10, 20
 
 check = Checks()
 with Server(sys.argv[1]) as server:
@@ -19,7 +24,9 @@ with Server(sys.argv[1]) as server:
 
     def join(link):
         link.send({"cid": "join", "channel_join": {"target": clan, "type": 3, "persistence": True, "hidden": False}})
-        return link.receive()["channel"]["id"]
+        reply = link.receive()
+        assert isinstance(reply, dict) and "channel" in reply, f"joining answered {reply!r}"
+        return reply["channel"]["id"]
 
     def listen(link):
         while True:
@@ -71,6 +78,8 @@ with Server(sys.argv[1]) as server:
     check("the slowest login and call under the flood", slowest < BOUND_SECONDS, True)
     check("the flood is refused with a reason", "many" in str(heard["errors"][:1]), True)
     check("a flooding socket is closed as violating policy", 1008 in heard["closes"], True)
+    # Each socket opened again after its close once started a fresh burst.
+    check("messages accepted of the flooding account", heard["acks"] <= PER_SECOND * FLOOD_SECONDS + BURST, True)
 
     # A player who chats at a human pace is not refused.
     calm_token = server.log_in("calm-player")
@@ -85,5 +94,22 @@ with Server(sys.argv[1]) as server:
         replies.append(next(iter(set(envelope) - {"cid"})))
         time.sleep(0.2)
     check("a calm player's messages", replies, ["channel_message_ack"] * 5)
+
+    # A server that could not read for a while finds a calm player's messages waiting together, yet they were sent
+    # within the limit.
+    replies = []
+    server.process.send_signal(signal.SIGSTOP)
+    for n in range(60):
+        calm.send({"cid": f"stalled{n}", "channel_message_send": {"channel_id": channel, "content": '{"type":2,"content":"hi"}'}})
+        time.sleep(1 / 9.5)
+    server.process.send_signal(signal.SIGCONT)
+    while len(replies) < 60:
+        envelope = calm.receive()
+        if isinstance(envelope, tuple):
+            replies.append(envelope)
+            break
+        if envelope.get("cid", "").startswith("stalled"):
+            replies.append(next(iter(set(envelope) - {"cid"})))
+    check("a calm player's messages read late", Counter(map(str, replies)), Counter({"channel_message_ack": 60}))
 check.done()
 PYTHON

@@ -56,6 +56,9 @@ with Server(sys.argv[1], descriptors=256) as server:
     check("a login on a kept connection", player.recv(65536)[:12], b"HTTP/1.1 200")
 
     idle = idle_connections(server, 300)
+    # A request with a token that is no session's is answered, but has not logged in: its connection is cut as soon.
+    for link in idle[:20]:
+        link.sendall(b"GET / HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer junk\r\n\r\n")
     time.sleep(0.5)
     check("calm with 300 idle connections at 256 descriptors", calm(server), True)
     check("served with 300 idle connections at 256 descriptors", served(server), True)

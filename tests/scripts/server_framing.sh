@@ -1,7 +1,8 @@
 #!/bin/bash
-# The listening server reads each request's framing one way only, and ends a connection when the client asks.
+# The listening server reads each request's framing one way only, as HTTP/1.1 and WebSocket ask, and ends a connection
+# when the client asks.
 cd "$(dirname "$0")" && exec python3 - "$1/nelka-server" <<'PYTHON'
-import socket, sys, time
+import socket, struct, sys, time
 from raw_server import Checks, Server, frame, read_until_closed
 
 # A request that a server which misreads the framing would take for a second one.
@@ -14,6 +15,11 @@ def post(*headers):
 
 def answers(reply):
     return reply.count(b"HTTP/1.1 ")
+
+
+def chunked(*chunks, token=""):
+    return (b"POST /v2/rpc/time HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\nAuthorization: Bearer %s\r\n\r\n"
+            % token.encode() + b"".join(chunks))
 
 
 check = Checks()
@@ -29,6 +35,21 @@ with Server(sys.argv[1]) as server:
     for case, request in ambiguous.items():
         reply, closed = server.exchange(request, timeout=3)
         check(case, (reply[:12], answers(reply), closed), (b"HTTP/1.1 400", 1, True))
+
+    # Each refused with its status, and the connection closed, with nothing after it read as a request.
+    for case, (request, status) in {
+        "no Host": (b"GET / HTTP/1.1\r\n\r\n" + SMUGGLED, 400),
+        "two Hosts": (b"GET / HTTP/1.1\r\nHost: x\r\nHost: y\r\n\r\n" + SMUGGLED, 400),
+        "HTTP/2.0": (b"GET / HTTP/2.0\r\nHost: x\r\n\r\n" + SMUGGLED, 505),
+        "a length and a vertical tab": (post(b"Content-Length: %d\x0b" % len(SMUGGLED)), 400),
+        "a NUL in a header's name": (post(b"Content-Length: 0", b"X-A\x00b: 1"), 400),
+        "a negative chunk size": (chunked(b"-1\r\n\r\n", SMUGGLED), 400),
+        "chunk lines ending in a bare LF": (chunked(b"2\n\"\"\n0\n\n"), 400),
+        "a trailer that is a request line": (chunked(b"0\r\n", SMUGGLED), 400),
+        "a header line of 1 MiB": (b"GET / HTTP/1.1\r\nHost: x\r\nX-Padding: " + b"a" * 2**20 + b"\r\n\r\n", 431),
+    }.items():
+        reply, closed = server.exchange(request, timeout=3)
+        check(case, (reply[:12], answers(reply), closed), (b"HTTP/1.1 %d" % status, 1, True))
 
     # A head that arrives in pieces is read whole before the parser acts on it.
     with server.connect(timeout=3) as link:
@@ -58,11 +79,44 @@ with Server(sys.argv[1]) as server:
         check("a request, then a half-close", (reply[:12], closed), (b"HTTP/1.1 200", True))
 
     token = server.log_in("framing-player-1")
+
+    # Chunks whose lines end in CR LF, and a trailer that is only its empty line, end the body where they say.
+    reply, _ = server.exchange(chunked(b"2;ext=1\r\n\"\"\r\n", b"0\r\n\r\n", token=token) +
+                               SMUGGLED.replace(b"\r\n\r\n", b"\r\nConnection: close\r\n\r\n"), timeout=3)
+    check("a chunked body, then a second request", (reply[:12], answers(reply)), (b"HTTP/1.1 200", 2))
+
+    # A client that waits to hear that its body is wanted hears it before it sends the body.
+    with server.connect(timeout=3) as link:
+        link.sendall(b"POST /v2/rpc/time HTTP/1.1\r\nHost: x\r\nExpect: 100-continue\r\nContent-Length: 2\r\n"
+                     b"Authorization: Bearer %s\r\nConnection: close\r\n\r\n" % token.encode())
+        try:
+            interim = link.recv(65536)
+        except socket.timeout:
+            interim = b""
+        link.sendall(b'""')
+        reply, _ = read_until_closed(link)
+        check("Expect: 100-continue", (interim[:23], reply[:12]), (b"HTTP/1.1 100 Continue\r\n", b"HTTP/1.1 200"))
+
     socket_ = server.open_socket(token)
     socket_.link.sendall(frame(1, b'{"cid":"1","ping":{}}', masked=False))
     check("an unmasked frame", socket_.receive(), ("close", 1002))
     socket_ = server.open_socket(token)
     socket_.link.sendall(frame(1, b'{"cid":"2","ping":{}}'))
     check("a masked frame", socket_.receive(), {"cid": "2", "pong": {}})
+
+    # A client's close is answered with its own code, but one that no endpoint may send is a fault of the protocol.
+    for payload, wanted in [(struct.pack(">H", 1000), 1000), (struct.pack(">H", 4000), 4000),
+                            *[(struct.pack(">H", code), 1002) for code in (999, 1005, 1006, 1015, 5000)],
+                            (b"\x03", 1002), (struct.pack(">H", 1000) + b"\xff", 1007)]:
+        socket_ = server.open_socket(token)
+        socket_.link.sendall(frame(8, payload))
+        check(f"a close with {payload!r}, and nothing after it", (socket_.receive(), socket_.stream.read()),
+              (("close", wanted), b""))
+
+    # A leaderboard batch counts at most 500 points, and one that claims more is refused as the game's other bad
+    # values are.
+    check("a batch of 500", server.rpc(token, "update_leaderboard_score", {"score": 500})[0], 200)
+    status, reply = server.rpc(token, "update_leaderboard_score", {"score": 501})
+    check("a batch of 501", (status, reply.get("code"), reply.get("message")), (400, 3, 'Invalid value for "score".'))
 check.done()
 PYTHON

@@ -93,10 +93,13 @@ Response ApiCall::Answer(Backend& backend) const {
     RefuseUnless(route || isFunction, ErrorCode::NotFound, "Not Found");
     if (route && route->access == Access::ServerKey) {
         RequireServerKey(request, backend.options.serverKey);
-        return {200, ToBytes(route->answer(backend, Account{}, request))};
+        return {200, ToBytes(route->answer(backend, Account{}, request)), "application/json", {}, true};
     }
     const Account caller = Authenticate(backend, request.Credentials("Bearer"));
-    return route ? Response{200, ToBytes(route->answer(backend, caller, request))} : AnswerFunction(backend, caller);
+    Response response =
+        route ? Response{200, ToBytes(route->answer(backend, caller, request))} : AnswerFunction(backend, caller);
+    response.signedIn = true;
+    return response;
 }
 
 Response ApiCall::ErrorReply(const Refusal& refusal) const {

@@ -117,7 +117,7 @@ Message Chat::Post(const QString& groupId, MessageCode code, MessageKind kind, c
 }
 
 Message Chat::Deliver(Message message) {
-    if (!sockets.Presences(message.groupId).empty()) {
+    if (sockets.HasListeners(message.groupId)) {
         sockets.SendToChannel(message.groupId, {{"channel_message", message.ToWire()}});
     }
     return message;

@@ -2,6 +2,7 @@
 
 #include "local_server/api/Wire.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace nelka::local {
@@ -28,7 +29,7 @@ SocketId Sockets::Open(const QString& userId, const QString& username, SocketPee
     if (const std::vector<SocketId> open = SocketsOf(userId); open.size() >= MaxSocketsPerUser) {
         Disconnect(open.front(), NormalClose, "too many sessions");
     }
-    sessions[++lastId] = {std::move(peer), NewId(), userId, username, {}};
+    sessions[++lastId] = {std::make_shared<const SocketPeer>(std::move(peer)), NewId(), userId, username, {}};
     return lastId;
 }
 
@@ -46,8 +47,8 @@ void Sockets::Remove(SocketId socket) {
 }
 
 void Sockets::Disconnect(SocketId socket, int code, const QString& reason) {
-    if (const auto& closed = sessions.at(socket).peer.closed) {
-        outbox.push_back([=] { closed(code, reason); });
+    if (const auto& peer = sessions.at(socket).peer; peer->closed) {
+        outbox.push_back({peer, {}, std::pair(code, reason)});
     }
     Remove(socket);
 }
@@ -77,6 +78,10 @@ Json Sockets::Presences(const QString& groupId) const {
     return presences;
 }
 
+bool Sockets::HasListeners(const QString& groupId) const {
+    return std::ranges::any_of(sessions, [&](const auto& entry) { return entry.second.groups.contains(groupId); });
+}
+
 void Sockets::Join(SocketId socket, const QString& groupId) {
     Session& session = sessions.at(socket);
     if (session.groups.insert(groupId).second) {
@@ -104,15 +109,21 @@ void Sockets::CloseChannel(const QString& groupId) {
 }
 
 void Sockets::Send(SocketId socket, const Json& envelope) {
-    if (const auto& received = sessions.at(socket).peer.received) {
-        outbox.push_back([received, frame = ToBytes(envelope)] { received(frame); });
+    SendFrame(socket, ToBytes(envelope));
+}
+
+void Sockets::SendFrame(SocketId socket, const QByteArray& frame) {
+    if (const auto& peer = sessions.at(socket).peer; peer->received) {
+        outbox.push_back({peer, frame, std::nullopt});
     }
 }
 
+/// Written out once, however many hear it: a clan's channel can have a hundred sockets.
 void Sockets::SendToChannel(const QString& groupId, const Json& envelope) {
+    const QByteArray frame = ToBytes(envelope);
     for (const auto& [socket, session] : sessions) {
         if (session.groups.contains(groupId)) {
-            Send(socket, envelope);
+            SendFrame(socket, frame);
         }
     }
 }
@@ -124,8 +135,12 @@ void Sockets::SendToUser(const QString& userId, const Json& envelope) {
 }
 
 void Sockets::Flush() {
-    for (const auto& deliver : std::exchange(outbox, {})) {
-        deliver();
+    for (const Delivery& delivery : std::exchange(outbox, {})) {
+        if (delivery.close) {
+            delivery.peer->closed(delivery.close->first, delivery.close->second);
+        } else {
+            delivery.peer->received(delivery.frame);
+        }
     }
 }
 

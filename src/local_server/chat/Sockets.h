@@ -4,6 +4,8 @@
 #include "local_server/Messages.h"
 
 #include <map>
+#include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -18,7 +20,7 @@ QString GroupOf(const QString& channelId);
 class Sockets {
 public:
     struct Session {
-        SocketPeer peer;
+        std::shared_ptr<const SocketPeer> peer;  ///< shared with what is waiting to reach it
         QString id;
         QString userId;
         QString username;
@@ -38,6 +40,7 @@ public:
     void DisconnectAll(int code);
 
     Json Presences(const QString& groupId) const;
+    bool HasListeners(const QString& groupId) const;
     void Join(SocketId socket, const QString& groupId);
     void Leave(SocketId socket, const QString& groupId);
     /// Takes all of a player's sockets out of a clan's channel.
@@ -53,11 +56,19 @@ public:
     void DropUnsent() { outbox.clear(); }
 
 private:
+    void SendFrame(SocketId socket, const QByteArray& frame);
     std::vector<SocketId> SocketsOf(const QString& userId) const;
     void AnnouncePresence(const char* change, const Session& session, const QString& groupId);
 
+    /// A frame, or a close, on its way to a socket.
+    struct Delivery {
+        std::shared_ptr<const SocketPeer> peer;
+        QByteArray frame;
+        std::optional<std::pair<int, QString>> close;
+    };
+
     std::map<SocketId, Session> sessions;
-    std::vector<std::function<void()>> outbox;
+    std::vector<Delivery> outbox;
     SocketId lastId = 0;
 };
 

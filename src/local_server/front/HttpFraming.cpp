@@ -3,6 +3,7 @@
 #include <QList>
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
 
 namespace nelka::local {
@@ -13,6 +14,24 @@ constexpr qsizetype MaxLengthDigits = 18;
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
+}
+
+/// The characters of a header's name (RFC 9110, section 5.6.2).
+bool IsTokenCharacter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+           QByteArrayView("!#$%&'*+-.^_`|~").contains(c);
+}
+
+/// A control character other than the tab, which no header's value may hold: a NUL, a lone CR, a vertical tab.
+bool IsControl(char c) {
+    return (uchar(c) < 0x20 && c != '\t') || c == 0x7F;
+}
+
+/// Only spaces and tabs surround a header's value; a vertical tab or a form feed is part of it.
+QByteArrayView WithoutBlanks(QByteArrayView value) {
+    while (!value.isEmpty() && IsBlank(value.front())) value = value.sliced(1);
+    while (!value.isEmpty() && IsBlank(value.back())) value.chop(1);
+    return value;
 }
 
 /// Where the request line starts: Qt's parser skips blanks and empty lines before it.
@@ -50,9 +69,26 @@ public:
             Refuse(400, "A header line has no name.");
         } else if (std::any_of(line.begin(), line.begin() + colon, IsBlank)) {
             Refuse(400, "A header's name ends in a space.");
+        } else if (!std::all_of(line.begin(), line.begin() + colon, IsTokenCharacter)) {
+            Refuse(400, "A header's name holds a character that no name may.");
+        } else if (std::any_of(line.begin() + colon, line.end(), IsControl)) {
+            Refuse(400, "A header's value holds a control character.");
         } else {
-            Field(line.first(colon), line.sliced(colon + 1).trimmed());
+            Field(line.first(colon), WithoutBlanks(line.sliced(colon + 1)));
         }
+    }
+
+    /// "HTTP/1.1" and "HTTP/1.0" are understood, and a later 1.x is read as 1.1 (RFC 9110, section 2.5).
+    void Version(QByteArrayView version) {
+        const bool isWellFormed = version.size() == 8 && version.startsWith("HTTP/") && version[6] == '.' &&
+                                  std::isdigit(uchar(version[5])) && std::isdigit(uchar(version[7]));
+        if (!isWellFormed) {
+            Refuse(400, "The request line names no HTTP version.");
+        } else if (version[5] != '1') {
+            Refuse(505, "Only versions 1.0 and 1.1 of HTTP are spoken here.");
+        }
+        isHttp10 = version == "HTTP/1.0";
+        head.keepsAlive = !isHttp10;
     }
 
     void Refuse(int status, const char* reason) {
@@ -64,6 +100,11 @@ public:
 
     RequestHead Finish(bool isGet) {
         if (hasCodings) Codings();
+        // HTTP/1.0 had no Host; one that 1.1 sends twice could name two servers (RFC 9112, section 3.2).
+        if (hosts > 1 || (hosts == 0 && !isHttp10)) Refuse(400, "A request needs one Host header.");
+        head.isChunked = hasCodings;
+        head.contentLength = length ? length->toLongLong() : 0;
+        head.expectsContinue &= !isHttp10 && (head.isChunked || head.contentLength > 0);
         head.isWebSocket = isGet && upgrades && wantsWebSocket;
         if (head.isWebSocket && (head.webSocketKey.isEmpty() || version != "13")) {
             Refuse(400, "A WebSocket handshake needs a key, and version 13.");
@@ -86,6 +127,10 @@ private:
             upgrades |= Tokens(value).contains("upgrade");
         } else if (key == "upgrade") {
             wantsWebSocket |= Tokens(value).contains("websocket");
+        } else if (key == "host") {
+            ++hosts;
+        } else if (key == "expect") {
+            head.expectsContinue |= Tokens(value).contains("100-continue");
         } else if (key == "authorization") {
             head.authorization = value.toByteArray();
         } else if (key == "sec-websocket-key") {
@@ -119,6 +164,8 @@ private:
     bool hasCodings = false;
     bool upgrades = false;
     bool wantsWebSocket = false;
+    bool isHttp10 = false;
+    int hosts = 0;
     QByteArray version;
 };
 
@@ -144,7 +191,7 @@ RequestHead ReadHead(QByteArrayView block) {
     const QList<QByteArray> requestLine = lines.value(0).toByteArray().simplified().split(' ');
     const bool isGet = requestLine.value(0) == "GET";
     reader.head.target = requestLine.value(1);
-    reader.head.keepsAlive = requestLine.value(2) != "HTTP/1.0";
+    reader.Version(requestLine.size() == 3 ? requestLine[2] : QByteArray());
     for (const QByteArrayView line : lines.mid(1)) {
         if (line.isEmpty()) break;
         reader.Line(line);

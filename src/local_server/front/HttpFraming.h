@@ -10,11 +10,14 @@ namespace nelka::local {
 /// to make it see a body where a proxy in front sees another request. So the block is checked before Qt reads it, and
 /// a request that could be read two ways is refused and its connection closed (RFC 9112, section 6.3).
 struct RequestHead {
-    int refusal = 0;           ///< 0, or the status to refuse the request with before hanging up: 400, or 501
-    QByteArray reason;         ///< why, for the refusal's body
-    bool keepsAlive = true;    ///< false when the client asked to close after the reply, or speaks HTTP/1.0
-    bool isWebSocket = false;  ///< a GET that asks to become a WebSocket
-    QByteArray target;         ///< path and query, as sent
+    int refusal = 0;               ///< 0, or the status to refuse the request with before hanging up: 400, 501 or 505
+    QByteArray reason;             ///< why, for the refusal's body
+    bool keepsAlive = true;        ///< false when the client asked to close after the reply, or speaks HTTP/1.0
+    bool isWebSocket = false;      ///< a GET that asks to become a WebSocket
+    bool isChunked = false;        ///< the body comes in chunks
+    qint64 contentLength = 0;      ///< otherwise, the body's length
+    bool expectsContinue = false;  ///< an HTTP/1.1 client waits for a 100 (Continue) before it sends the body
+    QByteArray target;             ///< path and query, as sent
     QByteArray authorization;
     QByteArray webSocketKey;
 };

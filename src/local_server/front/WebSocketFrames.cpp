@@ -105,21 +105,23 @@ void WebSocketReader::Take(int opcode, bool isFinal, QByteArray payload, std::ve
     messageOpcode = 0;
 }
 
-QByteArray ServerFrame(WebSocketMessage::Kind kind, QByteArrayView payload) {
+FrameHeader::FrameHeader(WebSocketMessage::Kind kind, qsizetype payloadBytes) {
     static constexpr uchar Opcodes[] = {TextFrame, BinaryFrame, PingFrame, PongFrame, CloseFrame};
-    QByteArray frame;
-    frame += char(0x80 | Opcodes[kind]);
-    if (payload.size() < 126) {
-        frame += char(payload.size());
-    } else if (payload.size() <= 0xFFFF) {
-        frame += char(126);
-        frame += char(payload.size() >> 8);
-        frame += char(payload.size() & 0xFF);
+    bytes[size++] = char(0x80 | Opcodes[kind]);
+    if (payloadBytes < 126) {
+        bytes[size++] = char(payloadBytes);
+    } else if (payloadBytes <= 0xFFFF) {
+        bytes[size++] = char(126);
+        bytes[size++] = char(payloadBytes >> 8);
+        bytes[size++] = char(payloadBytes & 0xFF);
     } else {
-        frame += char(127);
-        for (int shift = 56; shift >= 0; shift -= 8) frame += char((quint64(payload.size()) >> shift) & 0xFF);
+        bytes[size++] = char(127);
+        for (int shift = 56; shift >= 0; shift -= 8) bytes[size++] = char((quint64(payloadBytes) >> shift) & 0xFF);
     }
-    return frame.append(payload);
+}
+
+QByteArray ServerFrame(WebSocketMessage::Kind kind, QByteArrayView payload) {
+    return FrameHeader(kind, payload.size()).Bytes().toByteArray().append(payload);
 }
 
 QByteArray ClosePayload(int code, const QByteArray& reason) {
@@ -127,6 +129,17 @@ QByteArray ClosePayload(int code, const QByteArray& reason) {
     payload += char(code >> 8);
     payload += char(code & 0xFF);
     return payload + reason.left(MaxControlBytes - 2);
+}
+
+QByteArray CloseReply(const QByteArray& clientPayload) {
+    if (clientPayload.isEmpty()) return {};
+    const int code = clientPayload.size() < 2 ? 0 : qFromBigEndian<quint16>(clientPayload.constData());
+    // 1004 is reserved; 1005, 1006 and 1015 only stand for what no frame carries; 3000 up belong to applications.
+    const bool isSendable =
+        (code >= 1000 && code <= 1003) || (code >= 1007 && code <= 1014) || (code >= 3000 && code <= 4999);
+    if (!isSendable) return ClosePayload(ProtocolError, {});
+    if (!IsUtf8(clientPayload.sliced(2))) return ClosePayload(InvalidText, {});
+    return clientPayload.first(2);
 }
 
 QByteArray AcceptKey(QByteArrayView key) {

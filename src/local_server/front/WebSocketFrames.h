@@ -44,10 +44,23 @@ private:
     int fault = 0;
 };
 
-/// A frame as the server sends it: final and unmasked.
+/// The header of a frame as the server sends it: final and unmasked. Written before a payload that may be shared by
+/// many sockets, it spares each of them a copy.
+struct FrameHeader {
+    FrameHeader(WebSocketMessage::Kind kind, qsizetype payloadBytes);
+    QByteArrayView Bytes() const { return {bytes, size}; }
+
+    char bytes[10];
+    qsizetype size = 0;
+};
+
+/// A whole frame as the server sends it.
 QByteArray ServerFrame(WebSocketMessage::Kind kind, QByteArrayView payload);
 /// A close frame's payload.
 QByteArray ClosePayload(int code, const QByteArray& reason);
+/// The payload of the close frame that answers a client's: its own code, or ProtocolError for a payload of one
+/// byte or a code that no endpoint may send, or InvalidText for a reason that is no UTF-8 (RFC 6455, section 7.4).
+QByteArray CloseReply(const QByteArray& clientPayload);
 /// The Sec-WebSocket-Accept that answers a handshake's key.
 QByteArray AcceptKey(QByteArrayView key);
 

@@ -1,12 +1,14 @@
 #pragma once
 
-#include "local_server/front/HttpFraming.h"
+#include "local_server/front/RequestStream.h"
+#include "local_server/front/UnreadInput.h"
 
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <deque>
 #include <functional>
-#include <optional>
+#include <memory>
 
 namespace nelka::local {
 
@@ -19,7 +21,10 @@ public:
     /// Called with a connection that has just left Qt's server, its handshake read and the rest still to come.
     using Upgrade = std::function<void(GuardedConnection& connection, const RequestHead& handshake)>;
 
-    GuardedConnection(qintptr descriptor, Upgrade upgrade, QObject* parent);
+    /// `unread` is shared by the connections of all addresses, and counts what each holds of unfinished requests.
+    GuardedConnection(qintptr descriptor, const QString& peer, std::shared_ptr<UnreadInput> unread, Upgrade upgrade,
+                      QObject* parent);
+    ~GuardedConnection() override;
 
     /// A whole request has arrived and is being answered: the limits start again. A connection whose requests have
     /// not logged in yet has less patience. False when the connection is to close after this answer.
@@ -33,15 +38,22 @@ public:
 
 private:
     void Inspect();
-    void CheckHead();
-    void LeaveHttp(qsizetype handshakeBytes);
+    bool Follow(const RequestHead& head);
+    void CountUnread();
+    void LeaveHttp();
+    void Linger();
 
+    QString peer;
+    std::shared_ptr<UnreadInput> unread;
     Upgrade upgrade;
     QTimer patience;
-    qint64 requestBytes = 0;
+    RequestStream stream;
+    std::deque<RequestHead> unanswered;  ///< heads whose requests Qt's server has yet to answer, oldest first
+    qint64 received = 0;                 ///< bytes since the connection opened
+    qint64 counted = 0;                  ///< of `unread`, this connection's share
     bool loggedIn = false;
-    QByteArray head;                     ///< the current request's header block as far as it has come
-    std::optional<RequestHead> current;  ///< once that block is whole
+    bool closing = false;    ///< refused, or to close after the answer under way
+    bool speaksHttp = true;  ///< until it becomes a WebSocket
 };
 
 }  // namespace nelka::local

@@ -23,7 +23,7 @@ int OpenSpare() {
 }  // namespace
 
 GuardedListener::GuardedListener(ConnectionCount::Limits limits, GuardedConnection::Upgrade upgrade)
-    : count(limits), upgrade(std::move(upgrade)), spare(OpenSpare()) {
+    : count(limits), unread(std::make_shared<UnreadInput>()), upgrade(std::move(upgrade)), spare(OpenSpare()) {
     connect(this, &QTcpServer::newConnection, this, &GuardedListener::MindDescriptors);
     connect(&looks, &QTimer::timeout, this, &GuardedListener::MindDescriptors);
     looks.start(LookEvery);
@@ -39,7 +39,7 @@ void GuardedListener::incomingConnection(qintptr descriptor) {
         ::close(int(descriptor));
         return;
     }
-    auto* connection = new GuardedConnection(descriptor, upgrade, this);
+    auto* connection = new GuardedConnection(descriptor, peer, unread, upgrade, this);
     connect(connection, &QObject::destroyed, this, [this, peer] { count.Release(peer); });
     addPendingConnection(connection);
 }

@@ -25,6 +25,7 @@ private:
     void TurnAwayWaiting();
 
     ConnectionCount count;
+    std::shared_ptr<UnreadInput> unread;
     GuardedConnection::Upgrade upgrade;
     QTimer looks;
     int spare = -1;

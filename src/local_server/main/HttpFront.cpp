@@ -46,15 +46,15 @@ void HttpFront::Upgrade(GuardedConnection& connection, const RequestHead& handsh
             "Sec-WebSocket-Accept: " +
             AcceptKey(handshake.webSocketKey) + "\r\n\r\n");
         const QUrlQuery query(QUrl::fromEncoded(handshake.target).query());
-        new SocketLink(server, connection, query.queryItemValue("token", QUrl::FullyDecoded).toUtf8());
+        const QByteArray token = query.queryItemValue("token", QUrl::FullyDecoded).toUtf8();
+        new SocketLink(server, connection, token, {rates, arrivals, backlog});
     }
 }
 
 bool HttpFront::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
     auto* connection = static_cast<GuardedConnection*>(socket);
     const Response response = server.Handle(ToRequest(request));
-    const bool loggedIn = !request.value("Authorization").isEmpty() && response.status != 401;
-    const bool keepsAlive = connection->EndRequest(loggedIn);
+    const bool keepsAlive = connection->EndRequest(response.signedIn);
     const auto status = QHttpServerResponder::StatusCode(response.status == 101 ? 400 : response.status);
     QHttpServerResponder responder = makeResponder(request, socket);
     if (keepsAlive) {

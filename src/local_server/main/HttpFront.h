@@ -2,6 +2,9 @@
 
 #include "local_server/LocalServer.h"
 #include "local_server/front/ConnectionCount.h"
+#include "local_server/front/MessageRate.h"
+#include "local_server/main/ArrivalClock.h"
+#include "local_server/main/Backlog.h"
 #include "local_server/main/GuardedConnection.h"
 
 #include <QAbstractHttpServer>
@@ -24,6 +27,9 @@ private:
     void missingHandler(const QHttpServerRequest&, QTcpSocket*) override {}
 
     LocalServer& server;
+    AccountRates rates;
+    ArrivalClock arrivals;
+    Backlog backlog;
 };
 
 }  // namespace nelka::local

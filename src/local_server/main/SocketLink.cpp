@@ -1,5 +1,6 @@
 #include "local_server/main/SocketLink.h"
 
+#include <QPointer>
 #include <QTcpSocket>
 
 namespace nelka::local {
@@ -7,27 +8,37 @@ namespace {
 
 constexpr std::chrono::seconds PingEvery{15};
 constexpr std::chrono::seconds PongWithin{25};
-/// Frames pile up like this only for a client that has stopped reading.
-constexpr qint64 MaxUnsentBytes = 4 * 1024 * 1024;
-const QString TooFast = QString("Too many messages: a socket may send %1 a second.").arg(MessageRate::PerSecond);
+/// What the connection itself may hold to send, in the process and again in the system; the rest waits in the
+/// queue, where it is counted.
+constexpr qint64 MaxBufferedBytes = 64 * 1024;
+const QString TooFast = QString("Too many messages: an account may send %1 a second.").arg(MessageRate::PerSecond);
+const QString Busy = "The server is busy; try again shortly.";
 
 }  // namespace
 
-SocketLink::SocketLink(LocalServer& server, QTcpSocket& connection, const QByteArray& token)
-    : QObject(&connection), server(server), connection(connection) {
+SocketLink::SocketLink(LocalServer& server, QTcpSocket& connection, const QByteArray& token, const Shared& shared)
+    : QObject(&connection),
+      server(server),
+      connection(connection),
+      rates(shared.rates),
+      arrivals(shared.arrivals),
+      backlog(shared.backlog) {
     // Queued, because a socket that breaks while it is written to would call back into the core.
     const auto later = [this](auto work) { QMetaObject::invokeMethod(this, work, Qt::QueuedConnection); };
     const SocketPeer peer{
-        .received = [this,
-                     later](const QByteArray& frame) { later([this, frame] { Send(WebSocketMessage::Text, frame); }); },
+        .received = [this](const QByteArray& frame) { Queue(WebSocketMessage::Text, frame); },
         .closed = [this, later](int code, const QString& reason) { later([=, this] { Close(code, reason); }); }};
     id = server.OpenSocket(token, peer);
     if (!id) {
         Close(NormalClosure, "Missing or invalid token");
         return;
     }
+    account = server.AccountOf(*id);
+    // The system would let a socket whose client does not read hold megabytes on their way out.
+    connection.setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, int(MaxBufferedBytes));
     connect(&connection, &QIODevice::readyRead, this, &SocketLink::Read);
-    sinceOpened.start();
+    connect(&connection, &QIODevice::bytesWritten, this, &SocketLink::Pump);
+    readAt = arrivals.Now();
     KeepAlive();
     // Frames may have come right behind the handshake.
     if (connection.bytesAvailable()) later([this] { Read(); });
@@ -37,38 +48,56 @@ SocketLink::~SocketLink() {
     if (id) server.CloseSocket(*id);
 }
 
+/// Messages read together are taken as spread over the time in which they can have arrived.
 void SocketLink::Read() {
-    for (const WebSocketMessage& message : reader.Read(connection.readAll())) {
-        Take(message);
+    if (!connection.isOpen()) return;
+    const qint64 now = arrivals.Now();
+    const qint64 since = arrivals.WaitingSince(readAt);
+    readAt = now;
+    const std::vector<WebSocketMessage> messages = reader.Read(connection.readAll());
+    const auto count = qint64(messages.size());
+    for (qint64 n = 0; n < count; ++n) {
+        Take(messages[size_t(n)], since + (now - since) * (n + 1) / count);
     }
     if (reader.Fault()) Close(reader.Fault(), {});
 }
 
-void SocketLink::Take(const WebSocketMessage& message) {
+void SocketLink::Take(const WebSocketMessage& message, qint64 arrivedAt) {
     switch (message.kind) {
-        case WebSocketMessage::Text: Receive(message.payload); break;
-        case WebSocketMessage::Binary: Receive({}); break;  // which the core refuses, as a real server does
+        case WebSocketMessage::Text: Receive(message.payload, arrivedAt); break;
+        case WebSocketMessage::Binary: Receive({}, arrivedAt); break;  // which the core refuses, as a real server does
         case WebSocketMessage::Ping: Send(WebSocketMessage::Pong, message.payload); break;
         case WebSocketMessage::Pong: silence.start(); break;
         case WebSocketMessage::Close:
-            Send(WebSocketMessage::Close, message.payload.left(2));
+            Send(WebSocketMessage::Close, CloseReply(message.payload));
             closing = true;
-            connection.disconnectFromHost();
+            Pump();
             break;
     }
 }
 
-void SocketLink::Receive(const QByteArray& frame) {
+void SocketLink::Receive(const QByteArray& frame, qint64 arrivedAt) {
     if (closing || closingSoon) return;
-    switch (rate.Take(sinceOpened.elapsed())) {
-        case MessageRate::Verdict::Pass: server.Send(*id, frame); break;
-        case MessageRate::Verdict::Refuse: server.Refuse(*id, frame, TooFast); break;
+    switch (rates.Take(account, arrivedAt)) {
+        case MessageRate::Verdict::Pass: Defer(frame, [this, frame] { server.Send(*id, frame); }); break;
+        case MessageRate::Verdict::Refuse: Defer(frame, [this, frame] { server.Refuse(*id, frame, TooFast); }); break;
         case MessageRate::Verdict::Close:
-            // After the refusals, which wait in the queue.
+            // After the refusals, which wait in the backlog.
             closingSoon = true;
-            QMetaObject::invokeMethod(
-                this, [this] { Close(PolicyViolation, TooFast); }, Qt::QueuedConnection);
+            Defer({}, [this] { Close(PolicyViolation, TooFast); });
             break;
+    }
+}
+
+/// Leaves the core's work on a message to the backlog, in the order of the socket's messages.
+void SocketLink::Defer(const QByteArray& frame, std::function<void()> work) {
+    const bool isWaiting = backlog.Add([link = QPointer(this), work] {
+        if (link) work();
+    });
+    if (!isWaiting && frame.isEmpty()) {
+        work();
+    } else if (!isWaiting) {
+        server.Refuse(*id, frame, Busy);
     }
 }
 
@@ -80,19 +109,56 @@ void SocketLink::KeepAlive() {
     silence.start(PongWithin);
 }
 
+/// Called from inside the core too, so it only writes into the connection's buffer, which calls nothing back, or
+/// queues: a full queue cuts the client off, later.
+void SocketLink::Queue(WebSocketMessage::Kind kind, const QByteArray& payload) {
+    if (closing || !connection.isOpen()) return;
+    if (queued.empty() && connection.bytesToWrite() < MaxBufferedBytes) {
+        Write(kind, payload);
+        return;
+    }
+    queued.emplace_back(kind, payload);
+    if (queued.size() > MaxQueuedFrames) {
+        closing = true;
+        queued.clear();
+        QMetaObject::invokeMethod(&connection, &QTcpSocket::abort, Qt::QueuedConnection);
+    } else if (!std::exchange(pumping, true)) {
+        QMetaObject::invokeMethod(this, &SocketLink::Pump, Qt::QueuedConnection);
+    }
+}
+
+/// Hands the connection what it can take now; the rest goes as it sends. Once closing, hangs up when all is out.
+void SocketLink::Pump() {
+    pumping = false;
+    if (!connection.isOpen()) return;
+    while (!queued.empty() && connection.bytesToWrite() < MaxBufferedBytes) {
+        Write(queued.front().first, queued.front().second);
+        queued.pop_front();
+    }
+    if (closing && queued.empty() && connection.state() == QAbstractSocket::ConnectedState) {
+        connection.disconnectFromHost();
+    }
+}
+
+void SocketLink::Write(WebSocketMessage::Kind kind, const QByteArray& payload) {
+    const FrameHeader header(kind, payload.size());
+    connection.write(header.bytes, header.size);
+    connection.write(payload);
+}
+
 void SocketLink::Send(WebSocketMessage::Kind kind, const QByteArray& payload) {
-    if (closing) return;
-    connection.write(ServerFrame(kind, payload));
-    if (connection.bytesToWrite() > MaxUnsentBytes) connection.abort();
+    Queue(kind, payload);
+    Pump();
 }
 
 /// Says why and hangs up; the connection, and this with it, ends once the frame is out.
 void SocketLink::Close(int code, const QString& reason) {
+    if (closing) return;
     Send(WebSocketMessage::Close, ClosePayload(code, reason.toUtf8()));
     closing = true;
     pings.stop();
     silence.stop();
-    connection.disconnectFromHost();
+    Pump();
 }
 
 }  // namespace nelka::local

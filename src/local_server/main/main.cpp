@@ -1,11 +1,14 @@
 #include "engine/Failure.h"
 #include "engine/Process.h"
+#include "local_server/Context.h"
+#include "local_server/main/Checkpointer.h"
 #include "local_server/main/HttpFront.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QTimer>
 
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -53,6 +56,7 @@ Options ReadOptions(const QCommandLineParser& arguments) {
     options.serverKey = arguments.value("key");
     options.tokenLife = std::chrono::seconds(Number(arguments, "token-seconds", 1, Year));
     options.refreshTokenLife = std::chrono::seconds(Number(arguments, "refresh-seconds", 1, Year));
+    options.checkpoints = false;  // a Checkpointer makes them
     return options;
 }
 
@@ -79,6 +83,12 @@ ConnectionCount::Limits ReadLimits(const QCommandLineParser& arguments) {
     return {.inAll = inAll, .perPeer = Number(arguments, "peer-connections", 1, std::numeric_limits<int>::max())};
 }
 
+/// What a flood's buffers took, glibc keeps when they are freed; it gives memory back to the system only when asked.
+void GiveBackFreedMemory() {
+    constexpr size_t WorthGivingBack = 16 * 1024 * 1024;
+    if (mallinfo2().fordblks > WorthGivingBack) malloc_trim(0);
+}
+
 int Serve() {
     QCommandLineParser arguments;
     ParseArguments(arguments);
@@ -86,8 +96,10 @@ int Serve() {
     if (address.isNull()) throw Failure("--listen takes an IP address");
     const int wantedPort = Number(arguments, "port", 0, 65535);
 
-    LocalServer server(ReadOptions(arguments));
+    const Options options = ReadOptions(arguments);
+    LocalServer server(options);
     server.Open();
+    const Checkpointer checkpointer(DatabaseFile(options.dataFolder));
     HttpFront front(server);
     const quint16 port = front.Listen(address, quint16(wantedPort), ReadLimits(arguments));
     std::printf("listening on http://%s:%d\n", qPrintable(address.toString()), port);
@@ -96,6 +108,9 @@ int Serve() {
     QTimer ticks;
     ticks.callOnTimeout([&server] { server.Update(); });
     ticks.start(std::chrono::seconds(1));
+    QTimer trims;
+    trims.callOnTimeout(GiveBackFreedMemory);
+    trims.start(std::chrono::seconds(10));
     return QCoreApplication::exec();
 }
 

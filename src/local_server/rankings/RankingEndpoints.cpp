@@ -10,6 +10,8 @@ namespace nelka::local {
 namespace {
 
 constexpr std::int64_t MaxScorePerCall = 1'000'000;
+/// The game sends the weekly, monthly and all-time boards at most this much in one batch, however long it grows.
+constexpr std::int64_t MaxBatchScore = 500;
 constexpr std::int64_t MaxSubmissions = 1'000'000;
 constexpr qsizetype MaxTokenCharacters = 64;
 
@@ -112,10 +114,10 @@ std::int64_t NewPart(Sqlite& db, const QString& userId, Board board, const QStri
     return std::max<std::int64_t>(total - added, 0);
 }
 
-template <Board First, Board... Others>
+template <std::int64_t MaxScore, Board First, Board... Others>
 Json AddScore(Backend& backend, const Account& caller, const Fields& payload) {
     RequireInput(payload.Has("score"), "A score is required.");
-    const std::int64_t total = payload.Integer("score", 0, MaxScorePerCall);
+    const std::int64_t total = payload.Integer("score", 0, MaxScore);
     const QString token = payload.Text("claim", MaxTokenCharacters);
     const std::int64_t score = NewPart(backend.context.db, caller.id, First, token, total);
     backend.rankings.AddScore(First, caller.id, score);
@@ -128,9 +130,10 @@ Json AddScore(Backend& backend, const Account& caller, const Fields& payload) {
 void AddRankingEndpoints(Endpoints& endpoints) {
     endpoints.Add(Route{"GET", "/v2/leaderboard/*", "leaderboard:*", Leaderboard});
     endpoints.Add(Route{"GET", "/v2/tournament/*", "tournament:*", Tournament});
-    endpoints.Add(Function{"update_leaderboard_score", AddScore<Board::Weekly, Board::Monthly, Board::AllTime>});
-    endpoints.Add(Function{"update_global_leaderboard_score", AddScore<Board::AllTime>});
-    endpoints.Add(Function{"update_cash_reward_tournament_score", AddScore<Board::Tournament>});
+    endpoints.Add(
+        Function{"update_leaderboard_score", AddScore<MaxBatchScore, Board::Weekly, Board::Monthly, Board::AllTime>});
+    endpoints.Add(Function{"update_global_leaderboard_score", AddScore<MaxScorePerCall, Board::AllTime>});
+    endpoints.Add(Function{"update_cash_reward_tournament_score", AddScore<MaxScorePerCall, Board::Tournament>});
 }
 
 }  // namespace nelka::local
