@@ -89,6 +89,29 @@ TEST_F(Hearts, InfiniteHeartsGivenUnderAClockFarAheadLastTheirLengthFromNow) {
     EXPECT_EQ(hearts().GetEnergyAmount(), 4);
 }
 
+TEST_F(Hearts, AnEndThatNoStackOfRewardsReachesKeepsADayFromNowAndALongStackStays) {
+    // A profile from a build that kept no moment of the grant: only its end tells how far ahead it lies.
+    const QDateTime now = DeviceClock::Now();
+    for (const auto& [end, minutesLeft] :
+         {std::pair{now.addDays(200), 200 * 1440}, std::pair{now.addDays(366), 1440},
+          std::pair{QDateTime(QDate(2100, 6, 1), QTime(13, 0), DeviceClock::Zone()), 1440}}) {
+        DeviceStore::Save("INFINITE-FINISH-TIME", end);
+        DeviceStore::DeleteKey("INFINITE-FINISH-TIME-GIVEN-AT");
+        loop.Run(1);
+        KillAndStart();
+        EXPECT_EQ(MinutesLeft(), minutesLeft) << end.toString(Qt::ISODate).toStdString();
+    }
+    Wait(1441);
+    Lose(1);
+    EXPECT_EQ(hearts().GetEnergyAmount(), 4);
+
+    // Three hundred of the shop's half-day bundles, bought with the clock right, last all their five months.
+    for (int bundle = 0; bundle < 300; ++bundle) hearts().SetInifinite(720);
+    loop.Run(1);
+    KillAndStart();
+    EXPECT_EQ(MinutesLeft(), 300 * 720);
+}
+
 TEST_F(Hearts, ThePremiumPassRefillsFasterUpToEightAndItsEndTakesTheSurplus) {
     Lose(1);
     Wait(15);

@@ -4,6 +4,7 @@
 #include "engine/Assets.h"
 #include "engine/Time.h"
 #include "events/fish_race/KoiFishManager.h"
+#include "platform/notifications/StoredNotificationCenter.h"
 #include "platform/store/DeviceStore.h"
 #include "server/save/SaveAndLoadData.h"
 #include "social/profile/ProfileManager.h"
@@ -109,6 +110,37 @@ TEST_F(FishRaceRules, OnlyThePodiumOfARaceWithAWinnerIsPaid) {
         EXPECT_EQ(Reported("design").filter("Victory"), result ? QStringList{victory} : QStringList());
     }
     EXPECT_EQ(Find<ProfileManager>().GetStat(ProfileStats::koi_fish_first_wins), 1);
+}
+
+TEST_F(FishRaceRules, TheNextRacesReminderSetUnderAClockFarAheadMovesToTheRaceOnceTheClockIsRight) {
+    const auto reminders = [] {
+        std::vector<QDateTime> times;
+        for (const LocalNotification& notification : StoredNotificationCenter::Upcoming()) {
+            if (notification.title.contains("ماهی")) times.push_back(notification.fireTime);
+        }
+        return times;
+    };
+    Begin(-1, -1);
+    race->EnterFinishedState();
+    SetSteps(10);
+    PlaceRivals({9, 1, 1, 1});
+    // The prize is taken with the device's clock in 2100 and the trusted one right: the phone shows the reminder by
+    // the device's clock, when the cooldown's hours have passed on it.
+    const QDateTime farAhead(QDate(2100, 6, 1), QTime(12, 0), DeviceClock::Zone());
+    DeviceClock::Simulate(farAhead);
+    ASSERT_TRUE(race->Settle(began));
+    const QDateTime raceStart = race->GetFinishDate();
+    EXPECT_THAT(reminders(), ElementsAre(farAhead.addSecs(began.secsTo(raceStart))));
+
+    // Ten minutes later the clock is right, and the game starts again: the reminder is for the race's start.
+    DeviceClock::Simulate(began.addSecs(600));
+    race.emplace();
+    race->RemindOfNextRace(began.addSecs(600));
+    EXPECT_THAT(reminders(), ElementsAre(raceStart));
+    // A device's clock a minute behind the trusted one shows it at the race's start too, a minute earlier by its own.
+    DeviceClock::Simulate(began.addSecs(540));
+    race->RemindOfNextRace(began.addSecs(600));
+    EXPECT_THAT(reminders(), ElementsAre(raceStart.addSecs(-60)));
 }
 
 TEST_F(FishRaceRules, PositionsOffTheLaneAreDrawnAtItsEnds) {

@@ -53,7 +53,7 @@ TEST_F(NotificationManagerTest, AKindReplacesItselfAndNoOther) {
     NotificationManager manager;
     manager.RegisterLeaderboardStartWeeklyNotification(InHours(1));
     manager.RegisterLeaderboardStartWeeklyNotification(InHours(2));
-    manager.RegisterKoiFishStartNotification(3);
+    manager.RegisterKoiFishStartNotification(InHours(3));
     manager.RegisterNotification("title", "text", InHours(4), "GIFT");
     manager.RegisterNotification("title", "text", InHours(5), "GIFT");
     manager.RegisterNotification("title", "text", InHours(-1), "GIFT");

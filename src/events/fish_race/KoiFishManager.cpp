@@ -7,6 +7,7 @@
 #include "engine/Assets.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/Time.h"
 #include "events/common/EventGate.h"
 #include "events/common/EventRewards.h"
 #include "events/fish_race/KoiFishRivals.h"
@@ -149,7 +150,14 @@ void KoiFishManager::EnterCooldownState(const QDateTime& now) {
     DeviceStore::Save(stateKey, KoiFishState::Cooldown);
     DeviceStore::Save(finishDateKey, now.addSecs(3600LL * hours));
     waitForWinSequence.Set(false);
-    ServiceLocator::Find<NotificationManager>().RegisterKoiFishStartNotification(hours);
+    RemindOfNextRace(now);
+}
+
+void KoiFishManager::RemindOfNextRace(const QDateTime& now) {
+    if (GetKoiFishState() != KoiFishState::Cooldown || GetFinishDate() <= now) return;
+    const qint64 secondsLeft = now.secsTo(GetFinishDate());
+    ServiceLocator::Find<NotificationManager>().RegisterKoiFishStartNotification(
+        DeviceClock::Now().addSecs(secondsLeft));
 }
 
 void KoiFishManager::FinishIfWon() {

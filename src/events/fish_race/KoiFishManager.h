@@ -54,6 +54,10 @@ public:
     void EnterActiveState(const QDateTime& now);
     void EnterFinishedState();
     void EnterCooldownState(const QDateTime& now);
+    /// During the cooldown, sets the reminder that the next race has started. The phone shows it by the device's
+    /// clock, so it lies as far ahead of the device's now as the cooldown's end lies ahead of the trusted `now`: one
+    /// set while the device's clock stood far ahead moves to the right moment when this is called again.
+    void RemindOfNextRace(const QDateTime& now);
     /// Finishes a running race in which somebody has reached the target.
     void FinishIfWon();
     /// The winner's arrival has been seen or skipped. Reports the result, once a race.

@@ -32,6 +32,7 @@ KoiFishUI::KoiFishUI() : EventButton(FishRace().mustGetNotified) {
 
 Task KoiFishUI::SetUpOnceTimeIsKnown() {
     co_await WaitForTrustedTime(*this);
+    FishRace().RemindOfNextRace(*TrustedNow());
     SetUp();
     FishRace().koiFishShownInSession = true;
 }

@@ -82,9 +82,9 @@ void NotificationManager::RegisterWinStreakLastDayNotification() {
             "تا فرصتت تموم نشده بیا و بازی رو بدون باخت پیش ببر که برنده 🎁 شی!");
 }
 
-void NotificationManager::RegisterKoiFishStartNotification(int hours) {
-    Replace("KOI_FISH_START_NOTIFICATION", DeviceClock::UtcNow().addSecs(qint64(hours) * 3600),
-            "رقابت ماهی قرمز شروع شد 🏁", "بزن اینجا تا زودتر از بقیه مسابقه رو شروع کنی و جایزه بگیری.");
+void NotificationManager::RegisterKoiFishStartNotification(const QDateTime& notificationTime) {
+    Replace("KOI_FISH_START_NOTIFICATION", notificationTime, "رقابت ماهی قرمز شروع شد 🏁",
+            "بزن اینجا تا زودتر از بقیه مسابقه رو شروع کنی و جایزه بگیری.");
 }
 
 void NotificationManager::RegisterTavoPassStartNotification(const QDateTime& notificationTime) {

@@ -28,7 +28,7 @@ public:
     void CancelEnergyNotification();
 
     void RegisterWinStreakLastDayNotification();
-    void RegisterKoiFishStartNotification(int hours);
+    void RegisterKoiFishStartNotification(const QDateTime& notificationTime);
     void RegisterTavoPassStartNotification(const QDateTime& notificationTime);
     void RegisterTavoPassLast2HourNotification(const QDateTime& notificationTime);
     void RegistereEventsOffersNotification(const QDateTime& notificationTime, const QString& title,
