@@ -7,6 +7,7 @@
 
 #include "engine/Time.h"
 #include "platform/store/DataFolder.h"
+#include "platform/store/Files.h"
 #include "platform/store/Sqlite.h"
 #include "support/ProfileTest.h"
 
@@ -168,6 +169,23 @@ TEST_F(FrameWriting, AFullDiskStillOpensAndWhatItRefusedIsWrittenLater) {
     EXPECT_TRUE(file->Commit());
     file.reset();
     EXPECT_EQ(Reopen(), 2);
+}
+
+// A write small enough to be only buffered meets the full disk at the rename; one larger than the buffer, before it.
+TEST_F(FrameWriting, AFileThatAFullDiskRefusesKeepsWhatItHeld) {
+    const QString file = folder.filePath("market.json");
+    for (const qsizetype size : {100, 70'000}) {
+        ASSERT_TRUE(WriteFile(file, "[]"));
+        std::optional<FullDisk> disk(0);
+        const bool written = WriteFile(file, QByteArray(size, '!'));
+        disk.reset();
+
+        EXPECT_FALSE(written) << size;
+        EXPECT_EQ(ReadFile(file), "[]") << size;
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"market.json"}) << "a temporary is left";
+        EXPECT_TRUE(WriteFile(file, QByteArray(size, '!')));
+        EXPECT_EQ(ReadFile(file)->size(), size);
+    }
 }
 
 /// What a later build may leave in the file, written past this build's store.

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <QCryptographicHash>
 #include <QDirIterator>
 
 #include "core/startup/GameInitializer.h"
@@ -28,6 +29,25 @@ Json Due(drive::Driver& game, const Case& played) {
     due["Coin"] = due["Coin"].get<int>() + PendingRewards::LevelCoins();
     due["Diamond"] = due["Diamond"].get<int>() + GameInitializer::Instance().rewardedDCurrency.Get();
     return due;
+}
+
+constexpr qint64 largeFileBytes = 64 * 1024;
+
+/// What the profile's files that are no databases hold: they change without a commit. The local server's files are
+/// left to its commits.
+QByteArray PlainFiles(const QString& profile) {
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    for (QDirIterator files(profile, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+        const QFileInfo file(files.next());
+        if (file.fileName().contains(".sqlite") || file.filePath().startsWith(profile + "/server/")) continue;
+        hash.addData(file.filePath().toUtf8());
+        // A picture is told by its size and time, which a rewrite changes; a small file by what it holds.
+        const bool isLarge = file.size() > largeFileBytes;
+        hash.addData(isLarge ? QByteArray::number(file.size()) + ' ' +
+                                   QByteArray::number(file.lastModified().toMSecsSinceEpoch())
+                             : ReadFile(file.filePath()).value_or("missing"));
+    }
+    return hash.result();
 }
 
 }  // namespace
@@ -65,9 +85,8 @@ Recording::Recording(const Case& played, uint64_t seed) {
 }
 
 void Recording::NoteFrame(drive::Driver& game, const Case& played) {
-    std::optional<QByteArray> ledger = ReadFile(game.settings.profile + "/market.json");
-    const bool ledgerChanged = std::exchange(copiedLedger, std::move(ledger)) != copiedLedger;
-    if (std::exchange(copiedAtCommit, commitCount) != commitCount || ledgerChanged) {
+    const bool filesChanged = std::exchange(copiedFiles, PlainFiles(game.settings.profile)) != copiedFiles;
+    if (std::exchange(copiedAtCommit, commitCount) != commitCount || filesChanged) {
         remains.push_back({folder.filePath(QString::number(frame)), {}});
         CopyProfile(game.settings.profile, remains.back().profile);
     }
