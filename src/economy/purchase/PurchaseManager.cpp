@@ -117,7 +117,7 @@ Task PurchaseManager::FinishWhenSaved(PurchaseOrder order, QString token, Report
         while (!DeviceStore::SyncToDisk());
     }
     ServiceLocator::Find<PimloSave>().SyncImmidiately();
-    for (const ExtraGrant& extra : order.extras) Log::Shield([&] { ExtraGrants::Announce(extra); });
+    for (const ExtraGrant& extra : order.extras) Log::Shield([&] { ExtraGrants::TellSaved(extra); });
     isPurchasing = false;
     if (report) report(PurchaseFailReason::None);
     co_await Close(token);
