@@ -2,13 +2,13 @@
 #include <QThread>
 
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include "engine/Time.h"
 #include "platform/store/DataFolder.h"
 #include "platform/store/Files.h"
 #include "platform/store/Sqlite.h"
+#include "support/FullDisk.h"
 #include "support/ProfileTest.h"
 
 namespace nelka {
@@ -120,24 +120,6 @@ TEST_F(FrameWriting, AProcessKilledAtAnyMomentLeavesAWholeFrame) {
     EXPECT_GE(frame, 200);
     EXPECT_FALSE(QFile::exists(asidePath));
 }
-
-/// While it lives, no file of this process can grow beyond that size.
-class FullDisk {
-public:
-    explicit FullDisk(rlim_t bytes) : handler(signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &before);
-        const rlimit limit{bytes, before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &before);
-        signal(SIGXFSZ, handler);
-    }
-
-private:
-    sighandler_t handler;
-    rlimit before{};
-};
 
 TEST_F(FrameWriting, AFullDiskLeavesTheLastWholeFrame) {
     for (rlim_t room = 30'000; room < 200'000; room += 17'000) {
