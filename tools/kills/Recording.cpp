@@ -1,6 +1,7 @@
 #include "kills/Recording.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <QCryptographicHash>
 #include <QDirIterator>
@@ -9,7 +10,6 @@
 #include "drive/Belongings.h"
 #include "engine/Time.h"
 #include "home/cascade/PendingRewards.h"
-#include "platform/store/Files.h"
 
 namespace nelka::kills {
 namespace {
@@ -31,21 +31,18 @@ Json Due(drive::Driver& game, const Case& played) {
     return due;
 }
 
-constexpr qint64 largeFileBytes = 64 * 1024;
-
-/// What the profile's files that are no databases hold: they change without a commit. The local server's files are
-/// left to its commits.
+/// What the profile's files that are no databases hold, by their sizes and times, which every rewrite changes: they
+/// change without a commit. The local server's files are left to its commits.
 QByteArray PlainFiles(const QString& profile) {
     QCryptographicHash hash(QCryptographicHash::Sha1);
     for (QDirIterator files(profile, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
-        const QFileInfo file(files.next());
-        if (file.fileName().contains(".sqlite") || file.filePath().startsWith(profile + "/server/")) continue;
-        hash.addData(file.filePath().toUtf8());
-        // A picture is told by its size and time, which a rewrite changes; a small file by what it holds.
-        const bool isLarge = file.size() > largeFileBytes;
-        hash.addData(isLarge ? QByteArray::number(file.size()) + ' ' +
-                                   QByteArray::number(file.lastModified().toMSecsSinceEpoch())
-                             : ReadFile(file.filePath()).value_or("missing"));
+        const QString path = files.next();
+        if (path.contains(".sqlite") || path.startsWith(profile + "/server/")) continue;
+        struct stat file {};
+        if (stat(QFile::encodeName(path), &file) != 0) continue;
+        hash.addData(path.toUtf8());
+        hash.addData(QByteArray::number(qint64(file.st_size)) + ' ' + QByteArray::number(qint64(file.st_mtim.tv_sec)) +
+                     '.' + QByteArray::number(qint64(file.st_mtim.tv_nsec)));
     }
     return hash.result();
 }

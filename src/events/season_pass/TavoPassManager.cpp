@@ -90,7 +90,7 @@ void TavoPassManager::DefinePassGrant() {
         if (GetFinishDate() <= now) SetUpNewEvent(now);
         passOnItsWay = *kind;
         PromoteAccount(*kind);
-        if (ClanManager* clan = ServiceLocator::TryFind<ClanManager>()) clan->OweSeasonPassMessage();
+        if (ClanManager* clan = ServiceLocator::TryFind<ClanManager>()) clan->SendSeasonPassMessage();
     };
     const auto keep = [this](const QString&) { passOnItsWay.reset(); };
     ExtraGrants::Define(*this, passGrant, promote, keep);

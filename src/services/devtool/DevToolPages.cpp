@@ -98,7 +98,7 @@ void DevTool::AddTestingPage() {
     AddEventCommands();
     AddDiagnostics();
     AddButton("OpenDP", fifth, [] { OpenOverlay<Panel_DailyPuzzle>(); });
-    AddButton("promote message", fifth, [] { The<ClanManager>().OweSeasonPassMessage(); });
+    AddButton("promote message", fifth, [] { The<ClanManager>().SendSeasonPassMessage(); });
     AddButton("Sync Data", quarter, [] { The<PimloSave>().SyncImmidiately(); });
     AddInfoSwitch();
     AddButton("AB group", quarter, DevCommands::LogAnalytics);

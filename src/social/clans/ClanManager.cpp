@@ -157,7 +157,7 @@ Reply<> ClanManager::ThenRemoveMessage(const JoinRequest& request, Reply<> reply
     return {*this, [=, this] { nakamaManager.RemoveMessage(message, reply); }, reply.PassOn()};
 }
 
-void ClanManager::OweSeasonPassMessage() {
+void ClanManager::SendSeasonPassMessage() {
     SetOwedPassMessages(OwedPassMessages() + 1);
 }
 

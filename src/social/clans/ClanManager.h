@@ -56,7 +56,7 @@ public:
     /// Tells the clan, if there is one, that the player has bought a season pass. Called as the pass is granted, so
     /// that the message is saved with it: it is kept on the device until the server has it, through outages,
     /// restarts and a full disk, and goes once.
-    void OweSeasonPassMessage();
+    void SendSeasonPassMessage();
 
     /// The player has left, or the server has admitted or removed them. The cache is up to date or being read.
     Event<> membershipChanged;
