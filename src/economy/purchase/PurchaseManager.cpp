@@ -135,20 +135,18 @@ Task PurchaseManager::Close(QString token) {
 }
 
 void PurchaseManager::DeliverOwed() {
-    // What was granted before a kill that came before the market heard of it is only closed now. The list may also
-    // hold purchases that the market had closed before their removal from the list reached the disk; one that the
-    // market cannot close yet stays on it, so that it is never granted twice.
-    const std::vector<QString> delivered = Delivered();
     const std::vector<Billing::Owed> owed = billing->Unconsumed();
-    std::vector<QString> unclosed;
+    const auto isOwed = [&](const QString& token) {
+        return std::ranges::any_of(owed, [&](const Billing::Owed& purchase) { return purchase.token == token; });
+    };
+    // The list may hold purchases that the market had closed before their removal from the list reached the disk.
+    std::vector<QString> delivered = Delivered();
+    if (std::erase_if(delivered, std::not_fn(isOwed)) > 0) DeviceStore::Save(deliveredKey, delivered);
     for (const Billing::Owed& purchase : owed) {
-        const bool wasGranted = std::ranges::find(delivered, purchase.token) != delivered.end();
-        if (wasGranted && !billing->Consume(purchase.token)) unclosed.push_back(purchase.token);
-    }
-    if (unclosed != delivered) DeviceStore::Save(deliveredKey, unclosed);
-    for (const Billing::Owed& purchase : owed) {
-        if (std::ranges::find(delivered, purchase.token) != delivered.end()) continue;
-        if (const auto payload = FromJsonText<OrderPayload>(purchase.payload)) {
+        // Granted before a kill that came before the market heard of it: closed now, or as soon as it can be.
+        if (std::ranges::find(delivered, purchase.token) != delivered.end()) {
+            Close(purchase.token);
+        } else if (const auto payload = FromJsonText<OrderPayload>(purchase.payload)) {
             Log::Info("The market owes " + purchase.productId + " from an earlier run; it is granted now");
             isPurchasing = true;
             const PurchaseOrder order{payload->bundle, payload->location, payload->bundleType, payload->extras};

@@ -19,7 +19,8 @@ const QString foundingKey = "CLAN-FOUNDING-IN-TRANSIT";
 /// How many season-pass messages the player's clan is still to hear.
 const QString owedPassMessagesKey = "CLAN-SEASON-PASS-MESSAGES-OWED";
 constexpr double passMessageRetrySeconds = 2;
-constexpr double reconnectSeconds = 15;
+constexpr double firstReconnectSeconds = 15;
+constexpr double lastReconnectSeconds = 600;
 
 int OwedPassMessages() {
     return DeviceStore::Load(owedPassMessagesKey, 0);
@@ -164,6 +165,7 @@ void ClanManager::SendSeasonPassMessage() {
 // A message leaves the disk's list before it goes, so that no kill can send it twice, and comes back to the list when
 // the server has not taken it.
 Task ClanManager::SendOwedPassMessages() {
+    double reconnectSeconds = firstReconnectSeconds;
     for (;;) {
         co_await Until([] { return OwedPassMessages() > 0; });
         const auto canSend = [this] { return groupData && nakamaManager.IsConnected(); };
@@ -172,8 +174,10 @@ Task ClanManager::SendOwedPassMessages() {
             if (!nakamaManager.IsConnected()) nakamaManager.StartInitialization();
             const double askedAt = Time::RealTime();
             co_await Until([&] { return canSend() || Time::RealTime() - askedAt > reconnectSeconds; });
+            if (!canSend()) reconnectSeconds = std::min(2 * reconnectSeconds, lastReconnectSeconds);
             continue;
         }
+        reconnectSeconds = firstReconnectSeconds;
         if (IsWithoutClan()) {
             SetOwedPassMessages(0);
             continue;
