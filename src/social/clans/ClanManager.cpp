@@ -20,7 +20,7 @@ const QString foundingKey = "CLAN-FOUNDING-IN-TRANSIT";
 const QString owedPassMessagesKey = "CLAN-SEASON-PASS-MESSAGES-OWED";
 constexpr double passMessageRetrySeconds = 2;
 constexpr double firstReconnectSeconds = 15;
-constexpr double lastReconnectSeconds = 600;
+constexpr double lastReconnectSeconds = 60;
 
 int OwedPassMessages() {
     return DeviceStore::Load(owedPassMessagesKey, 0);
@@ -170,8 +170,13 @@ Task ClanManager::SendOwedPassMessages() {
         co_await Until([] { return OwedPassMessages() > 0; });
         const auto canSend = [this] { return groupData && nakamaManager.IsConnected(); };
         if (!canSend()) {
-            // Nothing else may ask for the line again while the player stays at home.
-            if (!nakamaManager.IsConnected()) nakamaManager.StartInitialization();
+            // Nothing else may ask for the line again while the player stays at home, and a read of the clan that
+            // failed while it was down may be waiting long for its next try.
+            if (!nakamaManager.IsConnected()) {
+                nakamaManager.StartInitialization();
+            } else {
+                RefreshGroupData();
+            }
             const double askedAt = Time::RealTime();
             co_await Until([&] { return canSend() || Time::RealTime() - askedAt > reconnectSeconds; });
             if (!canSend()) reconnectSeconds = std::min(2 * reconnectSeconds, lastReconnectSeconds);
