@@ -162,42 +162,42 @@ void ClanManager::SendSeasonPassMessage() {
     SetOwedPassMessages(OwedPassMessages() + 1);
 }
 
-// A message leaves the disk's list before it goes, so that no kill can send it twice, and comes back to the list when
-// the server has not taken it.
 Task ClanManager::SendOwedPassMessages() {
-    double reconnectSeconds = firstReconnectSeconds;
     for (;;) {
         co_await Until([] { return OwedPassMessages() > 0; });
-        const auto canSend = [this] { return groupData && nakamaManager.IsConnected(); };
-        if (!canSend()) {
-            // Nothing else may ask for the line again while the player stays at home, and a read of the clan that
-            // failed while it was down may be waiting long for its next try.
-            if (!nakamaManager.IsConnected()) {
-                nakamaManager.StartInitialization();
-            } else {
-                RefreshGroupData();
-            }
-            const double askedAt = Time::RealTime();
-            co_await Until([&] { return canSend() || Time::RealTime() - askedAt > reconnectSeconds; });
-            if (!canSend()) reconnectSeconds = std::min(2 * reconnectSeconds, lastReconnectSeconds);
-            continue;
-        }
-        reconnectSeconds = firstReconnectSeconds;
+        co_await ReachTheClan();
         if (IsWithoutClan()) {
             SetOwedPassMessages(0);
-            continue;
+        } else {
+            co_await SendOnePassMessage();
         }
-        SetOwedPassMessages(OwedPassMessages() - 1);
-        if (DeviceStore::SyncToDisk()) {
-            passMessageTaken.reset();
-            nakamaManager.SendSeasonPassMessage(
-                {*this, [this] { passMessageTaken = true; }, [this] { passMessageTaken = false; }});
-            co_await Until([this] { return passMessageTaken.has_value(); });
-            if (*passMessageTaken) continue;
-        }
-        SetOwedPassMessages(OwedPassMessages() + 1);
-        co_await RealSeconds(passMessageRetrySeconds);
     }
+}
+
+// Nothing else may ask for the line again while the player stays at home, and a read of the clan that failed while it
+// was down may be waiting long for its next try.
+Task ClanManager::ReachTheClan() {
+    const auto isReached = [this] { return groupData && nakamaManager.IsConnected(); };
+    for (double wait = firstReconnectSeconds; !isReached(); wait = std::min(2 * wait, lastReconnectSeconds)) {
+        nakamaManager.IsConnected() ? RefreshGroupData() : nakamaManager.StartInitialization();
+        const double askedAt = Time::RealTime();
+        co_await Until([&] { return isReached() || Time::RealTime() - askedAt > wait; });
+    }
+}
+
+// The message leaves the disk's list before it goes, so that no kill can send it twice, and comes back to the list
+// when the server has not taken it.
+Task ClanManager::SendOnePassMessage() {
+    SetOwedPassMessages(OwedPassMessages() - 1);
+    if (DeviceStore::SyncToDisk()) {
+        passMessageTaken.reset();
+        nakamaManager.SendSeasonPassMessage(
+            {*this, [this] { passMessageTaken = true; }, [this] { passMessageTaken = false; }});
+        co_await Until([this] { return passMessageTaken.has_value(); });
+        if (*passMessageTaken) co_return;
+    }
+    SetOwedPassMessages(OwedPassMessages() + 1);
+    co_await RealSeconds(passMessageRetrySeconds);
 }
 
 }  // namespace nelka

@@ -74,6 +74,9 @@ private:
     Reply<> ThenLeave(Reply<> reply);
     Reply<> ThenRemoveMessage(const JoinRequest& request, Reply<> reply);
     Task SendOwedPassMessages();
+    /// Until the clan has been read and the line is up.
+    Task ReachTheClan();
+    Task SendOnePassMessage();
 
     std::optional<Group> groupData;
     std::vector<GroupUser> groupUserDataList;
