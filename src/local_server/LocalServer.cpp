@@ -224,4 +224,13 @@ bool LocalServer::Reward(const QString& boardId, const QString& userId, int rank
     return board && !parts->Transact([&](Backend& backend) { backend.rankings.Reward(*board, userId, rank); });
 }
 
+std::vector<std::string> LocalServer::MessagesOf(const QString& userId) {
+    parts->Open();
+    std::vector<std::string> bodies;
+    const char* const sql = "SELECT content FROM messages WHERE sender = ? AND code = ? ORDER BY position";
+    for (auto row = parts->backend->context.db.Query(sql, userId, std::int64_t(MessageCode::Chat)); row.Step();)
+        bodies.push_back(row.Bytes(0));
+    return bodies;
+}
+
 }  // namespace nelka::local

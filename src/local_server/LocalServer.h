@@ -63,6 +63,8 @@ public:
     std::int64_t ScoreOf(const QString& boardId, const QString& userId);
     /// Gives a player a rank's reward of a board, as the end of its period does. False for an unknown board.
     bool Reward(const QString& boardId, const QString& userId, int rank);
+    /// The bodies of the chat messages that a player has posted and that are kept, in every clan, oldest first.
+    std::vector<std::string> MessagesOf(const QString& userId);
 
 private:
     struct Parts;

@@ -136,7 +136,7 @@ public:
     bool HasMoreMessages() const;
     void SendMessageToChat(const QString& text);
     void SendEmojiToChat(int emojiId);
-    void SendSeasonPassMessage();
+    void SendSeasonPassMessage(Reply<> reply);
     /// Reports how many are in the clan's channel, and again at every change. It replaces the listener before it.
     void OnlineUser(const QString& groupId, Reply<int> onUpdate);
 

@@ -187,8 +187,8 @@ void NakamaManager::SendEmojiToChat(int emojiId) {
     chat->Send({MessageTypes::emoji, QString::number(emojiId)});
 }
 
-void NakamaManager::SendSeasonPassMessage() {
-    chat->Send({MessageTypes::seasonPass, {}});
+void NakamaManager::SendSeasonPassMessage(Reply<> reply) {
+    chat->Send({MessageTypes::seasonPass, {}}, std::move(reply));
 }
 
 void NakamaManager::OnlineUser(const QString& groupId, Reply<int> onUpdate) {

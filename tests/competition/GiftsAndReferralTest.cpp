@@ -7,6 +7,7 @@
 #include "server/save/PimloSave.h"
 #include "server/save/SaveAndLoadData.h"
 #include "support/EconomyTest.h"
+#include "support/FullDisk.h"
 
 namespace nelka {
 namespace {
@@ -57,6 +58,15 @@ TEST_F(Announcements, AreFilteredAndOrderedScopeByScope) {
                 ElementsAre("special", "mine", "early", "late", "tied"));
     EXPECT_THAT(ShownOf(R"({"Active": false, "Announcements": [{"ID": "hidden"}]})"), IsEmpty());
     EXPECT_THAT(ShownOf(R"({"Announcements": null})"), IsEmpty());
+}
+
+TEST_F(Announcements, ThoseSeenStaySeenWhenAFullDiskRefusesTheNextOne) {
+    SeenDeveloperAnnouncements::Add("seen");
+    {
+        const FullDisk disk(0);
+        SeenDeveloperAnnouncements::Add("later");
+    }
+    EXPECT_THAT(SeenDeveloperAnnouncements::Load(), ElementsAre("seen"));
 }
 
 using Referral = EconomyTest;

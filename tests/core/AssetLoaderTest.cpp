@@ -9,6 +9,7 @@
 #include "play/level/LevelInfo.h"
 #include "play/level/LevelText.h"
 #include "support/FakeWeb.h"
+#include "support/FullDisk.h"
 #include "support/ProfileTest.h"
 
 namespace nelka {
@@ -64,6 +65,25 @@ TEST_F(AssetLoaderTest, ADownloadedRoomBringsItsPicturesAndNothingElse) {
     EXPECT_EQ(Art::NaturalSize("rooms/new/sofa"), QSizeF(30, 20));
     room.reset();
     EXPECT_FALSE(Art::Exists("rooms/new/sofa"));
+}
+
+// A new catalogue and a new room that a full disk refuses leave the old ones whole for the next start, with the files
+// that the old catalogue lists.
+TEST_F(AssetLoaderTest, AFullDiskKeepsTheCatalogueAndTheRoomsThatItHad) {
+    Publish({{"P_Room_51.json", "{}"}});
+    ASSERT_EQ(DownloadRoom(50), QStringList{"succeeded"});
+    QStringList outcomes;
+    {
+        const FullDisk disk(0);
+        Publish({{"P_Room_51.json", "new"}});
+        outcomes = DownloadRoom(50);
+    }
+    Restart();
+    ContentHandle room = ServiceLocator::Create<AssetLoader>().LoadWait_Room(50, {});
+
+    EXPECT_EQ(outcomes, QStringList{"failed"});
+    ASSERT_TRUE(room);
+    EXPECT_EQ(room->text, "{}");
 }
 
 TEST_F(AssetLoaderTest, EveryFailedDownloadIsReportedOnce) {

@@ -5,6 +5,7 @@
 #include "platform/store/Files.h"
 #include "server/save/PimloSave.h"
 #include "support/EconomyTest.h"
+#include "support/FullDisk.h"
 
 namespace nelka {
 namespace {
@@ -27,6 +28,11 @@ struct Purchases : EconomyTest {
                              .price = 9000,
                              .rewards = {{BundleRewardType::Coin, 500}},
                              .oneTime = true};
+    Billing::Owed Owed(const QString& token) const {
+        const Json order = {{"bundle", ToJson(starter)}, {"location", "Panel_Shop"}};
+        return {token, starter.productId, ToJsonText(order)};
+    }
+
     std::vector<PurchaseFailReason> answers;
 };
 
@@ -66,6 +72,25 @@ TEST_F(Purchases, AnOwedPurchaseBringsItsExtrasAtTheNextStart) {
     EXPECT_EQ(Coins(), 500);
     EXPECT_EQ(DeviceStore::Load("PASS", QString()), "gold");
     EXPECT_TRUE(Log::RecentLines().join('\n').contains("also grants 'Later', which this game cannot give"));
+    EXPECT_TRUE(TestBilling().Unconsumed().empty());
+}
+
+/// A kill between a grant's commit and the market's close leaves the purchase owed and noted as granted. A market
+/// that cannot close it at the next start, its ledger on a full disk, owes it still, and it stays noted as granted.
+TEST_F(Purchases, APurchaseTheMarketCannotCloseYetIsNeverGrantedAgain) {
+    DeviceStore::Save("PURCHASE-DELIVERED-TOKENS", std::vector<QString>{"token"});
+    ASSERT_TRUE(WriteFile(profile->PathOf("market.json"), ToJsonText(std::vector{Owed("token")}).toUtf8()));
+    loop.Step();
+    {
+        const FullDisk disk(0);
+        KillAndStart();
+        loop.Run(1);
+    }
+    loop.Run(1);
+    KillAndStart();
+    loop.Run(1);
+
+    EXPECT_EQ(Coins(), 0);
     EXPECT_TRUE(TestBilling().Unconsumed().empty());
 }
 

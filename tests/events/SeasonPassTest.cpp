@@ -1,5 +1,6 @@
 #include "core/StatManager.h"
 #include "core/startup/GameInitializer.h"
+#include "core/time/TimeManager.h"
 #include "economy/double_reward/MultiplyingRewardManager.h"
 #include "economy/energy/EnergyManager.h"
 #include "economy/wallet/CurrencyManager.h"
@@ -39,6 +40,7 @@ protected:
     }
     static int Coins() { return Find<CurrencyManager>().GetCurrency(CurrencyType::COIN); }
 
+    TimeManager& clock = ServiceLocator::Create<TimeManager>();
     TavoPassManager& pass = ServiceLocator::Create<TavoPassManager>();
 };
 

@@ -2,12 +2,13 @@
 #include <QThread>
 
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include "engine/Time.h"
 #include "platform/store/DataFolder.h"
+#include "platform/store/Files.h"
 #include "platform/store/Sqlite.h"
+#include "support/FullDisk.h"
 #include "support/ProfileTest.h"
 
 namespace nelka {
@@ -120,24 +121,6 @@ TEST_F(FrameWriting, AProcessKilledAtAnyMomentLeavesAWholeFrame) {
     EXPECT_FALSE(QFile::exists(asidePath));
 }
 
-/// While it lives, no file of this process can grow beyond that size.
-class FullDisk {
-public:
-    explicit FullDisk(rlim_t bytes) : handler(signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &before);
-        const rlimit limit{bytes, before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &before);
-        signal(SIGXFSZ, handler);
-    }
-
-private:
-    sighandler_t handler;
-    rlimit before{};
-};
-
 TEST_F(FrameWriting, AFullDiskLeavesTheLastWholeFrame) {
     for (rlim_t room = 30'000; room < 200'000; room += 17'000) {
         int committed = 0;
@@ -168,6 +151,23 @@ TEST_F(FrameWriting, AFullDiskStillOpensAndWhatItRefusedIsWrittenLater) {
     EXPECT_TRUE(file->Commit());
     file.reset();
     EXPECT_EQ(Reopen(), 2);
+}
+
+// A write small enough to be only buffered meets the full disk at the rename; one larger than the buffer, before it.
+TEST_F(FrameWriting, AFileThatAFullDiskRefusesKeepsWhatItHeld) {
+    const QString file = folder.filePath("market.json");
+    for (const qsizetype size : {100, 70'000}) {
+        ASSERT_TRUE(WriteFile(file, "[]"));
+        std::optional<FullDisk> disk(0);
+        const bool written = WriteFile(file, QByteArray(size, '!'));
+        disk.reset();
+
+        EXPECT_FALSE(written) << size;
+        EXPECT_EQ(ReadFile(file), "[]") << size;
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"market.json"}) << "a temporary is left";
+        EXPECT_TRUE(WriteFile(file, QByteArray(size, '!')));
+        EXPECT_EQ(ReadFile(file)->size(), size);
+    }
 }
 
 /// What a later build may leave in the file, written past this build's store.

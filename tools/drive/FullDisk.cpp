@@ -1,6 +1,8 @@
 #include "drive/FullDisk.h"
 
 #include <sqlite3.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFileInfo>
@@ -15,6 +17,31 @@ namespace {
 
 /// The folder whose files are refused; empty while the disk has room.
 std::string fullFolder;
+/// The name of a file in that folder that stays writable, with the temporaries written beside it; empty for none.
+std::string sparedName;
+/// Where the local server keeps its own files, which stand for another machine's disk.
+const std::string serverFolder = "/server/";
+
+/// A file that is written whole is first written unnamed beside its place, which the system names "#inode (deleted)".
+bool IsUnnamedBeside(const std::string& inside) {
+    return inside.starts_with("/#") && inside.find('/', 1) == std::string::npos;
+}
+
+/// A plain file that a full disk refuses: any file under the folder but the server's and the spared one.
+bool IsRefusedPath(const std::string& path) {
+    if (fullFolder.empty() || !path.starts_with(fullFolder + '/')) return false;
+    const std::string inside = path.substr(fullFolder.size());
+    const bool isSpared = !sparedName.empty() && (inside.starts_with('/' + sparedName) || IsUnnamedBeside(inside));
+    return !inside.starts_with(serverFolder) && !isSpared;
+}
+
+bool IsRefusedDescriptor(int descriptor) {
+    if (fullFolder.empty()) return false;
+    char path[4096];
+    const std::string link = "/proc/self/fd/" + std::to_string(descriptor);
+    const ssize_t length = readlink(link.c_str(), path, sizeof path);
+    return length > 0 && IsRefusedPath(std::string(path, size_t(length)));
+}
 
 /// A file of the layer: the real file follows in the same allocation.
 struct File {
@@ -114,9 +141,20 @@ const bool registered = sqlite3_vfs_register(&Layer(), 1) == SQLITE_OK;
 
 }  // namespace
 
-void FullDisk::Fill(const QString& folder) {
+void FullDisk::Fill(const QString& folder, const QString& spared) {
     if (!registered) throw Failure("the full disk's layer could not be put under the databases");
     fullFolder = folder.isEmpty() ? std::string() : QDir(folder).absolutePath().toStdString();
+    sparedName = spared.toStdString();
 }
 
 }  // namespace nelka::drive
+
+/// Every plain file is written through this call, beneath Qt and the game, which stands in for the system's own: on a
+/// full disk it refuses as the system does, and a file that was only buffered meets it at the flush.
+extern "C" ssize_t write(int descriptor, const void* bytes, size_t count) {
+    if (nelka::drive::IsRefusedDescriptor(descriptor)) {
+        errno = ENOSPC;
+        return -1;
+    }
+    return syscall(SYS_write, descriptor, bytes, count);
+}

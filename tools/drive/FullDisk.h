@@ -2,12 +2,15 @@
 
 #include <QString>
 
-/// A disk that runs out of room on demand, as SQLite's own tests make one: a layer under every database of the
-/// process that refuses to write the files lying directly in one folder, as a full disk does, and reads them as ever.
+/// A disk that runs out of room on demand: a layer under every database of the process, as SQLite's own tests make
+/// one, and under the system's call that writes plain files, that refuses to write the profile's files, as a full disk
+/// does, and reads them as ever.
 namespace nelka::drive::FullDisk {
 
-/// From now on the databases in `folder` (not in its sub-folders, where the local server keeps its own) cannot grow
-/// or be written. An empty folder gives the room back.
-void Fill(const QString& folder);
+/// From now on the files under `folder` cannot grow or be written: its databases (not those in its sub-folders), and
+/// every plain file but those of the local server, which keeps its own in `server/`, and the one named `spared`, with
+/// the temporaries written beside it: those directly in `folder`, of which it must be the only file written whole.
+/// An empty folder gives the room back.
+void Fill(const QString& folder, const QString& spared = {});
 
 }  // namespace nelka::drive::FullDisk

@@ -1,14 +1,15 @@
 #include "kills/Recording.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
+#include <QCryptographicHash>
 #include <QDirIterator>
 
 #include "core/startup/GameInitializer.h"
 #include "drive/Belongings.h"
 #include "engine/Time.h"
 #include "home/cascade/PendingRewards.h"
-#include "platform/store/Files.h"
 
 namespace nelka::kills {
 namespace {
@@ -28,6 +29,22 @@ Json Due(drive::Driver& game, const Case& played) {
     due["Coin"] = due["Coin"].get<int>() + PendingRewards::LevelCoins();
     due["Diamond"] = due["Diamond"].get<int>() + GameInitializer::Instance().rewardedDCurrency.Get();
     return due;
+}
+
+/// What the profile's files that are no databases hold, by their sizes and times, which every rewrite changes: they
+/// change without a commit. The local server's files are left to its commits.
+QByteArray PlainFiles(const QString& profile) {
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    for (QDirIterator files(profile, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+        const QString path = files.next();
+        if (path.contains(".sqlite") || path.startsWith(profile + "/server/")) continue;
+        struct stat file {};
+        if (stat(QFile::encodeName(path), &file) != 0) continue;
+        hash.addData(path.toUtf8());
+        hash.addData(QByteArray::number(qint64(file.st_size)) + ' ' + QByteArray::number(qint64(file.st_mtim.tv_sec)) +
+                     '.' + QByteArray::number(qint64(file.st_mtim.tv_nsec)));
+    }
+    return hash.result();
 }
 
 }  // namespace
@@ -65,9 +82,8 @@ Recording::Recording(const Case& played, uint64_t seed) {
 }
 
 void Recording::NoteFrame(drive::Driver& game, const Case& played) {
-    std::optional<QByteArray> ledger = ReadFile(game.settings.profile + "/market.json");
-    const bool ledgerChanged = std::exchange(copiedLedger, std::move(ledger)) != copiedLedger;
-    if (std::exchange(copiedAtCommit, commitCount) != commitCount || ledgerChanged) {
+    const bool filesChanged = std::exchange(copiedFiles, PlainFiles(game.settings.profile)) != copiedFiles;
+    if (std::exchange(copiedAtCommit, commitCount) != commitCount || filesChanged) {
         remains.push_back({folder.filePath(QString::number(frame)), {}});
         CopyProfile(game.settings.profile, remains.back().profile);
     }

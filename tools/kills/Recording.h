@@ -42,8 +42,9 @@ private:
 
     const QTemporaryDir folder;
     int copiedAtCommit = -1;
-    /// The market's ledger of owed purchases as copied last: it is no database, and changes without a commit.
-    std::optional<QByteArray> copiedLedger;
+    /// What the files that are no databases held when they were copied last, such as the market's ledger of owed
+    /// purchases: they change without a commit.
+    QByteArray copiedFiles;
     int frame = 0;
 };
 

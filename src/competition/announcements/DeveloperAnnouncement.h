@@ -63,6 +63,7 @@ NELKA_RECORD(DeveloperAnnouncements, Active, Announcements)
 namespace SeenDeveloperAnnouncements {
 
 QStringList Load();
+/// One that a full disk keeps from the file comes again at a later start, which is all that it costs.
 void Add(const QString& id);
 
 }  // namespace SeenDeveloperAnnouncements

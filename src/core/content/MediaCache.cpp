@@ -113,8 +113,8 @@ QImage LoadImage(const QString& keyName) {
     return bytes ? QImage::fromData(*bytes) : QImage();
 }
 
-void WriteData(const QString& data, const QString& fileName) {
-    WriteFile(DataFolder::PathBeside(fileName), data.toUtf8());
+bool WriteData(const QString& data, const QString& fileName) {
+    return WriteFile(DataFolder::PathBeside(fileName), data.toUtf8());
 }
 
 std::optional<QString> ReadTextData(const QString& fileName) {

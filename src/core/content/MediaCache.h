@@ -33,7 +33,8 @@ bool SaveImage(const PngWriter& png, const QString& keyName);
 /// A null image when the file is missing or is no picture.
 QImage LoadImage(const QString& keyName);
 
-void WriteData(const QString& data, const QString& fileName);
+/// False, and the old file kept, when the disk refuses it.
+bool WriteData(const QString& data, const QString& fileName);
 std::optional<QString> ReadTextData(const QString& fileName);
 
 }  // namespace nelka::MediaCache

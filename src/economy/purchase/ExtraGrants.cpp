@@ -9,7 +9,7 @@ namespace {
 struct Definition {
     std::shared_ptr<const Life> life;
     Step grant;
-    Step announce;
+    Step onSaved;
 };
 
 std::map<QString, Definition>& Definitions() {
@@ -24,8 +24,8 @@ const Definition* Find(const QString& name) {
 
 }  // namespace
 
-void Define(const Owner& owner, const QString& name, Step grant, Step announce) {
-    Definitions()[name] = {owner.GetLife(), std::move(grant), std::move(announce)};
+void Define(const Owner& owner, const QString& name, Step grant, Step onSaved) {
+    Definitions()[name] = {owner.GetLife(), std::move(grant), std::move(onSaved)};
 }
 
 bool Give(const ExtraGrant& extra) {
@@ -35,9 +35,9 @@ bool Give(const ExtraGrant& extra) {
     return true;
 }
 
-void Announce(const ExtraGrant& extra) {
+void TellSaved(const ExtraGrant& extra) {
     const Definition* definition = Find(extra.name);
-    if (definition && definition->announce) definition->announce(extra.argument);
+    if (definition && definition->onSaved) definition->onSaved(extra.argument);
 }
 
 }  // namespace nelka::ExtraGrants

@@ -23,14 +23,14 @@ namespace ExtraGrants {
 
 using Step = std::function<void(const QString& argument)>;
 
-/// `grant` changes what the player owns, and is saved with the bundle. `announce`, if given, tells others once the
-/// purchase is on disk and closed, as a message to the clan does: a kill may lose it, but it is never said twice.
-/// Both end with `owner`.
-void Define(const Owner& owner, const QString& name, Step grant, Step announce = {});
+/// `grant` changes what the player owns, and is saved with the bundle: what must reach others, as a message to the
+/// clan, it keeps on disk itself. `onSaved`, if given, runs in the same run once the purchase is on disk. Both end
+/// with `owner`.
+void Define(const Owner& owner, const QString& name, Step grant, Step onSaved = {});
 
 /// False when no living feature defines that grant.
 bool Give(const ExtraGrant& extra);
-void Announce(const ExtraGrant& extra);
+void TellSaved(const ExtraGrant& extra);
 
 }  // namespace ExtraGrants
 }  // namespace nelka

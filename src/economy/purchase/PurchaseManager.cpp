@@ -116,32 +116,44 @@ Task PurchaseManager::FinishWhenSaved(PurchaseOrder order, QString token, Report
         do co_await RealSeconds(secondsBetweenSaveAttempts);
         while (!DeviceStore::SyncToDisk());
     }
-    billing->Consume(token);
+    ServiceLocator::Find<PimloSave>().SyncImmidiately();
+    for (const ExtraGrant& extra : order.extras) Log::Shield([&] { ExtraGrants::TellSaved(extra); });
+    isPurchasing = false;
+    if (report) report(PurchaseFailReason::None);
+    co_await Close(token);
+}
+
+Task PurchaseManager::Close(QString token) {
+    if (!billing->Consume(token)) {
+        Log::Warning("The market cannot close a purchase yet; it is granted and kept as such until it can");
+        do co_await RealSeconds(secondsBetweenSaveAttempts);
+        while (!billing->Consume(token));
+    }
     std::vector<QString> delivered = Delivered();
     std::erase(delivered, token);
     DeviceStore::Save(deliveredKey, delivered);
-    ServiceLocator::Find<PimloSave>().SyncImmidiately();
-    for (const ExtraGrant& extra : order.extras) Log::Shield([&] { ExtraGrants::Announce(extra); });
-    isPurchasing = false;
-    if (report) report(PurchaseFailReason::None);
 }
 
 void PurchaseManager::DeliverOwed() {
-    // What was granted before a kill that came before the market heard of it is only closed now. The list may also
-    // hold purchases that the market had closed before their removal from the list reached the disk.
-    const std::vector<QString> delivered = Delivered();
-    if (!delivered.empty()) DeviceStore::Save(deliveredKey, std::vector<QString>());
-    for (const Billing::Owed& owed : billing->Unconsumed()) {
-        if (std::ranges::find(delivered, owed.token) != delivered.end()) {
-            billing->Consume(owed.token);
-        } else if (const auto payload = FromJsonText<OrderPayload>(owed.payload)) {
-            Log::Info("The market owes " + owed.productId + " from an earlier run; it is granted now");
+    const std::vector<Billing::Owed> owed = billing->Unconsumed();
+    const auto isOwed = [&](const QString& token) {
+        return std::ranges::any_of(owed, [&](const Billing::Owed& purchase) { return purchase.token == token; });
+    };
+    // The list may hold purchases that the market had closed before their removal from the list reached the disk.
+    std::vector<QString> delivered = Delivered();
+    if (std::erase_if(delivered, std::not_fn(isOwed)) > 0) DeviceStore::Save(deliveredKey, delivered);
+    for (const Billing::Owed& purchase : owed) {
+        // Granted before a kill that came before the market heard of it: closed now, or as soon as it can be.
+        if (std::ranges::find(delivered, purchase.token) != delivered.end()) {
+            Close(purchase.token);
+        } else if (const auto payload = FromJsonText<OrderPayload>(purchase.payload)) {
+            Log::Info("The market owes " + purchase.productId + " from an earlier run; it is granted now");
             isPurchasing = true;
             const PurchaseOrder order{payload->bundle, payload->location, payload->bundleType, payload->extras};
-            Deliver(order, owed.token);
-            FinishWhenSaved(order, owed.token, {});
+            Deliver(order, purchase.token);
+            FinishWhenSaved(order, purchase.token, {});
         } else {
-            Log::Error("The market owes " + owed.productId + ", of which this game can read nothing");
+            Log::Error("The market owes " + purchase.productId + ", of which this game can read nothing");
         }
     }
 }

@@ -45,6 +45,8 @@ private:
 
     void Deliver(const PurchaseOrder& order, const QString& token);
     Task FinishWhenSaved(PurchaseOrder order, QString token, Report report);
+    /// Lets the market close a purchase that is granted and on disk, as soon as it can.
+    Task Close(QString token);
     /// What the market still owes from an earlier run.
     void DeliverOwed();
 

@@ -104,13 +104,15 @@ void TavoPassManager::DefinePassGrant() {
     const auto promote = [this](const QString& kindName) {
         const std::optional<TavoPassType> kind = EnumFromName<TavoPassType>(kindName);
         if (!kind) throw Failure("there is no pass of the kind " + kindName);
+        // One granted late, as a purchase owed since a kill, is a pass of the season that runs now.
+        const QDateTime now = ServiceLocator::Find<TimeManager>().TryGetTime().value_or(DeviceClock::Now());
+        if (GetFinishDate() <= now) SetUpNewEvent(now);
+        passOnItsWay = *kind;
         PromoteAccount(*kind);
-    };
-    // The clan hears of it once it is safe, so that a purchase granted again after a kill is not told twice.
-    const auto tellTheClan = [](const QString&) {
         if (ClanManager* clan = ServiceLocator::TryFind<ClanManager>()) clan->SendSeasonPassMessage();
     };
-    ExtraGrants::Define(*this, passGrant, promote, tellTheClan);
+    const auto keep = [this](const QString&) { passOnItsWay.reset(); };
+    ExtraGrants::Define(*this, passGrant, promote, keep);
 }
 
 bool TavoPassManager::IsAvailable() {
@@ -160,7 +162,8 @@ void TavoPassManager::ResetSeason() {
     tierNumber.Set(1);
     lastShownTierNumber.Set(0);
     levelTrophies.Set(maxTrophieForLevel);
-    ServiceLocator::Find<ProfileManager>().SetAccountType(TavoPassType::Normal);
+    // A pass whose purchase waits for the disk as the season ends is granted after it, and so goes with the new one.
+    ServiceLocator::Find<ProfileManager>().SetAccountType(passOnItsWay.value_or(TavoPassType::Normal));
     mustShowIntroPanel.Set(true);
     mustGetNotified.Set(true);
     for (const QString& key : AllClaimKeys()) PimloSave::Save(key, false);

@@ -107,6 +107,8 @@ private:
     StoredCounter trophyCount{StoredCounter::Synced, "TAVO-PASS-TROPHIE-COUNT"};
     StoredCounter levelTrophies{StoredCounter::Synced, "TAVO-PASS-CURRENT-LEVEL-TROPHIE"};
     StoredCounter accountPromoteCount{StoredCounter::Device, "TAVO-PASS-PROMOTE-START-NUM"};
+    /// A pass that is granted while its purchase is not yet on disk.
+    std::optional<TavoPassType> passOnItsWay;
 };
 
 }  // namespace nelka

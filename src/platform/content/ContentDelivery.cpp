@@ -33,6 +33,7 @@ bool ContentDelivery::Adopt(const QByteArray& catalogueText) {
     std::optional<Catalogue> fetched = Catalogue::Parse(catalogueText);
     if (!fetched || fetched->version == catalogue.version) return false;
     catalogue = std::move(*fetched);
+    // One that the disk refuses serves this run, and the old one stays whole with its files for the next.
     if (WriteFile(folder + '/' + catalogueName, catalogueText)) RemoveUnlistedFiles();
     return true;
 }

@@ -41,11 +41,13 @@ void ContentDownload::FetchNext() {
 
 void ContentDownload::Receive(const HttpResponse& response) {
     const Item& item = items[current];
-    if (response.Ok() && item.checksum.Matches(response.body) && WriteFile(item.destination, response.body)) {
+    const bool isWhole = response.Ok() && item.checksum.Matches(response.body);
+    if (isWhole && WriteFile(item.destination, response.body)) {
         ++current;
         return FetchNext();
     }
-    Log::Warning(QString("Could not download %1: %2").arg(item.url, response.Ok() ? "bad file" : response.Problem()));
+    const QString problem = isWhole ? "it cannot be stored" : response.Ok() ? "bad file" : response.Problem();
+    Log::Warning(QString("Could not download %1: %2").arg(item.url, problem));
     status = Status::Failed;
 }
 

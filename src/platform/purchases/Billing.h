@@ -39,8 +39,9 @@ public:
 
     /// Answers once, in a later frame. A product that is still owed cannot be bought again.
     virtual void Buy(const Product& product, Answer answer) = 0;
-    /// The game has what was paid for, on disk: the market may close the purchase.
-    virtual void Consume(const QString& token) = 0;
+    /// The game has what was paid for, on disk: the market may close the purchase. False when it could not yet, and
+    /// then it still owes it.
+    virtual bool Consume(const QString& token) = 0;
     virtual std::vector<Owed> Unconsumed() const = 0;
 };
 NELKA_RECORD(Billing::Owed, token, productId, payload)

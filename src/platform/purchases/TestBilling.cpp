@@ -13,7 +13,7 @@ namespace nelka {
 namespace {
 
 QString LedgerPath() {
-    return ProfileFolder::Instance().PathOf("market.json");
+    return ProfileFolder::Instance().PathOf(TestBilling::ledgerName);
 }
 
 std::vector<Billing::Owed> ReadLedger() {
@@ -61,10 +61,10 @@ QString TestBilling::TakePayment(const Product& product) {
     return WriteLedger(ledger) ? token : QString();
 }
 
-void TestBilling::Consume(const QString& token) {
+bool TestBilling::Consume(const QString& token) {
     std::vector<Billing::Owed> ledger = ReadLedger();
-    std::erase_if(ledger, [&](const Billing::Owed& owed) { return owed.token == token; });
-    WriteLedger(ledger);
+    return std::erase_if(ledger, [&](const Billing::Owed& owed) { return owed.token == token; }) == 0 ||
+           WriteLedger(ledger);
 }
 
 std::vector<Billing::Owed> TestBilling::Unconsumed() const {

@@ -13,9 +13,11 @@ public:
 
     /// Tests and tools can answer in the player's place, and then no sheet is shown.
     static inline Outcome outcome = Outcome::Ask;
+    /// The ledger's file in the profile.
+    static inline const QString ledgerName = "market.json";
 
     void Buy(const Product& product, Answer answer) override;
-    void Consume(const QString& token) override;
+    bool Consume(const QString& token) override;
     std::vector<Owed> Unconsumed() const override;
 
 private:

@@ -15,7 +15,11 @@ std::optional<QByteArray> ReadFile(const QString& path) {
 bool WriteFile(const QString& path, const QByteArray& bytes) {
     QDir().mkpath(QFileInfo(path).path());
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) return true;
+    // A small write is only buffered, and commit() alone would rename a temporary that a full disk left empty over
+    // the old file and still say that it succeeded: the bytes must have reached the file before it may replace it.
+    const bool isWritten = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() &&
+                           file.error() == QFileDevice::NoError;
+    if (isWritten && file.commit()) return true;
     Log::Warning(QString("Failed to write data %1: %2").arg(path, file.errorString()));
     return false;
 }

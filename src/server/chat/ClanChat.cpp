@@ -54,10 +54,14 @@ void ClanChat::Rejoin() {
         WatchOnlineUsers(watchedChannel->groupId, onUpdateOnlineUsers);
 }
 
-void ClanChat::Send(const Message& message) {
-    if (!chatChannel) return Log::Warning("A chat message was not sent: no channel has been joined");
+void ClanChat::Send(const Message& message, Reply<> reply) {
+    if (!chatChannel) {
+        Log::Warning("A chat message was not sent: no channel has been joined");
+        return reply.Fail({FailureKind::Refused, 0, 0, "no channel has been joined"});
+    }
     const Json body{{"channel_id", chatChannel->id}, {"content", ToJsonText(message)}};
-    connection.GetSocket().Request("channel_message_send", body, {});
+    connection.GetSocket().Request("channel_message_send", body,
+                                   {*this, [reply](const Json&) { reply.Succeed(); }, reply.PassOn()});
 }
 
 void ClanChat::ListMessages(bool showOnTop, Reply<> reply) {

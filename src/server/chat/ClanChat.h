@@ -16,7 +16,8 @@ public:
     explicit ClanChat(NakamaConnection& connection);
 
     void Join(const QString& groupId, Reply<> reply);
-    void Send(const Message& message);
+    /// Succeeds once the server has taken it.
+    void Send(const Message& message, Reply<> reply = {});
 
     void ListMessages(bool showOnTop, Reply<> reply);
     void ResetPagination();

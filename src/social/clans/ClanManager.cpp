@@ -3,6 +3,7 @@
 #include "core/EventBroker.h"
 #include "core/ServiceLocator.h"
 #include "economy/wallet/CurrencyManager.h"
+#include "engine/Time.h"
 #include "platform/store/DeviceStore.h"
 #include "server/NakamaManager.h"
 #include "server/save/SaveAndLoadData.h"
@@ -15,6 +16,19 @@ namespace {
 
 /// Stored while a clan is being founded, so that it is paid for even if the server's answer never comes.
 const QString foundingKey = "CLAN-FOUNDING-IN-TRANSIT";
+/// How many season-pass messages the player's clan is still to hear.
+const QString owedPassMessagesKey = "CLAN-SEASON-PASS-MESSAGES-OWED";
+constexpr double passMessageRetrySeconds = 2;
+constexpr double firstReconnectSeconds = 15;
+constexpr double lastReconnectSeconds = 60;
+
+int OwedPassMessages() {
+    return DeviceStore::Load(owedPassMessagesKey, 0);
+}
+
+void SetOwedPassMessages(int count) {
+    count > 0 ? DeviceStore::Save(owedPassMessagesKey, count) : DeviceStore::DeleteKey(owedPassMessagesKey);
+}
 
 void SettleFounding(bool isFounded) {
     if (!DeviceStore::KeyExists(foundingKey)) return;
@@ -29,6 +43,7 @@ void SettleFounding(bool isFounded) {
 ClanManager::ClanManager(NakamaManager& nakamaManager) : nakamaManager(nakamaManager) {
     EventBroker::OnNotificationCodeReceived.Add(*this, &ClanManager::HearNotification);
     RefreshGroupData();
+    SendOwedPassMessages();
 }
 
 const GroupUser* ClanManager::FindMember(const QString& userId) const {
@@ -143,9 +158,46 @@ Reply<> ClanManager::ThenRemoveMessage(const JoinRequest& request, Reply<> reply
     return {*this, [=, this] { nakamaManager.RemoveMessage(message, reply); }, reply.PassOn()};
 }
 
-Task ClanManager::SendSeasonPassMessage() {
-    if (!groupData) co_await Until([this] { return groupData.has_value(); });
-    if (!IsWithoutClan()) nakamaManager.SendSeasonPassMessage();
+void ClanManager::SendSeasonPassMessage() {
+    SetOwedPassMessages(OwedPassMessages() + 1);
+}
+
+Task ClanManager::SendOwedPassMessages() {
+    for (;;) {
+        co_await Until([] { return OwedPassMessages() > 0; });
+        co_await ReachTheClan();
+        if (IsWithoutClan()) {
+            SetOwedPassMessages(0);
+        } else {
+            co_await SendOnePassMessage();
+        }
+    }
+}
+
+// Nothing else may ask for the line again while the player stays at home, and a read of the clan that failed while it
+// was down may be waiting long for its next try.
+Task ClanManager::ReachTheClan() {
+    const auto isReached = [this] { return groupData && nakamaManager.IsConnected(); };
+    for (double wait = firstReconnectSeconds; !isReached(); wait = std::min(2 * wait, lastReconnectSeconds)) {
+        nakamaManager.IsConnected() ? RefreshGroupData() : nakamaManager.StartInitialization();
+        const double askedAt = Time::RealTime();
+        co_await Until([&] { return isReached() || Time::RealTime() - askedAt > wait; });
+    }
+}
+
+// The message leaves the disk's list before it goes, so that no kill can send it twice, and comes back to the list
+// when the server has not taken it.
+Task ClanManager::SendOnePassMessage() {
+    SetOwedPassMessages(OwedPassMessages() - 1);
+    if (DeviceStore::SyncToDisk()) {
+        passMessageTaken.reset();
+        nakamaManager.SendSeasonPassMessage(
+            {*this, [this] { passMessageTaken = true; }, [this] { passMessageTaken = false; }});
+        co_await Until([this] { return passMessageTaken.has_value(); });
+        if (*passMessageTaken) co_return;
+    }
+    SetOwedPassMessages(OwedPassMessages() + 1);
+    co_await RealSeconds(passMessageRetrySeconds);
 }
 
 }  // namespace nelka

@@ -53,9 +53,10 @@ public:
     void AcceptJoinRequest(const JoinRequest& request, Reply<> reply);
     void DeclineJoinRequest(const JoinRequest& request, Reply<> reply);
 
-    /// Tells the clan, if there is one, that the player has bought a season pass: at once, or, for a purchase granted
-    /// as the game starts, once the clan and its chat have been read.
-    Task SendSeasonPassMessage();
+    /// Tells the clan, if there is one, that the player has bought a season pass. Called as the pass is granted, so
+    /// that the message is saved with it: it is kept on the device until the server has it, through outages,
+    /// restarts and a full disk, and goes once.
+    void SendSeasonPassMessage();
 
     /// The player has left, or the server has admitted or removed them. The cache is up to date or being read.
     Event<> membershipChanged;
@@ -72,6 +73,10 @@ private:
     void HearNotification(int code);
     Reply<> ThenLeave(Reply<> reply);
     Reply<> ThenRemoveMessage(const JoinRequest& request, Reply<> reply);
+    Task SendOwedPassMessages();
+    /// Until the clan has been read and the line is up.
+    Task ReachTheClan();
+    Task SendOnePassMessage();
 
     std::optional<Group> groupData;
     std::vector<GroupUser> groupUserDataList;
@@ -80,6 +85,8 @@ private:
     Backoff groupRetry{retryGrowth};
     Backoff memberRetry{retryGrowth};
     bool isCreating = false;
+    /// Whether the server took the pass message last sent; nothing while it has not answered.
+    std::optional<bool> passMessageTaken;
 };
 
 }  // namespace nelka

@@ -148,7 +148,7 @@ private:
     /// Half the times that it fills the disk it pays for something at once, so that purchases meet a full disk: what
     /// the screen sells, or else the shop's first card.
     void FillTheDisk() {
-        DoOneOf({"disk full", "disk room", "disk room"});
+        DoOneOf({"disk full", "disk full but market", "disk room", "disk room"});
         if (!dice.Chance(0.5) || !game.IsRunning() || TapASellingButton()) return;
         const Node shop = FindNode("shopButton");
         if (!shop || !CanTap(shop)) return;

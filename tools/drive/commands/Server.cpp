@@ -113,4 +113,11 @@ DRIVE_QUERY(points) {
     return counted + ServiceLocator::Find<LeaderBoardManager>().UnconfirmedScore();
 }
 
+/// What the player has said in their clans' chats, as the server keeps it: the bodies as JSON texts, oldest first.
+DRIVE_QUERY(said) {
+    Json bodies = Json::array();
+    for (const std::string& body : game.Server().MessagesOf(PlayerId(game))) bodies.push_back(body);
+    return bodies;
+}
+
 }  // namespace nelka::drive

@@ -3,6 +3,7 @@
 #include "core/startup/FirstRun.h"
 #include "drive/Command.h"
 #include "drive/FullDisk.h"
+#include "platform/purchases/TestBilling.h"
 #include "server/save/PimloSave.h"
 #include "server/save/SaveAndLoadData.h"
 
@@ -48,10 +49,12 @@ DRIVE_COMMAND(set) {
     });
 }
 
-/// `disk full`: the profile's databases can be read but no longer written, as on a full disk; `disk room` ends that.
+/// `disk full`: the profile's files can be read but no longer written, as on a full disk; `disk room` ends that.
+/// `disk full but market` spares the test market's ledger, as a phone's market keeps its records off the game's disk.
 DRIVE_COMMAND(disk) {
     const bool full = words.OneOf({"room", "full"}) == 1;
-    FullDisk::Fill(full ? game.settings.profile : QString());
+    const bool sparesMarket = full && !words.AtEnd() && words.OneOf({"but"}) == 0 && words.OneOf({"market"}) == 0;
+    FullDisk::Fill(full ? game.settings.profile : QString(), sparesMarket ? TestBilling::ledgerName : QString());
 }
 
 DRIVE_COMMAND(expect) {

@@ -11,7 +11,7 @@ GALLERY(UnsavedNotice) {
 }
 
 GALLERY(UnsavedNotice_Purchase) {
-    game.Run({"disk full", "tap shopButton", "until buyButton[0]", "tap buyButton[0]", "until retryButton"});
+    game.Run({"disk full but market", "tap shopButton", "until buyButton[0]", "tap buyButton[0]", "until retryButton"});
 }
 
 GALLERY(StartFailure) {
