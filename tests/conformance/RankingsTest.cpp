@@ -40,9 +40,10 @@ TEST_P(ConformanceScores, AClaimIsCountedOnceHoweverOftenItComes) {
     EXPECT_EQ(ScoreOf(ann.RecordOn("global_leaderboard")), 50);
     EXPECT_EQ(ScoreOf(ann.RecordOn("weekly_leaderboard")), 43);
 
-    for (const Json& bad : {Json(-1), Json("5"), Json(1'000'001), Json(2.5), Json()}) {
+    for (const Json& bad : {Json(-1), Json("5"), Json(501), Json(2.5), Json()}) {
         EXPECT_GE(send("update_leaderboard_score", bad), 400) << bad;
     }
+    EXPECT_GE(send("update_global_leaderboard_score", 1'000'001), 400);
     EXPECT_GE(send("update_leaderboard_score", 1, std::string(65, 'x').c_str()), 400);
     EXPECT_EQ(ScoreOf(ann.RecordOn("global_leaderboard")), 50);
 }

@@ -52,6 +52,7 @@ TEST(HttpFramingTest, ARequestThatCouldBeReadTwoWaysIsRefused) {
 }
 
 TEST(HttpFramingTest, AHeadIsRefusedWhereHttp11SaysItMustBe) {
+    static constexpr char nulInName[] = "GET / HTTP/1.1\r\nHost: x\r\nX-A\0b: 1\r\n\r\n";
     const struct {
         QByteArray block;
         int refusal;
@@ -66,7 +67,7 @@ TEST(HttpFramingTest, AHeadIsRefusedWhereHttp11SaysItMustBe) {
         {"GET /\r\nHost: x\r\n\r\n", 400},
         {"GET / HTTP/1.1\r\nHost: x\r\nContent-Length: 5\v\r\n\r\n", 400},
         {"GET / HTTP/1.1\r\nHost: x\r\nX-Padding: a\fb\r\n\r\n", 400},
-        {QByteArray("GET / HTTP/1.1\r\nHost: x\r\nX-A\0b: 1\r\n\r\n", 39), 400},
+        {QByteArray::fromRawData(nulInName, sizeof nulInName - 1), 400},
         {"GET / HTTP/1.1\r\nHost: x\r\nX-A(b): 1\r\n\r\n", 400},
         {"GET / HTTP/1.1\r\nHost: x\r\nX-Padding: \ta b\t\r\n\r\n", 0},
     };

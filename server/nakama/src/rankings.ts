@@ -12,6 +12,8 @@ const AllTime = "global_leaderboard";
 const Tournament = "cash_reward_tournament";
 
 const MaxScorePerCall = 1000000;
+/** The game sends the weekly, monthly and all-time boards at most this much in one batch, however long it grows. */
+const MaxBatchScore = 500;
 const MaxSubmissions = 1000000;
 const MaxTokenCharacters = 64;
 const ScoresCollection = "nelka_scores";
@@ -89,10 +91,10 @@ function rowMetadata(user: RtUser): { [key: string]: any } {
  * against what was read, so that two sends at once count each point once.
  */
 function addScore(ctx: RtContext, logger: RtLogger, nk: RtNakama, payload: string, functionId: string,
-                  boards: string[]): string {
+                  boards: string[], maxScore: number): string {
     const fields = Fields.parse(payload);
     requireInput(fields.has("score"), "A score is required.");
-    const total = fields.integer("score", 0, MaxScorePerCall);
+    const total = fields.integer("score", 0, maxScore);
     const token = fields.text("claim", MaxTokenCharacters);
     const userId = ctx.userId as string;
     settleEndedPeriods(logger, nk);
@@ -144,16 +146,17 @@ function scoreWrites(nk: RtNakama, userId: string, functionId: string, boards: s
 }
 
 function rpcUpdateLeaderboardScore(ctx: RtContext, logger: RtLogger, nk: RtNakama, payload: string): string {
-    return addScore(ctx, logger, nk, payload, "update_leaderboard_score", [Weekly, Monthly, AllTime]);
+    return addScore(ctx, logger, nk, payload, "update_leaderboard_score", [Weekly, Monthly, AllTime], MaxBatchScore);
 }
 
 function rpcUpdateGlobalLeaderboardScore(ctx: RtContext, logger: RtLogger, nk: RtNakama, payload: string): string {
-    return addScore(ctx, logger, nk, payload, "update_global_leaderboard_score", [AllTime]);
+    return addScore(ctx, logger, nk, payload, "update_global_leaderboard_score", [AllTime], MaxScorePerCall);
 }
 
 /** Between two tournaments a score succeeds and counts for nothing. */
 function rpcUpdateTournamentScore(ctx: RtContext, logger: RtLogger, nk: RtNakama, payload: string): string {
-    return addScore(ctx, logger, nk, payload, "update_cash_reward_tournament_score", [Tournament]);
+    return addScore(ctx, logger, nk, payload, "update_cash_reward_tournament_score", [Tournament],
+                    MaxScorePerCall);
 }
 
 /** The period that a read asks for: the current one, or the one whose end the parameter "expiry" gives. */
