@@ -9,7 +9,7 @@ shift
 cd "$(dirname "$0")"
 cmp -s package.json node_modules/.installed ||
     { npm install --no-package-lock --ignore-scripts --no-audit --no-fund >/dev/null && cp package.json node_modules/.installed; }
-ulimit -n 65536 2>/dev/null || ulimit -n 8192 2>/dev/null || true  # the load, not the descriptors, is to find the limits
+ulimit -n 65536 2>/dev/null || ulimit -n "$(ulimit -Hn)" 2>/dev/null || true  # the load, not the descriptors, is to find the limits
 pinned() {  # pinned VARIABLE: the taskset prefix that VARIABLE asks for, if any
     [ -z "${!1:-}" ] || echo "taskset -c ${!1}"
 }
