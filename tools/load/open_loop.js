@@ -96,8 +96,8 @@ async function enterClan(player, clans, clan, founder, builtin) {
     return id;
 }
 
-/** One player from its login to the end of the step. */
-async function pacedPlayer(server, tally, plan, index, clans, timers) {
+/** One player from its login to the end of the step, when it stops its calls and then closes its socket. */
+async function pacedPlayer(server, tally, plan, index, clans) {
     const client = new Client(server.key, server.url.hostname, server.url.port, false, callTimeoutMs, true);
     client.expiredTimespanMs = 5000;
     const player = { client, tally, coins: 100, session: null };
@@ -112,8 +112,14 @@ async function pacedPlayer(server, tally, plan, index, clans, timers) {
     await tally.time("socket", () => socket.connect(player.session, false));
     const channel = await tally.time("channel_join", () => socket.joinChat(groupId, 3, true, false));
 
+    const timers = [];
+    const pending = new Set();
     const every = (seconds, action) => {
-        const tick = () => action().catch(() => {});
+        const tick = () => {
+            const call = action().catch(() => {});
+            pending.add(call);
+            call.then(() => pending.delete(call));
+        };
         timers.push(setTimeout(() => {
             tick();
             timers.push(setInterval(tick, seconds * 1000));
@@ -127,6 +133,8 @@ async function pacedPlayer(server, tally, plan, index, clans, timers) {
     every(plan.chatSeconds, () => tally.time("chat", () => socket.writeChatMessage(channel.id,
         { type: 2, content: `سلام ${index}` }), true));
     await sleepUntil(plan.endAt);
+    for (const timer of timers) clearInterval(timer);  // clears a timeout as well
+    await Promise.race([Promise.all(pending), sleepUntil(Date.now() + callTimeoutMs + 1000)]);
     closing = true;
     socket.disconnect(false);
 }
@@ -137,15 +145,13 @@ async function pacedWork(server, plan, clansOfWorker) {
     const lag = monitorEventLoopDelay({ resolution: 10 });
     lag.enable();
     const clans = [];
-    const timers = [];
     const all = [];
     for (const clan of clansOfWorker) {
         for (let index = clan * plan.clanSize; index < Math.min(plan.players, (clan + 1) * plan.clanSize); ++index) {
-            all.push(pacedPlayer(server, tally, plan, index, clans, timers).catch(() => {}));
+            all.push(pacedPlayer(server, tally, plan, index, clans).catch(() => {}));
         }
     }
     await Promise.all(all);
-    for (const timer of timers) clearInterval(timer);
     // Calls that are still out when the step ends are waited for up to their time-out, and fail then.
     for (const giveUp = Date.now() + callTimeoutMs + 1000; tally.out > 0 && Date.now() < giveUp;) {
         await new Promise((resolve) => setTimeout(resolve, 100));
