@@ -11,6 +11,8 @@
 
 "use strict";
 globalThis.WebSocket = require("ws");
+// The client reports a socket whose heartbeat went unanswered through a browser's `window`, and throws without one.
+globalThis.window = globalThis.window || { console };
 const { Client } = require("@heroiclabs/nakama-js");
 const { fork } = require("child_process");
 const { randomUUID } = require("crypto");

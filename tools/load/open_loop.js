@@ -109,6 +109,7 @@ async function pacedPlayer(server, tally, plan, index, clans) {
     const socket = client.createSocket(false, false);
     let closing = false;
     socket.ondisconnect = () => closing || tally.fail("socket: closed by the server");
+    socket.onheartbeattimeout = () => tally.fail("socket: no answer to its heartbeat");
     await tally.time("socket", () => socket.connect(player.session, false));
     const channel = await tally.time("channel_join", () => socket.joinChat(groupId, 3, true, false));
 
