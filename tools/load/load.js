@@ -3,34 +3,60 @@
 // run grows the number of players step by step, on each server in turn, and says what fails first.
 //
 // usage: node load.js [--players 25,50,100,200] [--rounds 5] [--seconds 30] [--workers 4] NAME=URL=KEY...
-// The players of a step are shared among worker processes, so that the client is not what runs out first.
+//        node load.js --pace [--players 1000,2000,4000] [--ramp 60] [--hold 90] [--workers 6] [--mix score,write]
+//                     [--call-seconds 5] [--builtin] NAME=URL=KEY[=PID,...]
+// The players of a step are shared among worker processes, so that the client is not what runs out first. With
+// --pace the players go at a player's pace instead of as fast as answers come (open_loop.js), and a server's PIDs,
+// when given, are measured with all their children for the processors and memory that it spends.
 
 "use strict";
 globalThis.WebSocket = require("ws");
+// The client reports a socket whose heartbeat went unanswered through a browser's `window`, and throws without one.
+globalThis.window = globalThis.window || { console };
 const { Client } = require("@heroiclabs/nakama-js");
 const { fork } = require("child_process");
 const { randomUUID } = require("crypto");
+const { pacedWork, pacedSummary, callNames } = require("./open_loop");
+const { ServerProcesses, coresBetween, machineSample, machineBusyCores } = require("./processes");
 
 const clanSize = 10;
+/** A paced step ends where a player would notice: a slow answer, or any failure. */
+const pacedLimitMs = 100;
 
 function readArguments(argv) {
-    const options = { players: [25, 50, 100, 200], rounds: 5, seconds: 30, workers: 4, servers: [] };
+    const options = { players: [25, 50, 100, 200], rounds: 5, seconds: 30, workers: 4, servers: [], pace: false,
+                      ramp: 60, hold: 90, clanSize: 30, callSeconds: 5, chatSeconds: 30, mix: [], builtin: false };
     for (let i = 0; i < argv.length; ++i) {
         if (argv[i] === "--players") options.players = argv[++i].split(",").map(Number);
+        else if (argv[i] === "--pace") options.pace = true;
+        else if (argv[i] === "--ramp") options.ramp = Number(argv[++i]);
+        else if (argv[i] === "--hold") options.hold = Number(argv[++i]);
+        else if (argv[i] === "--mix") options.mix = argv[++i].split(",");
+        else if (argv[i] === "--call-seconds") options.callSeconds = Number(argv[++i]);
+        else if (argv[i] === "--builtin") options.builtin = true;
         else if (argv[i] === "--rounds") options.rounds = Number(argv[++i]);
         else if (argv[i] === "--seconds") options.seconds = Number(argv[++i]);
         else if (argv[i] === "--workers") options.workers = Number(argv[++i]);
         else {
-            const [name, address, key] = argv[i].split("=");
+            const [name, address, key, pids] = argv[i].split("=");
             const url = new URL(address);
             if (!["127.0.0.1", "localhost", "[::1]"].includes(url.hostname)) {
                 throw new Error(`${address}: the load runs on loopback only`);
             }
-            options.servers.push({ name, url, key });
+            options.servers.push({ name, url, key, pids: pids ? pids.split(",").map(Number) : [] });
         }
     }
     if (!options.servers.length) throw new Error("name at least one server, as standin=http://127.0.0.1:7350=KEY");
-    if (options.players.some((n) => !(n > 0 && n <= 2000))) throw new Error("--players takes 1 to 2000 a step");
+    const most = options.pace ? 20000 : 2000;
+    if (options.players.some((n) => !(n > 0 && n <= most))) throw new Error(`--players takes 1 to ${most} a step`);
+    const unknown = options.mix.filter((name) => !callNames.includes(name));
+    if (unknown.length) throw new Error(`--mix takes ${callNames.join(", ")}, not ${unknown.join(", ")}`);
+    if (options.pace && !(options.callSeconds >= 1 && options.callSeconds <= 3600)) {
+        throw new Error("--call-seconds takes 1 to 3600");
+    }
+    if (options.pace && !(options.ramp > 0 && options.ramp <= 600 && options.hold > 0 && options.hold <= 600)) {
+        throw new Error("--ramp and --hold take 1 to 600 seconds");
+    }
     return options;
 }
 
@@ -146,11 +172,85 @@ async function step(server, players, options) {
     return summary(players, reports);
 }
 
+/** A paced step on one server: the same plan for every worker, each with whole clans of its own. */
+async function pacedStep(server, players, options) {
+    const startAt = Date.now() + 3000;  // time for the workers to start
+    const plan = { players, ramp: options.ramp, hold: options.hold, clanSize: options.clanSize,
+                   callSeconds: options.callSeconds, chatSeconds: options.chatSeconds, mix: options.mix,
+                   builtin: options.builtin, startAt,
+                   endAt: startAt + (options.ramp + options.hold) * 1000 };
+    const clans = Math.ceil(players / options.clanSize);
+    const workers = Math.max(1, Math.min(options.workers, clans));
+    const children = [];
+    const reports = Promise.all(Array.from({ length: workers }, (_, w) => new Promise((resolve, reject) => {
+        const ownClans = Array.from({ length: clans }, (_, c) => c).filter((c) => c % workers === w);
+        const worker = fork(__filename, ["--paced-work", JSON.stringify({ server: { ...server, url: String(server.url) },
+                                                                             plan, clans: ownClans })]);
+        children.push(worker.pid);
+        worker.once("message", resolve);
+        worker.once("exit", (code) => (code ? reject(new Error(`a worker stopped with ${code}`)) : null));
+    })));
+    const serverProcesses = new ServerProcesses(server.pids);
+    const generator = new ServerProcesses(children);
+    await new Promise((resolve) => setTimeout(resolve, plan.startAt + plan.ramp * 1000 - Date.now()));
+    const first = { server: serverProcesses.sample(), generator: generator.sample(), machine: machineSample() };
+    let bytes = first.server ? first.server.bytes : NaN;
+    const memory = setInterval(() => {
+        const sample = serverProcesses.sample();
+        if (sample) bytes = Math.max(bytes, sample.bytes);
+    }, 5000);
+    await new Promise((resolve) => setTimeout(resolve, plan.endAt - Date.now()));
+    clearInterval(memory);
+    const last = { server: serverProcesses.sample(), generator: generator.sample(), machine: machineSample() };
+    return pacedSummary(plan, await reports, {
+        cores: coresBetween(first.server, last.server), mib: bytes / 2 ** 20,
+        generatorCores: coresBetween(first.generator, last.generator),
+        machineCores: machineBusyCores(first.machine, last.machine), load: last.machine.load,
+    });
+}
+
+/** Steps of paced players on each server in turn, each server until a step fails; then what each held. */
+async function pacedRun(options) {
+    const widths = [10, 7, 7, 7, 7, 6, 6, 7, 7, 6, 5, 6];
+    console.log(row(["server", "players", "calls/s", "p50 ms", "p99 ms", "failed", "cores", "MiB", "machine", "load",
+                     "gen", "lag ms"], widths), " mostly");
+    const held = new Map();
+    const beyond = new Map();
+    for (const players of options.players) {
+        for (const server of options.servers.filter((s) => !beyond.has(s.name))) {
+            const s = await pacedStep(server, players, options);
+            console.log(row([server.name, s.players, s.perSecond.toFixed(0), s.p50.toFixed(1), s.p99.toFixed(1), s.failed,
+                             s.cores.toFixed(2), s.mib.toFixed(0), s.machineCores.toFixed(1), s.load.toFixed(1),
+                             s.generatorCores.toFixed(2), s.lagP99.toFixed(0)], widths), "", s.mostly);
+            console.log(`${"".padStart(widths[0])}  by kind, p50/p99 ms: ${s.kinds}; set-up p99 ${s.setupP99.toFixed(0)} ms`);
+            if (s.failed || !(s.p99 <= pacedLimitMs)) {
+                beyond.set(server.name, `${players} players: ${s.failed ? s.mostly : `p99 ${s.p99.toFixed(1)} ms`}`);
+            } else {
+                held.set(server.name, s);
+            }
+        }
+    }
+    for (const server of options.servers) {
+        const s = held.get(server.name);
+        const thousands = s ? s.players / 1000 : NaN;
+        console.log(s ? `${server.name} held ${s.players} players at p50 ${s.p50.toFixed(1)} ms, p99 ${s.p99.toFixed(1)} ms, ` +
+                        `${(s.cores / thousands).toFixed(2)} cores and ${(s.mib / thousands).toFixed(0)} MiB per 1,000 players`
+                      : `${server.name} held no step`);
+        console.log(`${server.name} fails first at ${beyond.get(server.name) || "no step: nothing failed"}`);
+    }
+}
+
 function row(cells, widths) {
     return cells.map((cell, i) => String(cell).padStart(widths[i])).join("  ");
 }
 
 async function main() {
+    if (process.argv[2] === "--paced-work") {
+        const { server, plan, clans } = JSON.parse(process.argv[3]);
+        const report = await pacedWork({ ...server, url: new URL(server.url) }, plan, clans);
+        process.send(report, () => process.exit(0));
+        return;
+    }
     if (process.argv[2] === "--work") {
         const { server, players, options } = JSON.parse(process.argv[3]);
         const report = await work({ ...server, url: new URL(server.url) }, players, options);
@@ -158,6 +258,10 @@ async function main() {
         return;
     }
     const options = readArguments(process.argv.slice(2));
+    if (options.pace) {
+        await pacedRun(options);
+        process.exit(0);
+    }
     const widths = [10, 7, 8, 8, 8, 8, 6];
     console.log(row(["server", "players", "requests", "req/s", "p50 ms", "p99 ms", "failed"], widths), " mostly");
     const firstFailure = new Map();

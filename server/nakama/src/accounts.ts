@@ -10,12 +10,15 @@ function isServerKey(key: string): boolean {
     return key === HeartDataKey || key.indexOf("_leaderboard_wins") >= 0;
 }
 
-function accountOf(nk: RtNakama, userId: string): RtAccount {
+/** The account's user, without its devices and wallet, which take the database another query. */
+function userOf(nk: RtNakama, userId: string): RtUser {
+    let users: RtUser[] = [];
     try {
-        return nk.accountGetId(userId);
+        users = nk.usersGetId([userId]);
     } catch (e) {
-        return refuse(Code.NotFound, "User account not found.");
+        // not an id: no such account
     }
+    return users.length > 0 ? users[0] : refuse(Code.NotFound, "User account not found.");
 }
 
 /** The name that other players see. */
@@ -79,7 +82,7 @@ function checkedMetadataChanges(stored: { [key: string]: any }, changes: Fields)
 function rpcUpdatePlayerAccount(ctx: RtContext, _logger: RtLogger, nk: RtNakama, payload: string): string {
     const fields = Fields.parse(payload);
     const userId = ctx.userId as string;
-    const changes = checkedMetadataChanges(accountOf(nk, userId).user.metadata || {}, fields.child("metadata"));
+    const changes = checkedMetadataChanges(userOf(nk, userId).metadata || {}, fields.child("metadata"));
     const names = ["displayName", "timezone", "location", "langTag", "avatarUrl"];
     const given = names.map(function (name) {
         return fields.has(name) ? fields.text(name) : null;
@@ -97,7 +100,7 @@ function rpcReportPlayer(ctx: RtContext, _logger: RtLogger, nk: RtNakama, payloa
     const fields = Fields.parse(payload);
     const targetId = fields.text("target_user_id");
     requireInput(isUuid(targetId), "Invalid value for \"target_user_id\".");
-    accountOf(nk, targetId);
+    userOf(nk, targetId);
     requireInput(targetId !== ctx.userId, "You cannot report yourself.");
     nk.storageWrite([{ collection: "nelka_reports", key: targetId, userId: ctx.userId, permissionRead: Hidden,
                        permissionWrite: Hidden,

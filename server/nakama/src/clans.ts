@@ -85,7 +85,7 @@ function finishJoin(nk: RtNakama, groupId: string, user: RtUser): void {
 
 /** Entering a clan ends all of the player's applications, so no other clan can admit them afterwards. */
 function withdrawApplications(nk: RtNakama, userId: string): void {
-    const user = accountOf(nk, userId).user;
+    const user = userOf(nk, userId);
     membershipsOf(nk, userId).forEach(function (own) {
         if (own.state === Applicant) withdraw(nk, own.group.id, user);
     });
@@ -98,7 +98,7 @@ function withdraw(nk: RtNakama, groupId: string, user: RtUser): void {
 
 function rpcJoinClan(ctx: RtContext, _logger: RtLogger, nk: RtNakama, payload: string): string {
     const groupId = Fields.parse(payload).text("group_id");
-    const user = accountOf(nk, ctx.userId as string).user;
+    const user = userOf(nk, ctx.userId as string);
     if (checkJoin(nk, groupId, user)) {
         if (roleOf(nk, groupId, user.userId) === Applicant) nk.groupUserLeave(groupId, user.userId, user.username);
         nk.groupUserJoin(groupId, user.userId, user.username);
@@ -142,7 +142,7 @@ function rpcAcceptJoinRequest(ctx: RtContext, _logger: RtLogger, nk: RtNakama, p
 function kick(nk: RtNakama, groupId: string, officerId: string, officerRole: number, userId: string): void {
     const role = isUuid(userId) ? roleOf(nk, groupId, userId) : null;
     if (role === null) return;
-    const user = accountOf(nk, userId).user;
+    const user = userOf(nk, userId);
     if (role === Applicant) {
         withdraw(nk, groupId, user);
     } else if (userId !== officerId && (officerRole === Leader || role === Member)) {
@@ -197,7 +197,7 @@ function checkLeave(nk: RtNakama, groupId: string, userId: string): void {
 
 /** Takes a player whose account is being deleted out of every clan; the next in rank inherits a leader's clan. */
 function forgetPlayer(nk: RtNakama, userId: string): void {
-    const user = accountOf(nk, userId).user;
+    const user = userOf(nk, userId);
     membershipsOf(nk, userId).forEach(function (own) {
         const members = membersOf(nk, own.group.id);
         if (isOnlyLeader(members, userId) && memberCount(members) > 1) {

@@ -6,7 +6,7 @@ function refuseGroupRequest(_ctx: RtContext, _logger: RtLogger, _nk: RtNakama, _
 }
 
 function beforeJoinGroup(ctx: RtContext, _logger: RtLogger, nk: RtNakama, request: { groupId: string }) {
-    const user = accountOf(nk, ctx.userId as string).user;
+    const user = userOf(nk, ctx.userId as string);
     if (checkJoin(nk, request.groupId, user) && roleOf(nk, request.groupId, user.userId) === Applicant) {
         nk.groupUserLeave(request.groupId, user.userId, user.username);  // an applicant of a clan opened since
     }
@@ -14,7 +14,7 @@ function beforeJoinGroup(ctx: RtContext, _logger: RtLogger, nk: RtNakama, reques
 }
 
 function afterJoinGroup(ctx: RtContext, _logger: RtLogger, nk: RtNakama, _result: any, request: { groupId: string }) {
-    finishJoin(nk, request.groupId, accountOf(nk, ctx.userId as string).user);
+    finishJoin(nk, request.groupId, userOf(nk, ctx.userId as string));
 }
 
 function beforeLeaveGroup(ctx: RtContext, _logger: RtLogger, nk: RtNakama, request: { groupId: string }) {

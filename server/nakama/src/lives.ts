@@ -29,7 +29,7 @@ function heartsFrom(stored: any): HeartData {
 /** What the game last read, for a player whose record the server has not written yet. */
 function heartsInMetadata(nk: RtNakama, userId: string): HeartData {
     try {
-        return heartsFrom(JSON.parse((accountOf(nk, userId).user.metadata || {})[HeartDataKey] || "{}"));
+        return heartsFrom(JSON.parse((userOf(nk, userId).metadata || {})[HeartDataKey] || "{}"));
     } catch (e) {
         return heartsFrom({});  // a record that cannot be read starts again
     }
@@ -108,7 +108,7 @@ function rpcSendHeartRequest(ctx: RtContext, _logger: RtLogger, nk: RtNakama, pa
     updateHearts(nk, userId, function (hearts) {
         hearts.active_request = true;
     });
-    showLifeRequest(nk, groupId, accountOf(nk, userId).user);
+    showLifeRequest(nk, groupId, userOf(nk, userId));
     return "{}";
 }
 
@@ -121,7 +121,7 @@ function rpcDonateHeart(ctx: RtContext, _logger: RtLogger, nk: RtNakama, payload
     requireInput(giverId !== receiverId, "You cannot give a life to yourself.");
     const open = isUuid(receiverId) ? openRequestsOf(nk, receiverId).life : null;
     refuseUnless(open !== null && open.groupId === groupId, Code.NotFound, "This player has no open request.");
-    const giver = accountOf(nk, giverId).user;
+    const giver = userOf(nk, giverId);
     updateHearts(nk, receiverId, function (received) {
         refuseUnless(received.active_request && received.current_helpers.length < LivesPerRequest, Code.NotFound,
                      "This player has no open request.");
@@ -135,7 +135,7 @@ function rpcDonateHeart(ctx: RtContext, _logger: RtLogger, nk: RtNakama, payload
         ++given.group_helps_made;
     });
     // The last gift is shown before the request goes: that update is what makes the game read the new life.
-    const received = showLifeRequest(nk, groupId, accountOf(nk, receiverId).user);
+    const received = showLifeRequest(nk, groupId, userOf(nk, receiverId));
     if (received.current_helpers.length >= LivesPerRequest) closeLifeRequest(nk, receiverId);
     return "{}";
 }

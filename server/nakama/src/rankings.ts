@@ -107,7 +107,7 @@ function addScore(ctx: RtContext, logger: RtLogger, nk: RtNakama, payload: strin
     writeChecked(nk, function () {
         return scoreWrites(nk, userId, functionId, running, total, token, now, totals);
     });
-    const user = accountOf(nk, userId).user;
+    const user = userOf(nk, userId);
     const subscore = LatestSubscoreTime - Math.floor(now / Second);
     for (let i = 0; i < running.length; ++i) {
         const board = running[i];
@@ -122,24 +122,26 @@ function addScore(ctx: RtContext, logger: RtLogger, nk: RtNakama, payload: strin
     return "{}";
 }
 
+/** The batch and every board's total are read together, in one request to the database. */
 function scoreWrites(nk: RtNakama, userId: string, functionId: string, boards: string[], total: number,
                      token: string, now: number, totals: { [board: string]: number }): RtStorageWrite[] {
-    const batch = readObject(nk, userId, ScoresCollection, "batch." + functionId);
+    const batchKey = "batch." + functionId;
+    const stored = readObjects(nk, userId, ScoresCollection, [batchKey].concat(boards));
+    const batch = stored[batchKey];
     const added = token && batch && batch.value["token"] === token ? batch.value["added"] : 0;
     const part = Math.max(total - added, 0);
     const writes: RtStorageWrite[] = [];
     if (token && total > added) {
-        writes.push({ collection: ScoresCollection, key: "batch." + functionId, userId: userId,
-                      version: versionOf(batch), value: { token: token, added: total }, permissionRead: Hidden,
-                      permissionWrite: Hidden });
+        writes.push({ collection: ScoresCollection, key: batchKey, userId: userId, version: versionOf(batch),
+                      value: { token: token, added: total }, permissionRead: Hidden, permissionWrite: Hidden });
     }
     for (let i = 0; i < boards.length; ++i) {
         const period = periodAt(boards[i], now);
         const end = period ? period.end / Second : 0;
-        const stored = readObject(nk, userId, ScoresCollection, boards[i]);
-        const before = stored && stored.value["end"] === end ? stored.value["total"] : 0;
+        const board = stored[boards[i]];
+        const before = board && board.value["end"] === end ? board.value["total"] : 0;
         totals[boards[i]] = before + part;
-        writes.push({ collection: ScoresCollection, key: boards[i], userId: userId, version: versionOf(stored),
+        writes.push({ collection: ScoresCollection, key: boards[i], userId: userId, version: versionOf(board),
                       value: { end: end, total: before + part }, permissionRead: Hidden, permissionWrite: Hidden });
     }
     return writes;

@@ -14,6 +14,20 @@ function readObject(nk: RtNakama, userId: string, collection: string, key: strin
     return found.length > 0 ? found[0] : null;
 }
 
+/** Several objects of one owner and collection in one read, by key; a key that is not there maps to null. */
+function readObjects(nk: RtNakama, userId: string, collection: string,
+                     keys: string[]): { [key: string]: RtStorageObject | null } {
+    const found = nk.storageRead(keys.map(function (key) {
+        return { collection: collection, key: key, userId: userId };
+    }));
+    const byKey: { [key: string]: RtStorageObject | null } = {};
+    for (let i = 0; i < keys.length; ++i) byKey[keys[i]] = null;
+    for (let i = 0; i < found.length; ++i) {
+        if (found[i].collection === collection && found[i].userId === userId) byKey[found[i].key] = found[i];
+    }
+    return byKey;
+}
+
 function valueOf(nk: RtNakama, userId: string, collection: string, key: string): { [name: string]: any } {
     const object = readObject(nk, userId, collection, key);
     return object ? object.value : {};

@@ -7,17 +7,34 @@ function amount(fields: Fields, name: string): number {
     return fields.integer(name, -MaxAmount - 1, MaxAmount);
 }
 
-function saveWallet(nk: RtNakama, userId: string, coins: number, gems: number, metadata: { [key: string]: any }) {
-    const stored = accountOf(nk, userId).wallet || {};
-    const changes = { coin: Math.max(coins, 0) - (stored["coin"] || 0), gem: Math.max(gems, 0) - (stored["gem"] || 0) };
-    nk.walletUpdate(userId, changes, metadata, false);
+/**
+ * Sets the coins and gems in one statement: to the balance reported, or else to the stored one plus the changes.
+ * Reading the balance first and adding the difference would let two calls at once both add theirs, and would cost the
+ * database two more round trips. Other currencies stay as they are. Neither balance goes below zero.
+ */
+function saveWallet(nk: RtNakama, userId: string, coins: Balance, gems: Balance): void {
+    const written = nk.sqlExec(
+        "UPDATE users SET wallet = wallet || jsonb_build_object(" +
+        "'coin', GREATEST(COALESCE($2::bigint, COALESCE((wallet->>'coin')::bigint, 0) + $3::bigint), 0), " +
+        "'gem', GREATEST(COALESCE($4::bigint, COALESCE((wallet->>'gem')::bigint, 0) + $5::bigint), 0)), " +
+        "update_time = now() WHERE id = $1",
+        [userId, coins.reported, coins.added, gems.reported, gems.added]);
+    refuseUnless(written.rowsAffected > 0, Code.NotFound, "User account not found.");
+}
+
+/** A balance as the device reports it, or else by the changes to add to the stored one. */
+interface Balance {
+    reported: number | null;
+    added: number;
 }
 
 /** Sets the balances instead of adding to them, because a restored account initializes its wallet again. */
 function rpcInitializeWallet(ctx: RtContext, _logger: RtLogger, nk: RtNakama, payload: string): string {
     const fields = Fields.parse(payload);
     const balances = fields.child("Changeset");
-    saveWallet(nk, ctx.userId as string, amount(balances, "coin"), amount(balances, "gem"), fields.child("MetaData").object);
+    fields.child("MetaData");  // refused unless an object, as ever, though a mirror keeps no log to write it to
+    saveWallet(nk, ctx.userId as string, { reported: amount(balances, "coin"), added: 0 },
+               { reported: amount(balances, "gem"), added: 0 });
     return "{}";
 }
 
@@ -28,12 +45,11 @@ function rpcInitializeWallet(ctx: RtContext, _logger: RtLogger, nk: RtNakama, pa
 function rpcUpdateWallet(ctx: RtContext, _logger: RtLogger, nk: RtNakama, payload: string): string {
     const fields = Fields.parse(payload);
     const changes = fields.children("WalletDatas", MaxWalletChanges);
-    const stored = accountOf(nk, ctx.userId as string).wallet || {};
-    const balance = function (currency: string, reported: string): number {
-        let sum = stored[currency] || 0;
+    const balance = function (currency: string, reported: string): Balance {
+        let sum = 0;
         for (let i = 0; i < changes.length; ++i) sum += amount(changes[i].child("Changeset"), currency);
-        return fields.has(reported) ? amount(fields, reported) : sum;
+        return { reported: fields.has(reported) ? amount(fields, reported) : null, added: sum };
     };
-    saveWallet(nk, ctx.userId as string, balance("coin", "CurrentCoinCount"), balance("gem", "CurrentGemCount"), {});
+    saveWallet(nk, ctx.userId as string, balance("coin", "CurrentCoinCount"), balance("gem", "CurrentGemCount"));
     return "{}";
 }
