@@ -118,6 +118,9 @@ int Serve() {
 }  // namespace nelka::local
 
 int main(int argc, char** argv) {
+    // Qt's own event loop for sockets, not GLib's: GLib's walks every connection at each wake-up, which at a few
+    // thousand players took the server's one thread whole (a login then waited over a second; with Qt's, 14 ms).
+    qputenv("QT_NO_GLIB", "1");
     try {
         const nelka::Process process(argc, argv, nelka::Process::Console);
         return nelka::local::Serve();
