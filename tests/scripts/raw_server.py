@@ -1,6 +1,6 @@
 """Raw HTTP and WebSocket traffic to a nelka-server on loopback, for the scripts that test what only the listening
 server can get wrong."""
-import base64, json, os, resource, socket, struct, subprocess, sys, tempfile, time
+import base64, json, mmap, os, resource, socket, struct, subprocess, sys, tempfile, time
 
 KEY = "secret"
 
@@ -86,6 +86,7 @@ class Server(Client):
             [program, "--port", "0", "--data", self.folder.name, "--key", KEY, *arguments],
             stdout=subprocess.PIPE, preexec_fn=limit_descriptors)
         super().__init__(int(self.process.stdout.readline().rsplit(b":", 1)[1]))
+        self.sanitized = built_with_address_sanitizer(program)
 
     def __enter__(self):
         return self
@@ -105,6 +106,12 @@ class Server(Client):
         """The processor time that the server has used so far, in user and system mode."""
         fields = open(f"/proc/{self.process.pid}/stat").read().rsplit(")", 1)[1].split()
         return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def built_with_address_sanitizer(program):
+    """Whether the program carries AddressSanitizer's runtime, whose allocator keeps freed memory in quarantine."""
+    with open(program, "rb") as binary, mmap.mmap(binary.fileno(), 0, access=mmap.ACCESS_READ) as image:
+        return image.find(b"__asan_init") >= 0
 
 
 def handshake(token):
@@ -168,6 +175,14 @@ class Checks:
     def __call__(self, case, got, wanted):
         if got != wanted:
             self.faults.append(f"{case}: got {got!r}, wanted {wanted!r}")
+
+    def memory(self, server, case, grown_mib, bound_mib):
+        """That the server's memory grew by less than the bound. A sanitized build's memory says nothing of the
+        server's own, since its allocator holds what is freed; there the case is skipped, and says so."""
+        if server.sanitized:
+            print(f"{case}: skipped, since the build is sanitized")
+        else:
+            self(case, grown_mib < bound_mib, True)
 
     def done(self):
         if self.faults:

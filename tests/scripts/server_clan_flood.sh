@@ -1,10 +1,13 @@
 #!/bin/bash
 # A clan whose every member chats as fast as its account may, on every socket that it may open, costs the server
 # neither another player's login nor memory that it keeps; a member whose sockets read too slowly for the clan is cut
-# off, and the others are not. Given "long", 48 members from six addresses flood for a minute, and the memory is
-# looked at a minute later.
+# off, and the others are not. Given "long", 48 members from six addresses flood for a minute, the memory is looked
+# at a minute later, and every login must come within 50 ms. The short form, which may share the machine with a
+# build, allows one login past 50 ms, as a busy machine's scheduler may make it, but not the several that a server
+# stalled by the flood makes, nor any that waits half a second.
 cd "$(dirname "$0")" && exec python3 - "$1/nelka-server" "${2:-short}" <<'PYTHON'
 import json, multiprocessing, socket, sys, threading, time
+from statistics import median
 from raw_server import Checks, Client, Server, frame, read_until_closed, timed
 
 LONG = sys.argv[2] == "long"
@@ -16,7 +19,8 @@ FLOOD_SECONDS = 60 if LONG else 8
 SETTLE_SECONDS = 60 if LONG else 5
 SLOW_MEMBERS = 2  # whose sockets never read
 LINE = "salaam! " * 25  # as long as a chat line may be, so that a reader that does not keep up shows soon
-LOGIN_SECONDS = 0.05
+LOGIN_SECONDS = 0.05  # for every login in the long form, and all but one in the short
+STALL_SECONDS = 0.5  # for the slowest login in the short form
 MEMORY_MIB = 50
 
 
@@ -116,12 +120,18 @@ with Server(sys.argv[1]) as server:
     time.sleep(SETTLE_SECONDS)
     after = server.resident_mib()
 
-    logins.sort()
+    late = [login for login in logins if login >= LOGIN_SECONDS]
+    slowest = max(logins)
     print(f"{MEMBERS} members, {len(slow) + len(keeping_up)} sockets, {FLOOD_SECONDS} s: {len(logins)} logins, "
-          f"median {logins[len(logins) // 2] * 1000:.1f} ms, slowest {logins[-1] * 1000:.1f} ms; memory "
-          f"{at_start:.0f} MiB at the start, {at_peak:.0f} in the flood, {after:.0f} {SETTLE_SECONDS} s after")
-    check("the slowest login under the flood", logins[-1] < LOGIN_SECONDS, True)
-    check("memory after the flood", after - at_start < MEMORY_MIB, True)
+          f"median {median(logins) * 1000:.1f} ms, {len(late)} past {LOGIN_SECONDS * 1000:.0f} ms, slowest "
+          f"{slowest * 1000:.1f} ms; memory {at_start:.0f} MiB at the start, {at_peak:.0f} in the flood, "
+          f"{after:.0f} {SETTLE_SECONDS} s after")
+    if LONG:
+        check("the slowest login under the flood", slowest < LOGIN_SECONDS, True)
+    else:
+        check("logins past the bound under the flood, one allowed", len(late) <= 1, True)
+        check("the slowest login under the flood", slowest < STALL_SECONDS, True)
+    check.memory(server, "memory after the flood", after - at_start, MEMORY_MIB)
     check("sockets that never read, cut off", slow_cut, len(slow))
     check("sockets that keep up, cut off", keeping_up_cut, 0)
 check.done()

@@ -55,7 +55,7 @@ with Server(sys.argv[1]) as server:
     bodies_peak = server.resident_mib()
     print(f"memory {at_start:.0f} MiB at the start, {heads_peak:.0f} with {CONNECTIONS} unending heads, "
           f"{bodies_peak:.0f} with {CONNECTIONS - refused} unending bodies held and {refused} turned away")
-    check("memory with unending heads and bodies", max(heads_peak, bodies_peak) - at_start < MEMORY_MIB, True)
+    check.memory(server, "memory with unending heads and bodies", max(heads_peak, bodies_peak) - at_start, MEMORY_MIB)
     for link in links:
         link.close()
 check.done()

@@ -126,6 +126,8 @@ void GuardedConnection::Refuse(int status, const QByteArray& reason, const QByte
     closing = true;
     QObject::disconnect(this, QMetaMethod::fromSignal(&QIODevice::readyRead), nullptr, QMetaMethod());
     read(bytesAvailable());
+    // What it had sent is dropped, so it no longer counts against its address while the connection lingers.
+    unread->Change(peer, -std::exchange(counted, 0));
     write(StatusLine(status) + "\r\nConnection: close\r\nContent-Type: " + contentType +
           "\r\nContent-Length: " + QByteArray::number(reason.size()) + "\r\n\r\n" + reason);
     Linger();

@@ -26,6 +26,8 @@ GuardedListener::GuardedListener(ConnectionCount::Limits limits, GuardedConnecti
     : count(limits), unread(std::make_shared<UnreadInput>()), upgrade(std::move(upgrade)), spare(OpenSpare()) {
     connect(this, &QTcpServer::newConnection, this, &GuardedListener::MindDescriptors);
     connect(&looks, &QTimer::timeout, this, &GuardedListener::MindDescriptors);
+    // An accept that finds no descriptor free pauses Qt's accepting by itself; the next look takes it up again.
+    connect(this, &QTcpServer::acceptError, this, [this] { paused = true; });
     looks.start(LookEvery);
 }
 
