@@ -13,6 +13,13 @@
 globalThis.WebSocket = require("ws");
 // The client reports a socket whose heartbeat went unanswered through a browser's `window`, and throws without one.
 globalThis.window = globalThis.window || { console };
+// The game asks its server for answers that are not compressed (docs/server.md), and so do these players.
+const compressingFetch = globalThis.fetch;
+globalThis.fetch = (url, init = {}) => {
+    const headers = new Headers(init.headers);
+    headers.set("accept-encoding", "identity");
+    return compressingFetch(url, { ...init, headers });
+};
 const { Client } = require("@heroiclabs/nakama-js");
 const { fork } = require("child_process");
 const { randomUUID } = require("crypto");

@@ -92,6 +92,7 @@ function rpcUpdatePlayerAccount(ctx: RtContext, _logger: RtLogger, nk: RtNakama,
         nk.accountUpdateId(userId, null, given[0], given[1], given[2], given[3], given[4], null);
     }
     mergeMetadata(nk, userId, changes);
+    forgetRow(nk, userId);
     return "{}";
 }
 

@@ -34,7 +34,7 @@ function nowMillis(nk: RtNakama): number {
  * `{"advance_seconds": N}` moves the clock ahead by that much, and `{"offset_seconds": N}` to N seconds ahead of the
  * real one, or leaves it where it is if it is further already. The reply gives the time that it then shows.
  */
-function rpcTestClock(ctx: RtContext, _logger: RtLogger, nk: RtNakama, payload: string): string {
+function rpcTestClock(ctx: RtContext, logger: RtLogger, nk: RtNakama, payload: string): string {
     refuseUnless(!ctx.userId, Code.Denied, "Only the server may move its clock.");
     const fields = Fields.parse(payload);
     const lead = nowMillis(nk) - Date.now();
@@ -45,6 +45,7 @@ function rpcTestClock(ctx: RtContext, _logger: RtLogger, nk: RtNakama, payload: 
     nk.storageWrite([{ collection: ClockCollection, key: "offset", userId: SystemUser, value: { millis: offset },
                        permissionRead: Hidden, permissionWrite: Hidden }]);
     nk.localcachePut(ClockOffsetKey, offset);
+    settleEndedPeriods(logger, nk);  // as the runtime would have at each end that the clock has passed
     return JSON.stringify({ time: timeText(nowMillis(nk)) });
 }
 

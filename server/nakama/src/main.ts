@@ -3,6 +3,7 @@
 
 function InitModule(ctx: RtContext, logger: RtLogger, nk: RtNakama, initializer: RtInitializer): void {
     const testClock = startClock(ctx, logger, nk);
+    settleAtStart(logger, nk);
     seedPublicObjects(ctx, logger, nk);
     createAllTimeBoard(nk);
 
@@ -62,7 +63,7 @@ function InitModule(ctx: RtContext, logger: RtLogger, nk: RtNakama, initializer:
     initializer.registerRpc("get_referral_data", rpcGetReferralData);
     initializer.registerRpc("use_referral_code", rpcUseReferralCode);
 
-    initializer.registerBeforeReadStorageObjects(beforeReadStorage);
+    initializer.registerTournamentEnd(onPeriodEnd);
     initializer.registerBeforeWriteStorageObjects(beforeWriteStorage);
     logger.info("Nelka's module is loaded.");
 }

@@ -99,52 +99,60 @@ function addScore(ctx: RtContext, logger: RtLogger, nk: RtNakama, payload: strin
     const userId = ctx.userId as string;
     settleEndedPeriods(logger, nk);
     const now = nowMillis(nk);
+    const ends: { [board: string]: number } = {};  // Unix seconds; 0 for a board that never resets
+    const periods: { [board: string]: Period | null } = {};
     const running = boards.filter(function (board) {
         const period = periodAt(board, now);
+        periods[board] = period;
+        ends[board] = period ? period.end / Second : 0;
         return !period || periodContains(period, now);
     });
-    const totals: { [board: string]: number } = {};
+    let totals: { [board: string]: number } = {};
     writeChecked(nk, function () {
-        return scoreWrites(nk, userId, functionId, running, total, token, now, totals);
+        const stored = readScoreBook(nk, userId);
+        const added = addToBook(stored.book, functionId, running, ends, total, token);
+        totals = added.totals;
+        return added.changed ? [{ collection: ScoresCollection, key: ScoreBookKey, userId: userId,
+                                  version: stored.version, value: stored.book, permissionRead: Hidden,
+                                  permissionWrite: Hidden }] : [];
     });
-    const user = userOf(nk, userId);
+    const row = rowOf(nk, userId);
     const subscore = LatestSubscoreTime - Math.floor(now / Second);
     for (let i = 0; i < running.length; ++i) {
         const board = running[i];
-        const period = periodAt(board, now);
+        const period = periods[board];
         if (period) {
-            nk.tournamentRecordWrite(ensurePeriodBoard(nk, board, period), userId, user.username, totals[board],
-                                     subscore, rowMetadata(user), "set");
+            nk.tournamentRecordWrite(ensurePeriodBoard(nk, board, period), userId, row.username, totals[board],
+                                     subscore, row.metadata, "set");
         } else {
-            nk.leaderboardRecordWrite(board, userId, user.username, totals[board], subscore, rowMetadata(user), "set");
+            nk.leaderboardRecordWrite(board, userId, row.username, totals[board], subscore, row.metadata, "set");
         }
     }
     return "{}";
 }
 
-/** The batch and every board's total are read together, in one request to the database. */
-function scoreWrites(nk: RtNakama, userId: string, functionId: string, boards: string[], total: number,
-                     token: string, now: number, totals: { [board: string]: number }): RtStorageWrite[] {
-    const batchKey = "batch." + functionId;
-    const stored = readObjects(nk, userId, ScoresCollection, [batchKey].concat(boards));
-    const batch = stored[batchKey];
-    const added = token && batch && batch.value["token"] === token ? batch.value["added"] : 0;
+/**
+ * Adds the part of the batch that the book lacks to each board's total of the period that ends at `ends[board]`, in
+ * place. Changed is false when the book is as it was: a batch sent again unchanged, or nothing scored within the same
+ * periods.
+ */
+function addToBook(book: ScoreBook, functionId: string, boards: string[], ends: { [board: string]: number },
+                   total: number, token: string): { totals: { [board: string]: number }; changed: boolean } {
+    const batch = book.batches[functionId];
+    const added = token && batch && batch.token === token ? batch.added : 0;
     const part = Math.max(total - added, 0);
-    const writes: RtStorageWrite[] = [];
-    if (token && total > added) {
-        writes.push({ collection: ScoresCollection, key: batchKey, userId: userId, version: versionOf(batch),
-                      value: { token: token, added: total }, permissionRead: Hidden, permissionWrite: Hidden });
-    }
+    const totals: { [board: string]: number } = {};
+    let changed = part > 0;
+    if (token && total > added) book.batches[functionId] = { token: token, added: total };
     for (let i = 0; i < boards.length; ++i) {
-        const period = periodAt(boards[i], now);
-        const end = period ? period.end / Second : 0;
-        const board = stored[boards[i]];
-        const before = board && board.value["end"] === end ? board.value["total"] : 0;
-        totals[boards[i]] = before + part;
-        writes.push({ collection: ScoresCollection, key: boards[i], userId: userId, version: versionOf(board),
-                      value: { end: end, total: before + part }, permissionRead: Hidden, permissionWrite: Hidden });
+        const end = ends[boards[i]];
+        const kept = book.boards[boards[i]];
+        const current = kept !== undefined && kept.end === end;
+        totals[boards[i]] = (current ? kept.total : 0) + part;
+        book.boards[boards[i]] = { end: end, total: totals[boards[i]] };
+        changed = changed || !current;
     }
-    return writes;
+    return { totals: totals, changed: changed };
 }
 
 function rpcUpdateLeaderboardScore(ctx: RtContext, logger: RtLogger, nk: RtNakama, payload: string): string {

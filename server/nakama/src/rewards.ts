@@ -4,6 +4,24 @@
 // marker of that period's payment, the marker only if there is none and the rewards only over the version that was
 // read; so a reward lands once, whoever writes it.
 
+/**
+ * The runtime calls this when each board of a period ends, so that rewards are there when their players next look,
+ * however quiet the server. Scores and board reads settle too, which also covers a test clock that has moved ahead.
+ */
+function onPeriodEnd(_ctx: RtContext, logger: RtLogger, nk: RtNakama): void {
+    settleEndedPeriods(logger, nk);
+}
+
+/** Periods that ended while the server was down; a failure here must not keep the server from starting. */
+function settleAtStart(logger: RtLogger, nk: RtNakama): void {
+    try {
+        settleEndedPeriods(logger, nk);
+    } catch (error: any) {
+        logger.warn("Ended periods are settled later, at a score or a board read: %s",
+                    error && error.message ? error.message : String(error));
+    }
+}
+
 function settleEndedPeriods(logger: RtLogger, nk: RtNakama): void {
     const now = nowMillis(nk);
     const next = nk.localcacheGet(NextSettlementKey);

@@ -165,6 +165,7 @@ interface RtNakama {
 
     localcacheGet(key: string): any;
     localcachePut(key: string, value: any, ttlSeconds?: number): void;
+    localcacheDelete(key: string): void;
 }
 
 type RtRpc = (ctx: RtContext, logger: RtLogger, nk: RtNakama, payload: string) => string | void;
@@ -189,9 +190,10 @@ interface RtInitializer {
     registerBeforeDemoteGroupUsers(fn: RtBeforeHook<GroupUsersRequest>): void;
     registerBeforeDeleteAccount(fn: RtBeforeHook<any>): void;
     registerBeforeWriteStorageObjects(fn: RtBeforeHook<{ objects?: { collection?: string; key?: string; value?: string }[] }>): void;
-    registerBeforeReadStorageObjects(fn: RtBeforeHook<any>): void;
     registerBeforeListLeaderboardRecords(fn: RtBeforeHook<BoardListRequest>): void;
     registerBeforeListTournamentRecords(fn: RtBeforeHook<TournamentListRequest>): void;
+    registerTournamentEnd(fn: (ctx: RtContext, logger: RtLogger, nk: RtNakama, tournament: any, end: number,
+                               reset: number) => void): void;
 }
 
 interface GroupUsersRequest {

@@ -116,9 +116,3 @@ function beforeWriteStorage(_ctx: RtContext, _logger: RtLogger, _nk: RtNakama,
     }
     return request;
 }
-
-/** A player who looks at their rewards gets those of the periods that have just ended. */
-function beforeReadStorage(_ctx: RtContext, logger: RtLogger, nk: RtNakama, request: any) {
-    settleEndedPeriods(logger, nk);
-    return request;
-}

@@ -44,10 +44,12 @@ function rpcInitializeWallet(ctx: RtContext, _logger: RtLogger, nk: RtNakama, pa
  */
 function rpcUpdateWallet(ctx: RtContext, _logger: RtLogger, nk: RtNakama, payload: string): string {
     const fields = Fields.parse(payload);
-    const changes = fields.children("WalletDatas", MaxWalletChanges);
+    const changes = fields.children("WalletDatas", MaxWalletChanges).map(function (change) {
+        return change.child("Changeset");
+    });
     const balance = function (currency: string, reported: string): Balance {
         let sum = 0;
-        for (let i = 0; i < changes.length; ++i) sum += amount(changes[i].child("Changeset"), currency);
+        for (let i = 0; i < changes.length; ++i) sum += amount(changes[i], currency);
         return { reported: fields.has(reported) ? amount(fields, reported) : null, added: sum };
     };
     saveWallet(nk, ctx.userId as string, balance("coin", "CurrentCoinCount"), balance("gem", "CurrentGemCount"));

@@ -106,13 +106,16 @@ test("an address that starts with / moves onto the files host", () => {
 });
 
 /** Just enough of Nakama to start the module: storage and a cache in memory; the registrations are noted. */
-function startModule(env, storedLead) {
+function startModule(env, storedLead, unreadable = "") {
     const objects = new Map();
     const cache = new Map();
     if (storedLead) objects.set("nelka_clock/offset", { value: { millis: storedLead } });
     const nk = {
-        storageRead: (ids) => ids.filter((id) => objects.has(id.collection + "/" + id.key))
-            .map((id) => objects.get(id.collection + "/" + id.key)),
+        storageRead: (ids) => {
+            if (ids.some((id) => id.collection === unreadable)) throw new Error("the database went away");
+            return ids.filter((id) => objects.has(id.collection + "/" + id.key))
+                .map((id) => objects.get(id.collection + "/" + id.key));
+        },
         storageWrite: (writes) => writes.forEach((w) => objects.set(w.collection + "/" + w.key, { value: w.value })),
         localcacheGet: (key) => cache.get(key),
         localcachePut: (key, value) => cache.set(key, value),
@@ -147,4 +150,48 @@ test("without the test clock, test_clock does not exist and a stored lead does n
         assert.ok(Math.abs(started.lead - lead) < 5000, `${name}: ahead by ${started.lead} ms`);
         assert.equal(started.warnings.filter((w) => /test clock/.test(w)).length, warnings, name);
     }
+});
+
+test("a player's score book starts from the loose totals kept before it, and counts each batch once", () => {
+    const now = at("2026-01-25T12:00:00Z");  // a week later is still Bahman
+    const weekEnd = call("weekAt", now).end / 1000;
+    const loose = [
+        ["weekly_leaderboard", { end: weekEnd, total: 40 }],
+        ["cash_reward_tournament", { end: 1, total: 7 }],
+        ["batch.update_leaderboard_score", { token: "t1", added: 30 }],
+        ["weekly_leaderboard.other", { end: weekEnd, total: 1000 }],  // not one of the loose keys
+    ].map(([key, value]) => ({ collection: "nelka_scores", key, userId: "u", value, version: key }));
+    const nk = { storageRead: (ids) => loose.filter((o) => ids.some((id) => id.key === o.key && id.userId === "u")) };
+    const { book, version } = sandbox.readScoreBook(nk, "u");
+    assert.equal(version, "*");
+    const boards = ["weekly_leaderboard", "monthly_leaderboard", "global_leaderboard"];
+    const send = (total, token, moment) => {
+        const ends = { weekly_leaderboard: call("weekAt", moment).end / 1000,
+                       monthly_leaderboard: call("monthAt", moment).end / 1000, global_leaderboard: 0 };
+        return JSON.parse(JSON.stringify(sandbox.addToBook(book, "update_leaderboard_score", boards, ends, total,
+                                                           token)));
+    };
+
+    const cases = [
+        // total of the batch, token, moment, totals after, changed
+        [50, "t1", now, { weekly_leaderboard: 60, monthly_leaderboard: 20, global_leaderboard: 20 }, true],
+        [50, "t1", now, { weekly_leaderboard: 60, monthly_leaderboard: 20, global_leaderboard: 20 }, false],
+        [45, "t1", now, { weekly_leaderboard: 60, monthly_leaderboard: 20, global_leaderboard: 20 }, false],
+        [5, "t2", now, { weekly_leaderboard: 65, monthly_leaderboard: 25, global_leaderboard: 25 }, true],
+        [3, "t3", now + 7 * Day, { weekly_leaderboard: 3, monthly_leaderboard: 28, global_leaderboard: 28 }, true],
+        [0, "", now + 7 * Day, { weekly_leaderboard: 3, monthly_leaderboard: 28, global_leaderboard: 28 }, false],
+    ];
+    for (const [total, token, moment, totals, changed] of cases) {
+        const name = JSON.stringify([total, token, iso(moment)]);
+        assert.deepEqual(send(total, token, moment), { totals, changed }, name);
+    }
+    assert.deepEqual(JSON.parse(JSON.stringify(book.boards.cash_reward_tournament)), { end: 1, total: 7 },
+                     "the tournament's total stays for its own function");
+});
+
+test("the module starts when the periods that ended meanwhile cannot be settled yet", () => {
+    const started = startModule({}, 0, "nelka_periods");
+    assert.ok(started.functions.includes("update_leaderboard_score"));
+    assert.deepEqual(started.warnings.filter((w) => /settled later/.test(w)),
+                     ["Ended periods are settled later, at a score or a board read: %s the database went away"]);
 });

@@ -108,6 +108,10 @@ std::unique_ptr<Transport::Exchange> NetworkTransport::Begin(const HttpRequest& 
 
     QNetworkRequest message(url);
     if (!request.body.isEmpty()) message.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+    // The game server's answers are a few hundred bytes of JSON, of which compression saves little, while Nakama
+    // makes a compressor of over half a megabyte for every answer that it may compress: with many players that is
+    // most of its memory and its slowest answers. Files from elsewhere may still come compressed.
+    if (request.url.startsWith('/')) message.setRawHeader("Accept-Encoding", "identity");
     if (!request.authorization.isEmpty()) {
         message.setRawHeader("Authorization", request.authorization);
         message.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
